@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QString>
+
+// The program's error box: modal, captioned with the application's title, a stop icon
+// and one OK button.
+void showErrorBox(const QString &text);

@@ -1,0 +1,28 @@
+#include "deck/AppFolder.h"
+
+#include "toolkit/Exception.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
+
+QString AppFolder::ofExecutable()
+{
+    QByteArray target(4096, Qt::Uninitialized);
+    for (;;) {
+        const ssize_t n = ::readlink("/proc/self/exe", target.data(), size_t(target.size()));
+        if (n < 0) {
+            throw Exception(QStringLiteral("Cannot find the program's folder. %1")
+                                .arg(QString::fromLocal8Bit(std::strerror(errno))));
+        }
+        if (n < target.size()) {
+            target.truncate(n);
+            break;
+        }
+        target.resize(target.size() * 2);
+    }
+    const qsizetype slash = target.lastIndexOf('/');
+    return QFile::decodeName(target.left(slash + 1));
+}

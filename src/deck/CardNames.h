@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+// The 36 cards of the deck, numbered 1 to 36 in deck order; there is no card 0.
+inline constexpr int kCardCount = 36;
+
+inline constexpr bool isCardNumber(int n) { return n >= 1 && n <= kCardCount; }
+
+// The names shown beside the pictures; the entry for card n is at index n - 1.
+extern const std::array<const char *, kCardCount> CardNames;
+
+// The name of card n (1 to 36).
+QString cardName(int n);

@@ -1,0 +1,26 @@
+// The Introduction page: the namesake's portrait and caption, and the introduction text
+// that the window's creation reads from the data folder.
+#include "app/MainForm.h"
+
+#include "toolkit/ControlFont.h"
+#include "toolkit/TImage.h"
+#include "toolkit/TLabel.h"
+#include "toolkit/TMemo.h"
+#include "toolkit/TTabSheet.h"
+
+void TMainForm::createIntroductionPage()
+{
+    QWidget *page = TabSheet1;
+    Image1 = place(new TImage(page), "Image1", 29, 7, 161, 218);
+    Image1->SetCenter(true);
+
+    // The caption keeps the portrait's width so that its lines stay centred under it.
+    Label4 = place(new TLabel(page, 13, ControlColor::Maroon), "Label4", 0, 232, 219, 48);
+    Label4->SetAutoSize(false);
+    Label4->SetAlignment(Qt::AlignHCenter);
+    Label4->SetCaption(QStringLiteral("Аделаида Мария Ториваль \n\n(14 марта 1791 - 2 ноября 1859)"));
+
+    InfootorivalMemo = place(new TMemo(page), "InfootorivalMemo", 232, 15, 543, 450);
+    InfootorivalMemo->setFont(ControlFont::font(15));
+    InfootorivalMemo->setAccessibleName(QStringLiteral("Знакомство с системой Ториваль"));
+}

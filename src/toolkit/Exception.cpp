@@ -1,0 +1,5 @@
+#include "toolkit/Exception.h"
+
+Exception::Exception(QString message) : m_message(std::move(message)), m_utf8(m_message.toUtf8())
+{
+}

@@ -1,0 +1,59 @@
+#include "toolkit/PictureLoader.h"
+
+#include "toolkit/Exception.h"
+#include "toolkit/GifDecoder.h"
+#include "toolkit/ReadOnlyFile.h"
+
+#include <array>
+
+namespace {
+
+struct Format {
+    const char *extension;
+    const char *description;
+    QImage (*decode)(ReadOnlyFile &);
+};
+
+constexpr std::array kFormats = {
+    Format{"gif", GifDecoder::kDescription, GifDecoder::decode},
+};
+
+const Format *formatFor(const QString &extension)
+{
+    for (const Format &format : kFormats) {
+        if (extension.compare(QLatin1String(format.extension), Qt::CaseInsensitive) == 0) {
+            return &format;
+        }
+    }
+    return nullptr;
+}
+
+QString extensionOf(const QString &path)
+{
+    const qsizetype slash = path.lastIndexOf(u'/');
+    const qsizetype dot = path.lastIndexOf(u'.');
+    return dot > slash ? path.mid(dot + 1) : QString();
+}
+
+} // namespace
+
+namespace PictureLoader {
+
+QImage load(const QString &path)
+{
+    const QString extension = extensionOf(path);
+    const Format *format = formatFor(extension);
+    if (!format) {
+        throw Exception(QStringLiteral("Unknown picture file extension (.%1)").arg(extension));
+    }
+    ReadOnlyFile file(path);
+    return format->decode(file);
+}
+
+QString description(const QString &extension)
+{
+    const Format *format = formatFor(extension);
+    return format ? QString::fromLatin1(format->description) : QString();
+}
+
+} // namespace PictureLoader

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+// Loads a picture file with the decoder that its extension names. The result is the
+// whole decoded picture; a null image is a picture with no image.
+namespace PictureLoader {
+
+QImage load(const QString &path);
+
+// The description of the decoder registered for an extension, empty if there is none.
+QString description(const QString &extension);
+
+} // namespace PictureLoader

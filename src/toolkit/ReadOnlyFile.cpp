@@ -1,0 +1,112 @@
+#include "toolkit/ReadOnlyFile.h"
+
+#include "toolkit/Exception.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QString systemReason(int error)
+{
+    QString reason = QString::fromLocal8Bit(std::strerror(error));
+    while (!reason.isEmpty() && (reason.back() == u'.' || reason.back() == u'\n' ||
+                                 reason.back() == u'\r' || reason.back() == u' ')) {
+        reason.chop(1);
+    }
+    return reason;
+}
+
+QString absolute(const QString &path)
+{
+    return QDir::isAbsolutePath(path) ? path : QDir::currentPath() + u'/' + path;
+}
+
+} // namespace
+
+QString ReadOnlyFile::cannotOpenMessage(const QString &path, int error)
+{
+    return QStringLiteral("Cannot open file \"%1\". %2").arg(absolute(path), systemReason(error));
+}
+
+ReadOnlyFile::ReadOnlyFile(const QString &path) : m_path(path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    m_fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (m_fd < 0) {
+        fail(errno);
+    }
+    // A shared lock lets other readers in but fails while a writer holds the file locked.
+    if (::flock(m_fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        const int error = errno;
+        ::close(m_fd);
+        m_fd = -1;
+        fail(error);
+    }
+    // Opened non-blocking so that a FIFO under a data file's name cannot hang the open;
+    // reads block as usual.
+    ::fcntl(m_fd, F_SETFL, ::fcntl(m_fd, F_GETFL) & ~O_NONBLOCK);
+}
+
+ReadOnlyFile::~ReadOnlyFile()
+{
+    if (m_fd >= 0) {
+        ::close(m_fd);
+    }
+}
+
+void ReadOnlyFile::fail(int error) const { throw Exception(cannotOpenMessage(m_path, error)); }
+
+qint64 ReadOnlyFile::read(char *buffer, qint64 size)
+{
+    qint64 done = 0;
+    while (done < size) {
+        const ssize_t n = ::read(m_fd, buffer + done, size_t(size - done));
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            fail(errno);
+        }
+        if (n == 0) {
+            break;
+        }
+        done += n;
+    }
+    return done;
+}
+
+QByteArray ReadOnlyFile::readAll(qint64 limit, const QString &tooLarge)
+{
+    struct stat info {};
+    if (::fstat(m_fd, &info) != 0) {
+        fail(errno);
+    }
+    const bool regular = S_ISREG(info.st_mode);
+    if (regular && info.st_size > limit) {
+        throw Exception(tooLarge);
+    }
+    // One byte beyond the expected size shows whether the file grew meanwhile.
+    QByteArray data(qsizetype(regular ? info.st_size + 1 : 4096), Qt::Uninitialized);
+    qint64 used = 0;
+    for (;;) {
+        used += read(data.data() + used, data.size() - used);
+        if (used < data.size()) {
+            break;
+        }
+        if (used > limit) {
+            throw Exception(tooLarge);
+        }
+        data.resize(qsizetype(qMin(limit + 1, used * 2)));
+    }
+    data.truncate(qsizetype(used));
+    return data;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// A data file opened for reading only. Other programs may read it at the same time, but
+// one that holds it locked for writing keeps it from opening; every failure to open or
+// read raises the "Cannot open file" error with the full path and the system's reason.
+class ReadOnlyFile {
+public:
+    explicit ReadOnlyFile(const QString &path);
+    ~ReadOnlyFile();
+    ReadOnlyFile(const ReadOnlyFile &) = delete;
+    ReadOnlyFile &operator=(const ReadOnlyFile &) = delete;
+
+    const QString &path() const { return m_path; }
+
+    // Reads up to `size` bytes; fewer only at the end of the file. Raises on a read error.
+    qint64 read(char *buffer, qint64 size);
+
+    // Reads the whole file, refusing with `tooLarge` a file longer than `limit` bytes
+    // without reading it.
+    QByteArray readAll(qint64 limit, const QString &tooLarge);
+
+    static QString cannotOpenMessage(const QString &path, int error);
+
+private:
+    [[noreturn]] void fail(int error) const;
+
+    QString m_path;
+    int m_fd = -1;
+};

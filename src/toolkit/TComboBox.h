@@ -1,0 +1,52 @@
+#pragma once
+
+#include "toolkit/TApplication.h"
+
+#include <QComboBox>
+
+// An edit field with a drop-down list.
+//
+// A pick of an entry (a click in the open list, an arrow key in the closed field, or
+// typed text that completes to the first entry beginning with it) sets the text and
+// raises OnClick, then OnChange. Any other edit of the text raises OnChange alone and
+// leaves no entry selected. What the program sets (position, text, entries) raises
+// nothing, and typed text never becomes an entry.
+class TComboBox : public QComboBox {
+public:
+    // The largest list file read, in bytes.
+    static constexpr qint64 Capacity = 1024 * 1024;
+
+    explicit TComboBox(QWidget *parent);
+
+    TNotifyEvent OnClick;
+    TNotifyEvent OnChange;
+
+    // Position of the selected entry, -1 when none is selected.
+    int ItemIndex() const { return currentIndex(); }
+    // Selects an entry and shows its text; -1 selects none and empties the field.
+    void SetItemIndex(int index);
+
+    QString Text() const;
+    void SetText(const QString &text);
+
+    QStringList Items() const;
+    // Replaces the entries; the selection is dropped, the text stays.
+    void SetItems(const QStringList &items);
+    // Replaces one entry; raises "List index out of bounds" for a position it lacks.
+    void SetItem(int index, const QString &text);
+    // The lines of a text file become the entries.
+    void LoadItemsFromFile(const QString &path);
+
+    void SetDropDownCount(int count) { setMaxVisibleItems(count); }
+    void SetItemHeight(int pixels);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+
+private:
+    void userEdited(const QString &text);
+    void selectKeepingText(int index);
+
+    bool m_typing = false;
+};

@@ -1,0 +1,45 @@
+#include "toolkit/TImage.h"
+
+#include "toolkit/PictureLoader.h"
+
+#include <QPainter>
+
+TImage::TImage(QWidget *parent) : QWidget(parent) {}
+
+void TImage::SetStretch(bool on)
+{
+    m_stretch = on;
+    update();
+}
+
+void TImage::SetCenter(bool on)
+{
+    m_center = on;
+    update();
+}
+
+void TImage::LoadFromFile(const QString &path) { SetPicture(PictureLoader::load(path)); }
+
+void TImage::SetPicture(const QImage &picture)
+{
+    m_picture = picture;
+    update();
+}
+
+void TImage::paintEvent(QPaintEvent *)
+{
+    if (m_picture.isNull()) {
+        return;
+    }
+    QPainter painter(this);
+    if (m_stretch) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(rect(), m_picture);
+    } else if (m_center) {
+        QRect target(QPoint(), m_picture.deviceIndependentSize().toSize());
+        target.moveCenter(rect().center());
+        painter.drawImage(target.topLeft(), m_picture);
+    } else {
+        painter.drawImage(QPoint(), m_picture);
+    }
+}

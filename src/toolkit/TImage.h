@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+// A picture box. With Stretch the picture fills the whole box, proportions not kept;
+// with Center alone it is drawn at its own size in the middle; otherwise at the top left.
+class TImage : public QWidget {
+public:
+    explicit TImage(QWidget *parent);
+
+    void SetStretch(bool on);
+    void SetCenter(bool on);
+
+    // Decodes the file with the decoder its extension names; the box's picture changes
+    // only once the whole file has decoded.
+    void LoadFromFile(const QString &path);
+    void SetPicture(const QImage &picture);
+    void Clear() { SetPicture(QImage()); }
+
+    // A null image when the box holds no picture or a picture with no image.
+    const QImage &Picture() const { return m_picture; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QImage m_picture;
+    bool m_stretch = false;
+    bool m_center = false;
+};

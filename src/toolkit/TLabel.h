@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QLabel>
+
+// A caption. With AutoSize on (the default) its width follows its text; it never wraps.
+class TLabel : public QLabel {
+public:
+    TLabel(QWidget *parent, int pixelHeight, const QColor &color);
+
+    void SetCaption(const QString &caption);
+    QString Caption() const { return text(); }
+    void SetAutoSize(bool on);
+    void SetAlignment(Qt::Alignment horizontal);
+
+private:
+    void fit();
+
+    bool m_autoSize = true;
+};

@@ -1,0 +1,52 @@
+#include "toolkit/TPageControl.h"
+
+#include "toolkit/TTabSheet.h"
+
+#include <QButtonGroup>
+#include <QToolButton>
+
+TPageControl::TPageControl(QWidget *parent, int pageWidth, int pageHeight)
+    : QWidget(parent), m_pageWidth(pageWidth), m_pageHeight(pageHeight),
+      m_group(new QButtonGroup(this))
+{
+    m_group->setExclusive(true);
+    connect(m_group, &QButtonGroup::idClicked, this, [this](int id) { SetActivePageIndex(id); });
+}
+
+TTabSheet *TPageControl::AddPage(const QString &caption)
+{
+    const int index = PageCount();
+    auto *page = new TTabSheet(this, caption);
+    page->setGeometry(kPageLeft, kPageTop, m_pageWidth, m_pageHeight);
+    page->hide();
+    m_pages.push_back(page);
+
+    auto *button = new QToolButton(this);
+    button->setText(caption);
+    button->setAutoRaise(true);
+    button->setCheckable(true);
+    button->setFocusPolicy(Qt::TabFocus);
+    const int width = button->fontMetrics().horizontalAdvance(caption) + 16;
+    button->setGeometry(m_nextButtonLeft, kButtonTop, width, kButtonHeight);
+    m_nextButtonLeft += width + 3;
+    m_group->addButton(button, index);
+    m_buttons.push_back(button);
+
+    if (m_active < 0) {
+        SetActivePageIndex(index);
+    }
+    return page;
+}
+
+void TPageControl::SetActivePageIndex(int index)
+{
+    if (index < 0 || index >= PageCount()) {
+        return;
+    }
+    if (m_active >= 0 && m_active != index) {
+        m_pages[size_t(m_active)]->hide();
+    }
+    m_active = index;
+    m_pages[size_t(index)]->show();
+    m_buttons[size_t(index)]->setChecked(true);
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QLabel>
+
+// A text in a box of fixed size: it wraps at words, never scrolls, and what does not
+// fit is cut off at the box's edge.
+class TStaticText : public QLabel {
+public:
+    TStaticText(QWidget *parent, int pixelHeight, const QColor &color, Qt::Alignment horizontal);
+
+    void SetText(const QString &text) { setText(text); }
+    QString Text() const { return text(); }
+};
