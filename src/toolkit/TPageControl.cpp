@@ -3,6 +3,7 @@
 #include "toolkit/TTabSheet.h"
 
 #include <QButtonGroup>
+#include <QShortcut>
 #include <QToolButton>
 
 TPageControl::TPageControl(QWidget *parent, int pageWidth, int pageHeight)
@@ -11,6 +12,27 @@ TPageControl::TPageControl(QWidget *parent, int pageWidth, int pageHeight)
 {
     m_group->setExclusive(true);
     connect(m_group, &QButtonGroup::idClicked, this, [this](int id) { SetActivePageIndex(id); });
+    auto *next = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this);
+    connect(next, &QShortcut::activated, this, [this] { step(1); });
+    auto *previous = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), this);
+    connect(previous, &QShortcut::activated, this, [this] { step(-1); });
+}
+
+void TPageControl::step(int delta)
+{
+    if (PageCount() == 0) {
+        return;
+    }
+    SetActivePageIndex((m_active + delta + PageCount()) % PageCount());
+    // The keyboard follows the page: focus goes to its first control in tab order.
+    QWidget *page = m_pages[size_t(m_active)];
+    for (QWidget *w = page->nextInFocusChain(); w && w != page; w = w->nextInFocusChain()) {
+        if (page->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() &&
+            w->isVisibleTo(page)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
 }
 
 TTabSheet *TPageControl::AddPage(const QString &caption)

@@ -9,7 +9,8 @@ class QToolButton;
 class TTabSheet;
 
 // Pages behind one row of flat tab buttons. The button under the mouse pointer lights up;
-// choosing a button brings its page to the front and runs no code of the program.
+// choosing a button, or Ctrl+Tab and Ctrl+Shift+Tab from the keyboard, brings a page to
+// the front and runs no code of the program.
 class TPageControl : public QWidget {
 public:
     // Each page gets `pageWidth` x `pageHeight` pixels below the row of buttons.
@@ -25,6 +26,8 @@ public:
     void SetActivePageIndex(int index);
 
 private:
+    void step(int delta);
+
     static constexpr int kButtonTop = 2;
     static constexpr int kButtonHeight = 23;
     static constexpr int kPageLeft = 4;

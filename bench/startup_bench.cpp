@@ -1,0 +1,268 @@
+// startup_bench <runs> <program>
+//
+// Start-up as the user sees it: from the moment the program is launched to the moment the
+// X server maps its first top-level window. The time is taken here, on the server's own
+// notification, so nothing inside the measured program has to cooperate. Run it on a server
+// with no window manager: the map then happens at once and is reported on the root window.
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <fcntl.h>
+#include <poll.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr int kMapTimeoutMs = 10000;
+// The window's end is awaited only so that its notifications do not leak into the next run.
+constexpr int kDestroyTimeoutMs = 3000;
+
+double nowMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
+}
+
+// Waits for the next event until `deadline` (in nowMs() terms); null on timeout or a
+// broken connection.
+xcb_generic_event_t *nextEvent(xcb_connection_t *connection, double deadline)
+{
+    for (;;) {
+        if (xcb_generic_event_t *event = xcb_poll_for_event(connection)) {
+            return event;
+        }
+        if (xcb_connection_has_error(connection)) {
+            return nullptr;
+        }
+        const double left = deadline - nowMs();
+        if (left <= 0) {
+            return nullptr;
+        }
+        pollfd fd{xcb_get_file_descriptor(connection), POLLIN, 0};
+        const int ready = poll(&fd, 1, int(std::ceil(left)));
+        if (ready < 0 && errno != EINTR) {
+            return nullptr;
+        }
+    }
+}
+
+std::string windowTitle(xcb_connection_t *connection, xcb_window_t window)
+{
+    xcb_intern_atom_cookie_t nameCookie = xcb_intern_atom(connection, 0, 12, "_NET_WM_NAME");
+    xcb_intern_atom_cookie_t utf8Cookie = xcb_intern_atom(connection, 0, 11, "UTF8_STRING");
+    xcb_intern_atom_reply_t *name = xcb_intern_atom_reply(connection, nameCookie, nullptr);
+    xcb_intern_atom_reply_t *utf8 = xcb_intern_atom_reply(connection, utf8Cookie, nullptr);
+    std::string title;
+    if (name && utf8) {
+        xcb_get_property_reply_t *reply = xcb_get_property_reply(
+            connection,
+            xcb_get_property(connection, 0, window, name->atom, utf8->atom, 0, 1024), nullptr);
+        if (reply) {
+            title.assign(static_cast<const char *>(xcb_get_property_value(reply)),
+                         size_t(xcb_get_property_value_length(reply)));
+            free(reply);
+        }
+    }
+    free(name);
+    free(utf8);
+    return title;
+}
+
+pid_t launch(const char *program, const char *workingDirectory)
+{
+    const pid_t pid = fork();
+    if (pid != 0) {
+        return pid;
+    }
+    // The program must find its data beside itself, not in the folder it is started from.
+    if (chdir(workingDirectory) != 0) {
+        _exit(126);
+    }
+    const int devnull = open("/dev/null", O_RDWR);
+    if (devnull >= 0) {
+        dup2(devnull, STDIN_FILENO);
+        if (!getenv("STARTUP_BENCH_VERBOSE")) {
+            dup2(devnull, STDOUT_FILENO);
+        }
+    }
+    execl(program, program, static_cast<char *>(nullptr));
+    _exit(127);
+}
+
+// Kills and reaps the child; returns its wait status.
+int finish(pid_t pid)
+{
+    kill(pid, SIGTERM);
+    int status = 0;
+    const double deadline = nowMs() + 5000;
+    for (;;) {
+        const pid_t done = waitpid(pid, &status, WNOHANG);
+        if (done == pid || (done < 0 && errno != EINTR)) {
+            return status;
+        }
+        if (nowMs() > deadline) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            return status;
+        }
+        usleep(2000);
+    }
+}
+
+double percentile(std::vector<double> sorted, double p)
+{
+    std::sort(sorted.begin(), sorted.end());
+    // Nearest rank: the figure is one that was actually measured.
+    const size_t rank = size_t(std::ceil(p * double(sorted.size())));
+    return sorted[std::min(sorted.size() - 1, rank == 0 ? 0 : rank - 1)];
+}
+
+// One launch; the milliseconds to the first map, or a negative number when there was none.
+double runOnce(xcb_connection_t *connection, xcb_window_t root, const char *program,
+               const char *workingDirectory, std::string *title)
+{
+    // Anything left over from an earlier run is not this program's map.
+    while (xcb_generic_event_t *stale = xcb_poll_for_event(connection)) {
+        free(stale);
+    }
+
+    const double start = nowMs();
+    const pid_t pid = launch(program, workingDirectory);
+    if (pid < 0) {
+        std::perror("fork");
+        return -1;
+    }
+
+    double mapped = -1;
+    xcb_window_t window = XCB_NONE;
+    const double deadline = start + kMapTimeoutMs;
+    while (xcb_generic_event_t *event = nextEvent(connection, deadline)) {
+        const uint8_t type = event->response_type & 0x7f;
+        if (type == XCB_MAP_NOTIFY) {
+            auto *map = reinterpret_cast<xcb_map_notify_event_t *>(event);
+            // Override-redirect windows are pop-ups and tool tips, not the program's window.
+            if (map->event == root && !map->override_redirect) {
+                mapped = nowMs() - start;
+                window = map->window;
+            }
+        }
+        free(event);
+        if (window != XCB_NONE) {
+            break;
+        }
+    }
+
+    if (window != XCB_NONE && title) {
+        *title = windowTitle(connection, window);
+    }
+    const int status = finish(pid);
+    if (window == XCB_NONE) {
+        if (WIFEXITED(status)) {
+            std::fprintf(stderr, "startup_bench: %s exited with %d before mapping a window\n",
+                         program, WEXITSTATUS(status));
+        } else {
+            std::fprintf(stderr, "startup_bench: %s mapped no window within %d ms\n", program,
+                         kMapTimeoutMs);
+        }
+        return -1;
+    }
+
+    const double destroyDeadline = nowMs() + kDestroyTimeoutMs;
+    while (xcb_generic_event_t *event = nextEvent(connection, destroyDeadline)) {
+        const uint8_t type = event->response_type & 0x7f;
+        const bool gone = type == XCB_DESTROY_NOTIFY &&
+                          reinterpret_cast<xcb_destroy_notify_event_t *>(event)->window == window;
+        free(event);
+        if (gone) {
+            break;
+        }
+    }
+    return mapped;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc != 3 || std::atoi(argv[1]) <= 0) {
+        std::fprintf(stderr, "usage: startup_bench <runs> <program>\n");
+        return 2;
+    }
+    const int runs = std::atoi(argv[1]);
+    const char *program = argv[2];
+    if (access(program, X_OK) != 0) {
+        std::fprintf(stderr, "startup_bench: %s: %s\n", program, std::strerror(errno));
+        return 2;
+    }
+
+    int screenNumber = 0;
+    xcb_connection_t *connection = xcb_connect(nullptr, &screenNumber);
+    if (xcb_connection_has_error(connection)) {
+        std::fprintf(stderr, "startup_bench: cannot connect to the X server \"%s\"\n",
+                     getenv("DISPLAY") ? getenv("DISPLAY") : "");
+        return 1;
+    }
+    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
+    for (int i = 0; i < screenNumber; ++i) {
+        xcb_screen_next(&screens);
+    }
+    const xcb_window_t root = screens.data->root;
+
+    // Only one client may select SubstructureRedirect; SubstructureNotify is shared, so this
+    // works beside anything else on the display, though a window manager would delay the map.
+    const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_generic_error_t *error = xcb_request_check(
+        connection, xcb_change_window_attributes_checked(connection, root, XCB_CW_EVENT_MASK, &mask));
+    if (error) {
+        std::fprintf(stderr, "startup_bench: cannot watch the root window (X error %d)\n",
+                     error->error_code);
+        free(error);
+        return 1;
+    }
+
+    char workingDirectory[] = "/tmp/startup_bench.XXXXXX";
+    if (!mkdtemp(workingDirectory)) {
+        std::perror("startup_bench: mkdtemp");
+        return 1;
+    }
+
+    // The first launch fills the disk and font caches; it is shown but not counted.
+    std::string title;
+    const double warmUp = runOnce(connection, root, program, workingDirectory, &title);
+    if (warmUp < 0) {
+        rmdir(workingDirectory);
+        return 1;
+    }
+
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        const double ms = runOnce(connection, root, program, workingDirectory, nullptr);
+        if (ms < 0) {
+            rmdir(workingDirectory);
+            return 1;
+        }
+        times.push_back(ms);
+    }
+    rmdir(workingDirectory);
+    xcb_disconnect(connection);
+
+    std::printf("program: %s\n", program);
+    std::printf("window title: %s\n", title.c_str());
+    std::printf("warm-up run: %.1f ms (not counted)\n", warmUp);
+    std::printf("runs: %d\n", runs);
+    std::printf("min_ms=%.1f median_ms=%.1f p90_ms=%.1f max_ms=%.1f\n",
+                *std::min_element(times.begin(), times.end()), percentile(times, 0.5),
+                percentile(times, 0.9), *std::max_element(times.begin(), times.end()));
+    return 0;
+}

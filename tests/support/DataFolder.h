@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+
+// A throw-away folder laid out like the program's own, with a "cards" data folder that
+// a test fills file by file.
+class DataFolder {
+public:
+    // `name` becomes part of the folder's path (to try spaces and Cyrillic letters).
+    explicit DataFolder(const QString &name = QStringLiteral("app"));
+
+    // The folder that holds "cards", with its trailing "/".
+    QString path() const { return m_path; }
+    QString file(const QString &relative) const { return m_path + relative; }
+
+    void write(const QString &relative, const QByteArray &bytes) const;
+    // Writes UTF-8 source text as Windows-1251.
+    void writeText(const QString &relative, const QString &text) const;
+    void remove(const QString &relative) const;
+
+    // info.txt, list.txt, and for every card a picture in its own colour and a description.
+    void fillComplete() const;
+
+    static QByteArray to1251(const QString &text);
+    static QString cardListText();
+    static QString descriptionText(int n);
+
+private:
+    QTemporaryDir m_dir;
+    QString m_path;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QByteArray>
+#include <QColor>
+#include <QList>
+#include <QRect>
+
+// Writes small GIF files for tests with giflib's encoder.
+namespace GifWriter {
+
+struct Frame {
+    QRect bounds;            // position and size on the canvas
+    QList<quint8> pixels;    // one index per pixel, row by row (top to bottom)
+    QList<QColor> localMap;  // empty: none
+    bool interlaced = false;
+    int transparent = -1;    // written as a graphics control block when >= 0
+};
+
+struct Picture {
+    int width = 0;
+    int height = 0;
+    QList<QColor> globalMap; // empty: none
+    QList<Frame> frames;
+};
+
+QByteArray write(const Picture &picture);
+
+// One frame of one colour filling the canvas.
+QByteArray solid(int width, int height, const QColor &colour);
+
+// A colour of its own for each card, so that a test can tell the pictures apart.
+QColor cardColour(int n);
+
+} // namespace GifWriter

@@ -1,0 +1,227 @@
+// The combo box as a user drives it: which events a pick and an edit raise, and in
+// which order.
+#include "support/ErrorRecorder.h"
+
+#include "toolkit/Exception.h"
+#include "toolkit/TComboBox.h"
+
+#include <QAbstractItemView>
+#include <QLineEdit>
+#include <QtTest>
+
+namespace {
+
+// QTest::keyClicks knows Latin-1 keys only; Cyrillic letters arrive as key text.
+void typeText(QWidget *widget, const QString &text)
+{
+    for (const QChar c : text) {
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+} // namespace
+
+class ComboBoxTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void pickWithMouse();
+    void pickSameEntryAgain();
+    void clickOutsideTheListPicksNothing();
+    void pickWithArrowKeys();
+    void typedPrefixCompletes_data();
+    void typedPrefixCompletes();
+    void typingThatCompletesNothing();
+    void deletingTheCompletionIsAnEdit();
+    void returnAndLeavingTheFieldAddNothing();
+    void programChangesRaiseNothing();
+    void replacingAnEntryOutOfRange();
+    void errorInAHandlerIsShownAndEndsIt();
+
+private:
+    void pickInOpenList(int index);
+
+    QWidget *m_window = nullptr;
+    TComboBox *m_box = nullptr;
+    QStringList m_events;
+};
+
+void ComboBoxTest::init()
+{
+    m_window = new QWidget;
+    m_window->resize(300, 200);
+    m_box = new TComboBox(m_window);
+    m_box->setGeometry(10, 10, 200, 21);
+    m_box->SetItems({QStringLiteral("Всадник"), QStringLiteral("Клевер"), QStringLiteral("Корабль"),
+                     QStringLiteral("Дом"), QStringLiteral("Дерево")});
+    m_box->SetText(QStringLiteral("Выберите карту"));
+    m_events.clear();
+    const auto record = [this](const char *what) {
+        return [this, what](QObject *sender) {
+            QCOMPARE(sender, m_box);
+            m_events << QStringLiteral("%1 %2 %3").arg(what).arg(m_box->ItemIndex()).arg(m_box->Text());
+        };
+    };
+    m_box->OnClick = record("click");
+    m_box->OnChange = record("change");
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    m_box->setFocus();
+}
+
+void ComboBoxTest::cleanup() { delete m_window; }
+
+void ComboBoxTest::pickInOpenList(int index)
+{
+    m_box->showPopup();
+    QAbstractItemView *view = m_box->view();
+    QVERIFY(QTest::qWaitForWindowExposed(view->window()));
+    const QRect rect = view->visualRect(view->model()->index(index, 0));
+    QTest::mouseMove(view->viewport(), rect.center());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rect.center());
+    QTRY_VERIFY(!view->isVisible());
+}
+
+void ComboBoxTest::pickWithMouse()
+{
+    pickInOpenList(2);
+    QCOMPARE(m_events, (QStringList{"click 2 Корабль", "change 2 Корабль"}));
+}
+
+void ComboBoxTest::pickSameEntryAgain()
+{
+    pickInOpenList(3);
+    pickInOpenList(3);
+    QCOMPARE(m_events, (QStringList{"click 3 Дом", "change 3 Дом", "click 3 Дом", "change 3 Дом"}));
+}
+
+void ComboBoxTest::clickOutsideTheListPicksNothing()
+{
+    m_box->showPopup();
+    QWidget *popup = m_box->view()->window();
+    QVERIFY(QTest::qWaitForWindowExposed(popup));
+    QTest::mouseClick(popup, Qt::LeftButton, {}, QPoint(-20, -20));
+    QTRY_VERIFY(!popup->isVisible());
+    QCOMPARE(m_events, QStringList{});
+    QCOMPARE(m_box->ItemIndex(), -1);
+}
+
+void ComboBoxTest::pickWithArrowKeys()
+{
+    QTest::keyClick(m_box, Qt::Key_Down);
+    QTest::keyClick(m_box, Qt::Key_Down);
+    QTest::keyClick(m_box, Qt::Key_Up);
+    QCOMPARE(m_events, (QStringList{"click 0 Всадник", "change 0 Всадник", "click 1 Клевер",
+                                    "change 1 Клевер", "click 0 Всадник", "change 0 Всадник"}));
+}
+
+void ComboBoxTest::typedPrefixCompletes_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("events");
+    QTest::addColumn<QString>("selected");
+    QTest::newRow("first entry that begins with it")
+        << QStringLiteral("К") << QStringList{"click 1 Клевер", "change 1 Клевер"}
+        << QStringLiteral("левер");
+    QTest::newRow("each key completes anew")
+        << QStringLiteral("Ко")
+        << QStringList{"click 1 Клевер", "change 1 Клевер", "click 2 Корабль", "change 2 Корабль"}
+        << QStringLiteral("рабль");
+    QTest::newRow("letter case ignored")
+        << QStringLiteral("до") << QStringList{"click 3 Дом", "change 3 Дом", "click 3 Дом", "change 3 Дом"}
+        << QStringLiteral("м");
+    QTest::newRow("the whole entry") << QStringLiteral("Дом")
+                                     << QStringList{"click 3 Дом", "change 3 Дом", "click 3 Дом",
+                                                    "change 3 Дом", "click 3 Дом", "change 3 Дом"}
+                                     << QString();
+}
+
+void ComboBoxTest::typedPrefixCompletes()
+{
+    QFETCH(QString, typed);
+    QFETCH(QStringList, events);
+    QFETCH(QString, selected);
+    m_box->lineEdit()->selectAll();
+    typeText(m_box, typed);
+    QCOMPARE(m_events, events);
+    QCOMPARE(m_box->lineEdit()->selectedText(), selected);
+}
+
+void ComboBoxTest::typingThatCompletesNothing()
+{
+    m_box->SetItemIndex(1);
+    m_box->lineEdit()->selectAll();
+    typeText(m_box, QStringLiteral("Жу"));
+    QCOMPARE(m_events, (QStringList{"change -1 Ж", "change -1 Жу"}));
+    QCOMPARE(m_box->count(), 5);
+}
+
+void ComboBoxTest::deletingTheCompletionIsAnEdit()
+{
+    m_box->lineEdit()->selectAll();
+    typeText(m_box, QStringLiteral("Д"));
+    m_events.clear();
+    QTest::keyClick(m_box, Qt::Key_Backspace);
+    QCOMPARE(m_events, QStringList{"change -1 Д"});
+    QTest::keyClick(m_box, Qt::Key_Backspace);
+    QCOMPARE(m_events, (QStringList{"change -1 Д", "change -1 "}));
+}
+
+void ComboBoxTest::returnAndLeavingTheFieldAddNothing()
+{
+    m_box->lineEdit()->selectAll();
+    typeText(m_box, QStringLiteral("Жук"));
+    QTest::keyClick(m_box, Qt::Key_Return);
+    QCOMPARE(m_box->count(), 5);
+
+    // Text equal to an entry, put there by the program, is not a pick when editing ends.
+    m_events.clear();
+    m_box->SetText(QStringLiteral("Дом"));
+    QTest::keyClick(m_box, Qt::Key_Return);
+    m_box->clearFocus();
+    QCOMPARE(m_events, QStringList{});
+    QCOMPARE(m_box->ItemIndex(), -1);
+    QCOMPARE(m_box->count(), 5);
+}
+
+void ComboBoxTest::programChangesRaiseNothing()
+{
+    m_box->SetItemIndex(2);
+    QCOMPARE(m_box->Text(), QStringLiteral("Корабль"));
+    m_box->SetText(QStringLiteral("Выберите вторую карту"));
+    QCOMPARE(m_box->ItemIndex(), 2);
+    m_box->SetItem(2, QStringLiteral("     "));
+    QCOMPARE(m_box->Text(), QStringLiteral("Выберите вторую карту"));
+    m_box->SetItems({QStringLiteral("a"), QStringLiteral("b")});
+    QCOMPARE(m_box->ItemIndex(), -1);
+    QCOMPARE(m_box->Text(), QStringLiteral("Выберите вторую карту"));
+    m_box->SetItemIndex(-1);
+    QCOMPARE(m_box->Text(), QString());
+    QCOMPARE(m_events, QStringList{});
+}
+
+void ComboBoxTest::replacingAnEntryOutOfRange()
+{
+    try {
+        m_box->SetItem(5, QStringLiteral("x"));
+        QFAIL("no error");
+    } catch (const Exception &e) {
+        QCOMPARE(e.message(), QStringLiteral("List index out of bounds (5)"));
+    }
+}
+
+void ComboBoxTest::errorInAHandlerIsShownAndEndsIt()
+{
+    ErrorRecorder recorder;
+    m_box->OnClick = [](QObject *) { throw Exception(QStringLiteral("Сбой")); };
+    QTest::keyClick(m_box, Qt::Key_Down);
+    QCOMPARE(recorder.texts(), QStringList{QStringLiteral("Сбой.")});
+    // The change event still comes: each event is a handler of its own.
+    QCOMPARE(m_events, QStringList{"change 0 Всадник"});
+}
+
+QTEST_MAIN(ComboBoxTest)
+#include "tst_combobox.moc"

@@ -1,0 +1,198 @@
+// The GIF decoder on pictures that stretch giflib's guarantees: frames, interlacing,
+// colour maps, transparency and images that do not fit their canvas.
+#include "support/DataFolder.h"
+#include "support/GifWriter.h"
+
+#include "toolkit/Exception.h"
+#include "toolkit/GifDecoder.h"
+#include "toolkit/PictureLoader.h"
+
+#include <QElapsedTimer>
+#include <QtTest>
+
+using GifWriter::Frame;
+using GifWriter::Picture;
+
+namespace {
+
+QList<quint8> filled(int count, quint8 index) { return QList<quint8>(count, index); }
+
+QRgb rgb(Qt::GlobalColor c) { return QColor(c).rgb(); }
+
+} // namespace
+
+class GifDecoderTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void decodesCanvasAndColours();
+    void registeredForGifExtension();
+    void firstFrameOfAnAnimation();
+    void interlacedRowsLandInPlace();
+    void localMapWinsOverGlobal();
+    void transparentIndexDrawsNothing();
+    void imagesAreClippedToTheCanvas_data();
+    void imagesAreClippedToTheCanvas();
+    void canvasWithoutSizeTakesTheImage();
+    void noColourMapIsRefused();
+    void absurdSizesAreRefused_data();
+    void absurdSizesAreRefused();
+    void signatureIgnoresLetterCase();
+
+private:
+    QImage decode(const QByteArray &bytes);
+    QString failure(const QByteArray &bytes);
+
+    DataFolder m_folder;
+};
+
+QImage GifDecoderTest::decode(const QByteArray &bytes)
+{
+    m_folder.write(QStringLiteral("t.gif"), bytes);
+    return PictureLoader::load(m_folder.file(QStringLiteral("t.gif")));
+}
+
+QString GifDecoderTest::failure(const QByteArray &bytes)
+{
+    try {
+        decode(bytes);
+    } catch (const Exception &e) {
+        return e.message();
+    }
+    return {};
+}
+
+void GifDecoderTest::decodesCanvasAndColours()
+{
+    Frame frame{QRect(0, 0, 3, 2), {0, 1, 2, 2, 1, 0}};
+    const QImage image = decode(GifWriter::write({3, 2, {Qt::red, Qt::green, Qt::blue}, {frame}}));
+    QCOMPARE(image.size(), QSize(3, 2));
+    QCOMPARE(image.pixel(0, 0), rgb(Qt::red));
+    QCOMPARE(image.pixel(1, 0), rgb(Qt::green));
+    QCOMPARE(image.pixel(2, 0), rgb(Qt::blue));
+    QCOMPARE(image.pixel(0, 1), rgb(Qt::blue));
+    QCOMPARE(image.pixel(2, 1), rgb(Qt::red));
+}
+
+void GifDecoderTest::registeredForGifExtension()
+{
+    QCOMPARE(PictureLoader::description(QStringLiteral("gif")), QStringLiteral("CompuServe GIF Image"));
+    QCOMPARE(PictureLoader::description(QStringLiteral("GIF")), QStringLiteral("CompuServe GIF Image"));
+    QCOMPARE(PictureLoader::description(QStringLiteral("jpg")), QString());
+}
+
+void GifDecoderTest::firstFrameOfAnAnimation()
+{
+    Frame first{QRect(0, 0, 4, 4), filled(16, 0)};
+    Frame second{QRect(0, 0, 4, 4), filled(16, 1)};
+    const QImage image = decode(GifWriter::write({4, 4, {Qt::red, Qt::blue}, {first, second}}));
+    QCOMPARE(image.pixel(3, 3), rgb(Qt::red));
+}
+
+void GifDecoderTest::interlacedRowsLandInPlace()
+{
+    // Row y has colour y % 4, so any row put in the wrong place shows.
+    const int height = 19;
+    Frame frame{QRect(0, 0, 2, height), {}};
+    for (int y = 0; y < height; ++y) {
+        frame.pixels << quint8(y % 4) << quint8(y % 4);
+    }
+    frame.interlaced = true;
+    const QList<QColor> map{Qt::red, Qt::green, Qt::blue, Qt::yellow};
+    const QImage image = decode(GifWriter::write({2, height, map, {frame}}));
+    for (int y = 0; y < height; ++y) {
+        QCOMPARE(image.pixel(1, y), map[y % 4].rgb());
+    }
+}
+
+void GifDecoderTest::localMapWinsOverGlobal()
+{
+    Frame frame{QRect(0, 0, 2, 2), filled(4, 1)};
+    frame.localMap = {Qt::black, Qt::cyan};
+    QCOMPARE(decode(GifWriter::write({2, 2, {Qt::red, Qt::green}, {frame}})).pixel(0, 0),
+             rgb(Qt::cyan));
+}
+
+void GifDecoderTest::transparentIndexDrawsNothing()
+{
+    Frame frame{QRect(0, 0, 2, 1), {0, 1}};
+    frame.transparent = 1;
+    const QImage image = decode(GifWriter::write({2, 1, {Qt::red, Qt::green}, {frame}}));
+    QCOMPARE(image.pixel(0, 0), rgb(Qt::red));
+    QCOMPARE(qAlpha(image.pixel(1, 0)), 0);
+}
+
+void GifDecoderTest::imagesAreClippedToTheCanvas_data()
+{
+    QTest::addColumn<QRect>("bounds");
+    QTest::addColumn<QRect>("painted");
+    QTest::newRow("over the right and bottom edges") << QRect(5, 5, 10, 10) << QRect(5, 5, 5, 5);
+    QTest::newRow("wholly outside") << QRect(300, 2, 4, 4) << QRect();
+}
+
+void GifDecoderTest::imagesAreClippedToTheCanvas()
+{
+    QFETCH(QRect, bounds);
+    QFETCH(QRect, painted);
+    Frame frame{bounds, filled(bounds.width() * bounds.height(), 0)};
+    const QImage image = decode(GifWriter::write({10, 10, {Qt::red, Qt::green}, {frame}}));
+    QCOMPARE(image.size(), QSize(10, 10));
+    for (int y = 0; y < 10; ++y) {
+        for (int x = 0; x < 10; ++x) {
+            QCOMPARE(image.pixel(x, y) == rgb(Qt::red), painted.contains(x, y));
+        }
+    }
+}
+
+void GifDecoderTest::canvasWithoutSizeTakesTheImage()
+{
+    Frame frame{QRect(1, 2, 3, 4), filled(12, 0)};
+    QCOMPARE(decode(GifWriter::write({0, 0, {Qt::red, Qt::green}, {frame}})).size(), QSize(4, 6));
+}
+
+void GifDecoderTest::noColourMapIsRefused()
+{
+    // The writer insists on a colour map; take the global one out of its file.
+    QByteArray bytes = GifWriter::solid(2, 2, Qt::red);
+    bytes[10] = char(quint8(bytes[10]) & 0x7F);
+    bytes.remove(13, 6);
+    QCOMPARE(failure(bytes),
+             QStringLiteral("Neither global nor local color map"));
+}
+
+void GifDecoderTest::absurdSizesAreRefused_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    // A canvas of 65535 x 65535 with a tiny image.
+    QByteArray canvas = GifWriter::solid(2, 2, Qt::red);
+    canvas[6] = canvas[7] = canvas[8] = canvas[9] = char(0xFF);
+    QTest::newRow("canvas") << canvas;
+    // A tiny canvas whose image claims 65535 x 65535 (image descriptor after the 2-colour map).
+    QByteArray image = GifWriter::solid(2, 2, Qt::red);
+    const int descriptor = 13 + 6;
+    QCOMPARE(image[descriptor], ',');
+    image[descriptor + 5] = image[descriptor + 6] = image[descriptor + 7] =
+        image[descriptor + 8] = char(0xFF);
+    QTest::newRow("image") << image;
+}
+
+void GifDecoderTest::absurdSizesAreRefused()
+{
+    QFETCH(QByteArray, bytes);
+    QElapsedTimer timer;
+    timer.start();
+    QCOMPARE(failure(bytes), QStringLiteral("Failed to allocate required memory"));
+    QVERIFY(timer.elapsed() < 1000);
+}
+
+void GifDecoderTest::signatureIgnoresLetterCase()
+{
+    QByteArray bytes = GifWriter::solid(2, 2, Qt::red);
+    bytes.replace(0, 6, "gif89A");
+    QCOMPARE(decode(bytes).pixel(0, 0), rgb(Qt::red));
+    bytes.replace(0, 6, "GiF87a");
+    QCOMPARE(decode(bytes).pixel(1, 1), rgb(Qt::red));
+}
+
+QTEST_MAIN(GifDecoderTest)
+#include "tst_gifdecoder.moc"

@@ -1,0 +1,158 @@
+// Creating the window: what it reads at start-up, where it opens, and what it shows
+// when the data folder is incomplete.
+#include "support/DataFolder.h"
+#include "support/ErrorRecorder.h"
+
+#include "app/MainForm.h"
+#include "deck/AppFolder.h"
+#include "toolkit/TComboBox.h"
+#include "toolkit/TImage.h"
+#include "toolkit/TLabel.h"
+#include "toolkit/TMemo.h"
+#include "toolkit/TPageControl.h"
+#include "toolkit/TPanel.h"
+#include "toolkit/TStaticText.h"
+#include "toolkit/TTabSheet.h"
+
+#include <QToolButton>
+#include <QtTest>
+
+#include <cerrno>
+#include <cstring>
+
+class StartupTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void completeFolder();
+    void missingFiles_data();
+    void missingFiles();
+    void windowAndControls();
+    void appFolderIsTheExecutablesOwn();
+    void ctrlTabMovesToTheNextPage();
+};
+
+void StartupTest::completeFolder()
+{
+    DataFolder folder;
+    folder.fillComplete();
+    ErrorRecorder errors;
+    TMainForm form([&] { return folder.path(); });
+    QCOMPARE(errors.texts(), QStringList{});
+    QCOMPARE(AppFolder::Path(), folder.path());
+    QCOMPARE(form.PageControl1->ActivePageIndex(), 0);
+    QCOMPARE(form.InfootorivalMemo->Text(), QStringLiteral("Знакомство\r\nс колодой\r\n"));
+    QCOMPARE(form.Sel1->count(), 36);
+    QCOMPARE(form.Sel1->itemText(11), QStringLiteral("Совы (Птицы)"));
+    QCOMPARE(form.Sel1->Text(), QStringLiteral("Выберите первую карту"));
+    QCOMPARE(form.Sel1->ItemIndex(), -1);
+}
+
+void StartupTest::missingFiles_data()
+{
+    QTest::addColumn<QString>("missing");
+    QTest::addColumn<QString>("memo");
+    QTest::newRow("introduction") << "cards/info.txt" << QString();
+    QTest::newRow("card list") << "cards/list.txt" << QStringLiteral("Знакомство\r\nс колодой\r\n");
+}
+
+void StartupTest::missingFiles()
+{
+    QFETCH(QString, missing);
+    QFETCH(QString, memo);
+    DataFolder folder;
+    folder.fillComplete();
+    folder.remove(missing);
+    ErrorRecorder errors;
+    TMainForm form([&] { return folder.path(); });
+    QCOMPARE(errors.texts(), QStringList{QStringLiteral("Cannot open file \"%1\". %2.")
+                                             .arg(folder.file(missing),
+                                                  QString::fromLocal8Bit(std::strerror(ENOENT)))});
+    QCOMPARE(form.PageControl1->ActivePageIndex(), 4);
+    QCOMPARE(form.InfootorivalMemo->Text(), memo);
+    QCOMPARE(form.Sel1->count(), 0);
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(form.TabSheet5->isVisible());
+    QVERIFY(!form.TabSheet1->isVisible());
+}
+
+void StartupTest::windowAndControls()
+{
+    DataFolder folder;
+    folder.fillComplete();
+    ErrorRecorder errors;
+    TMainForm form([&] { return folder.path(); });
+    QCOMPARE(form.windowTitle(), QStringLiteral("Справочник по картам Ториваль"));
+    QCOMPARE(form.minimumSize(), QSize(800, 509));
+    QCOMPARE(form.maximumSize(), QSize(800, 509));
+    QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(form.windowFlags() & Qt::WindowMinimizeButtonHint);
+    QCOMPARE(form.PageControl1->mapTo(&form, QPoint()), QPoint(5, 5));
+    QCOMPARE(form.PageControl1->size(), QSize(790, 499));
+
+    const QStringList captions{QStringLiteral("Знакомство с системой Ториваль"),
+                               QStringLiteral("Значения карт"),
+                               QStringLiteral("Парные сочетания карт"),
+                               QStringLiteral("Кармическое значение триад"),
+                               QStringLiteral("О программе")};
+    QCOMPARE(form.PageControl1->PageCount(), 5);
+    for (int i = 0; i < 5; ++i) {
+        TTabSheet *page = form.PageControl1->Page(i);
+        QCOMPARE(page->objectName(), QStringLiteral("TabSheet%1").arg(i + 1));
+        QCOMPARE(page->size(), QSize(782, 468));
+        QCOMPARE(form.PageControl1->TabButton(i)->text(), captions[i]);
+        // Every caption fits its button, and the buttons fit one row.
+        QToolButton *button = form.PageControl1->TabButton(i);
+        QVERIFY(button->fontMetrics().horizontalAdvance(captions[i]) < button->width());
+        QVERIFY(button->geometry().right() < 790);
+    }
+
+    // Each control under its own name; the fixed-size captions fit their boxes.
+    const QStringList names{"Image1",    "Label4",    "InfootorivalMemo", "cardname",  "karta",
+                            "Label1",    "cards",     "Memo1",            "sel1Image", "sel2Image",
+                            "Label2",    "Sel1",      "Sel2",             "StaticText1", "tr1Image",
+                            "tr2Image",  "tr3Image",  "tr4Image",         "Label3",    "triadasComboBox",
+                            "StaticText2", "Image2",  "Panel1",           "StaticText3"};
+    for (const QString &name : names) {
+        QVERIFY2(form.findChild<QWidget *>(name), qPrintable(name));
+    }
+    for (TLabel *label : {form.Label1, form.Label2, form.Label3}) {
+        QVERIFY2(label->fontMetrics().horizontalAdvance(label->Caption()) <= label->width(),
+                 qPrintable(label->objectName()));
+        QCOMPARE(label->height(), 24);
+    }
+    for (const QString &line : form.Label4->Caption().split(u'\n')) {
+        QVERIFY(form.Label4->fontMetrics().horizontalAdvance(line) <= form.Label4->width());
+    }
+    for (TComboBox *box : {form.Sel1, form.Sel2}) {
+        QVERIFY(box->fontMetrics().horizontalAdvance(box->Text()) < box->width() - 20);
+    }
+    QVERIFY(!form.Sel2->isEnabled());
+    QCOMPARE(form.triadasComboBox->Text(), QStringLiteral("Выберите сочетание:"));
+    QCOMPARE(errors.texts(), QStringList{});
+}
+
+void StartupTest::appFolderIsTheExecutablesOwn()
+{
+    QCOMPARE(AppFolder::ofExecutable(), QCoreApplication::applicationDirPath() + u'/');
+}
+
+void StartupTest::ctrlTabMovesToTheNextPage()
+{
+    DataFolder folder;
+    folder.fillComplete();
+    ErrorRecorder errors;
+    TMainForm form([&] { return folder.path(); });
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTest::keyClick(&form, Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(form.PageControl1->ActivePageIndex(), 1);
+    QTRY_COMPARE(QApplication::focusWidget(), form.cards);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab,
+                    Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(form.PageControl1->ActivePageIndex(), 0);
+}
+
+QTEST_MAIN(StartupTest)
+#include "tst_startup.moc"
