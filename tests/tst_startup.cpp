@@ -120,11 +120,14 @@ void StartupTest::windowAndControls()
     for (TLabel *label : {form.Label1, form.Label2, form.Label3}) {
         QVERIFY2(label->fontMetrics().horizontalAdvance(label->Caption()) <= label->width(),
                  qPrintable(label->objectName()));
-        QCOMPARE(label->height(), 24);
+        QVERIFY(label->height() >= label->fontMetrics().height());
     }
-    for (const QString &line : form.Label4->Caption().split(u'\n')) {
+    const QStringList lines = form.Label4->Caption().split(u'\n');
+    QCOMPARE(lines.size(), 3);
+    for (const QString &line : lines) {
         QVERIFY(form.Label4->fontMetrics().horizontalAdvance(line) <= form.Label4->width());
     }
+    QVERIFY(form.Label4->height() >= 3 * form.Label4->fontMetrics().lineSpacing());
     for (TComboBox *box : {form.Sel1, form.Sel2}) {
         QVERIFY(box->fontMetrics().horizontalAdvance(box->Text()) < box->width() - 20);
     }

@@ -32,13 +32,13 @@ void TLabel::SetAlignment(Qt::Alignment horizontal)
 
 void TLabel::fit()
 {
-    if (!m_autoSize) {
-        return;
-    }
-    // Height stays as laid out; only the width follows the longest line.
+    // A label never cuts its own lines off at the bottom; with AutoSize its width also
+    // follows the longest line.
+    const QStringList lines = text().split(u'\n');
     int width = 0;
-    for (const QString &line : text().split(u'\n')) {
+    for (const QString &line : lines) {
         width = qMax(width, fontMetrics().horizontalAdvance(line));
     }
-    resize(width, height());
+    const int height = qMax(this->height(), int(lines.size()) * fontMetrics().lineSpacing());
+    resize(m_autoSize ? width : this->width(), height);
 }

@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-// A caption. With AutoSize on (the default) its width follows its text; it never wraps.
+// A caption that never wraps. With AutoSize on (the default) its width follows its text.
 class TLabel : public QLabel {
 public:
     TLabel(QWidget *parent, int pixelHeight, const QColor &color);
