@@ -45,7 +45,13 @@ stop_pid() {
     kill -9 "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
 }
+finished=no
 cleanup() {
+    local rc=$?
+    if [[ $finished == no ]]; then
+        echo "FAIL - the test stopped on an unexpected error (exit code $rc)"
+        echo "$passed passed, $((failed + 1)) failed"
+    fi
     stop_pid "$app_pid"
     stop_pid "$wm_pid"
     stop_pid "$xvfb_pid"
@@ -63,13 +69,13 @@ check() { # check <description> <command...>
     if "$@"; then pass "$what"; else fail "$what"; fi
 }
 finish() {
+    finished=yes
     echo "$passed passed, $failed failed"
     if ((failed == 0)); then exit 0; else exit 1; fi
 }
 # A failure that leaves nothing sensible to check afterwards.
 abort() {
     fail "$*"
-    echo "program log: $art/program.log" >&2
     finish
 }
 
@@ -166,10 +172,10 @@ colour_distance() {
 titled_windows() { xdotool search --onlyvisible --name "$TITLE_RE" 2>/dev/null || true; }
 # window_geometry <id>: "X Y W H" of the client area, X/Y absolute on the screen.
 window_geometry() {
-    xwininfo -id "$1" | awk '
+    { xwininfo -id "$1" 2>/dev/null || true; } | awk '
         /Absolute upper-left X:/ { x = $NF } /Absolute upper-left Y:/ { y = $NF }
         /^ *Width:/ { w = $NF } /^ *Height:/ { h = $NF }
-        END { print x, y, w, h }'
+        END { print x + 0, y + 0, w + 0, h + 0 }'
 }
 window_size() { local g; g=($(window_geometry "$1")); echo "${g[2]}x${g[3]}"; }
 # The single visible titled window, when there is exactly one.
@@ -190,7 +196,6 @@ activate() {
 }
 
 start_program() {
-    rm -f "$tmp/app.rc"
     (cd "$tmp/elsewhere" && exec "$tmp/app/torival") >>"$art/program.log" 2>&1 &
     app_pid=$!
 }
@@ -219,9 +224,12 @@ export QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY SESSION_MANAGER QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR
 : >"$art/program.log"
 
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$tmp/display" >"$art/xvfb.log" 2>&1 &
+# -noreset: the server must not regenerate when its last client (a probe) disconnects, or the
+# next client to connect at that moment is refused.
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$tmp/display" >"$art/xvfb.log" 2>&1 &
 xvfb_pid=$!
-display_known() { grep -q '^[0-9][0-9]*$' "$tmp/display" 2>/dev/null; }
+# The number is complete once its line ends.
+display_known() { [[ $(wc -l <"$tmp/display") -ge 1 ]]; }
 wait_for 10 display_known || abort "Xvfb did not start (see $art/xvfb.log)"
 export DISPLAY=:$(head -n1 "$tmp/display")
 wait_for 10 xdpyinfo >/dev/null 2>&1 || abort "Xvfb on $DISPLAY does not answer"
@@ -237,7 +245,7 @@ if command -v setxkbmap >/dev/null && setxkbmap -layout us,ru 2>/dev/null; then 
 
 make_app_folder "$tmp/app"
 start_program
-wait_for 10 any_window_up || abort "no window titled \"$TITLE\" within 10 s"
+wait_for 10 any_window_up || abort "no window titled \"$TITLE\" within 10 s (see $art/program.log)"
 # An error box carries the same title; give one a moment to turn up before judging.
 wait_for 3 main_window_up || true
 sleep 0.5
@@ -275,17 +283,18 @@ karta_x=$((cx + PAGE_X + KARTA_X)) karta_y=$((cy + PAGE_Y + KARTA_Y))
 name_x=$((cx + PAGE_X + 208)) name_y=$((cy + PAGE_Y + 7))
 desc_x=$((cx + PAGE_X + 361)) desc_y=$((cy + PAGE_Y + 40))
 
-# check_card <card> <screenshot>: the picture box, the red name and the description show it.
+# check_card <card> <screenshot> <how it was picked>: the picture box, the red name and the
+# description show the card.
 check_card() {
-    local n=$1 img=$art/$2 stats expected dist red desc
+    local n=$1 img=$art/$2 how=$3 stats expected dist red desc
     stats=($(region_stats "$img" $KARTA_W $KARTA_H "$karta_x" "$karta_y"))
     expected=$(picture_mean "$tmp/app/cards/img/$n.gif")
     dist=$(colour_distance "${stats[*]:0:3}" "$expected")
-    check "card $n: the picture box shows img/$n.gif (mean ${stats[*]:0:3} vs $expected, sd ${stats[3]})" \
+    check "card $n, $how: the picture box shows img/$n.gif (mean ${stats[*]:0:3} vs $expected, sd ${stats[3]})" \
         awk -v d="$dist" -v sd="${stats[3]}" 'BEGIN { exit !(d <= 24 && sd > 0.03) }'
     red=$(count_pixels "$img" 150 24 "$name_x" "$name_y" "$red_test")
     desc=$(count_pixels "$img" 415 425 "$desc_x" "$desc_y" "$dark_test")
-    check "card $n: its name is written in red ($red pixels) and its description shows ($desc dark pixels)" \
+    check "card $n, $how: its name is written in red ($red pixels) and its description shows ($desc dark pixels)" \
         eval "((red > 40 && desc > 50))"
 }
 
@@ -303,28 +312,26 @@ check "Ctrl+Tab opens the card meanings page with no card shown yet (caption $ca
 xdotool type --delay 80 3
 sleep 1
 shot card3.png
-check_card 3 card3.png
+check_card 3 card3.png "typed with the US layout"
 
 # --- The same with the Russian layout active ----------------------------------------------
 
 if [[ $russian == yes ]]; then
     setxkbmap -layout ru,us
     sleep 0.3
-    layout_note="Russian layout"
+    layout_note="typed over card 3 with the Russian layout"
 else
-    layout_note="default layout (setxkbmap unavailable)"
+    layout_note="typed over card 3 (no setxkbmap, default layout)"
 fi
 xdotool key --clearmodifiers ctrl+a
 xdotool type --delay 80 36
 sleep 1
 shot card36.png
-check_card 36 card36.png
-a=$(region_stats "$art/card3.png" $KARTA_W $KARTA_H "$karta_x" "$karta_y")
-b=$(region_stats "$art/card36.png" $KARTA_W $KARTA_H "$karta_x" "$karta_y")
-a=${a% *} b=${b% *}
-check "typing 36 over card 3 with the $layout_note changes the picture ($a -> $b)" \
-    [ "$(colour_distance "$a" "$b")" -gt 20 ]
-[[ $russian == yes ]] && setxkbmap -layout us,ru
+check_card 36 card36.png "$layout_note"
+change=$(convert "$art/card3.png" "$art/card36.png" -crop "${KARTA_W}x${KARTA_H}+$karta_x+$karta_y" \
+    +repage -compose difference -composite -format '%[fx:mean]' info:)
+check "card 36, $layout_note: the picture differs from card 3's (mean difference $change)" \
+    awk -v m="$change" 'BEGIN { exit !(m > 0.05) }'
 
 close_and_reap "complete data"
 
