@@ -57,26 +57,56 @@ xcb_generic_event_t *nextEvent(xcb_connection_t *connection, double deadline)
     }
 }
 
-std::string windowTitle(xcb_connection_t *connection, xcb_window_t window)
+xcb_atom_t atom(xcb_connection_t *connection, const char *name)
 {
-    xcb_intern_atom_cookie_t nameCookie = xcb_intern_atom(connection, 0, 12, "_NET_WM_NAME");
-    xcb_intern_atom_cookie_t utf8Cookie = xcb_intern_atom(connection, 0, 11, "UTF8_STRING");
-    xcb_intern_atom_reply_t *name = xcb_intern_atom_reply(connection, nameCookie, nullptr);
-    xcb_intern_atom_reply_t *utf8 = xcb_intern_atom_reply(connection, utf8Cookie, nullptr);
-    std::string title;
-    if (name && utf8) {
-        xcb_get_property_reply_t *reply = xcb_get_property_reply(
-            connection,
-            xcb_get_property(connection, 0, window, name->atom, utf8->atom, 0, 1024), nullptr);
-        if (reply) {
-            title.assign(static_cast<const char *>(xcb_get_property_value(reply)),
-                         size_t(xcb_get_property_value_length(reply)));
-            free(reply);
+    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name), nullptr);
+    const xcb_atom_t result = reply ? reply->atom : xcb_atom_t(XCB_NONE);
+    free(reply);
+    return result;
+}
+
+std::string property(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t name,
+                     xcb_atom_t type)
+{
+    std::string value;
+    xcb_get_property_reply_t *reply = xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, window, name, type, 0, 1024), nullptr);
+    if (reply) {
+        value.assign(static_cast<const char *>(xcb_get_property_value(reply)),
+                     size_t(xcb_get_property_value_length(reply)));
+        free(reply);
+    }
+    return value;
+}
+
+// What the mapped window is: an error box has the program's title too, so its size and
+// its kind (a dialog rather than a normal window) are what tell it from the main window.
+std::string describeWindow(xcb_connection_t *connection, xcb_window_t window)
+{
+    std::string title = property(connection, window, atom(connection, "_NET_WM_NAME"),
+                                 atom(connection, "UTF8_STRING"));
+    std::string kind = "none";
+    const std::string types = property(connection, window, atom(connection, "_NET_WM_WINDOW_TYPE"),
+                                       XCB_ATOM_ATOM);
+    if (types.size() >= sizeof(xcb_atom_t)) {
+        xcb_atom_t first = XCB_NONE;
+        std::memcpy(&first, types.data(), sizeof first);
+        xcb_get_atom_name_reply_t *name =
+            xcb_get_atom_name_reply(connection, xcb_get_atom_name(connection, first), nullptr);
+        if (name) {
+            kind.assign(xcb_get_atom_name_name(name), size_t(xcb_get_atom_name_name_length(name)));
+            free(name);
         }
     }
-    free(name);
-    free(utf8);
-    return title;
+    std::string size = "?";
+    xcb_get_geometry_reply_t *geometry =
+        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr);
+    if (geometry) {
+        size = std::to_string(geometry->width) + "x" + std::to_string(geometry->height);
+        free(geometry);
+    }
+    return "size=" + size + " type=" + kind + " title=\"" + title + "\"";
 }
 
 pid_t launch(const char *program, const char *workingDirectory)
@@ -130,7 +160,7 @@ double percentile(std::vector<double> sorted, double p)
 
 // One launch; the milliseconds to the first map, or a negative number when there was none.
 double runOnce(xcb_connection_t *connection, xcb_window_t root, const char *program,
-               const char *workingDirectory, std::string *title)
+               const char *workingDirectory, std::string *description)
 {
     // Anything left over from an earlier run is not this program's map.
     while (xcb_generic_event_t *stale = xcb_poll_for_event(connection)) {
@@ -163,8 +193,8 @@ double runOnce(xcb_connection_t *connection, xcb_window_t root, const char *prog
         }
     }
 
-    if (window != XCB_NONE && title) {
-        *title = windowTitle(connection, window);
+    if (window != XCB_NONE && description) {
+        *description = describeWindow(connection, window);
     }
     const int status = finish(pid);
     if (window == XCB_NONE) {
@@ -238,8 +268,8 @@ int main(int argc, char *argv[])
     }
 
     // The first launch fills the disk and font caches; it is shown but not counted.
-    std::string title;
-    const double warmUp = runOnce(connection, root, program, workingDirectory, &title);
+    std::string description;
+    const double warmUp = runOnce(connection, root, program, workingDirectory, &description);
     if (warmUp < 0) {
         rmdir(workingDirectory);
         return 1;
@@ -258,7 +288,7 @@ int main(int argc, char *argv[])
     xcb_disconnect(connection);
 
     std::printf("program: %s\n", program);
-    std::printf("window title: %s\n", title.c_str());
+    std::printf("window: %s\n", description.c_str());
     std::printf("warm-up run: %.1f ms (not counted)\n", warmUp);
     std::printf("runs: %d\n", runs);
     std::printf("min_ms=%.1f median_ms=%.1f p90_ms=%.1f max_ms=%.1f\n",

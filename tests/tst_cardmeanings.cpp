@@ -132,7 +132,8 @@ void CardMeaningsTest::pickByTyping_data()
     QTest::addColumn<QString>("entry");
     QTest::newRow("3") << "3" << 3 << QStringLiteral("Корабль") << QStringLiteral("3   Корабль");
     QTest::newRow("36") << "36" << 36 << QStringLiteral("Крест") << QStringLiteral("36  Крест");
-    QTest::newRow("20") << "20" << 20 << QStringLiteral("Сад (Парк)") << QStringLiteral("20  Сад (Парк)");
+    QTest::newRow("20") << "20" << 20 << QStringLiteral("Сад (Парк)")
+                        << QStringLiteral("20  Сад (Парк)");
     QTest::newRow("1") << "1" << 1 << QStringLiteral("Всадник") << QStringLiteral("1   Всадник");
 }
 
@@ -223,7 +224,8 @@ void CardMeaningsTest::sameCardTwiceReadsAgain()
 void CardMeaningsTest::numberOutsideTheDeckWithAPicture()
 {
     type(QStringLiteral("2"));
-    m_folder->write(QStringLiteral("cards/img/0.gif"), GifWriter::solid(33, 43, GifWriter::cardColour(30)));
+    m_folder->write(QStringLiteral("cards/img/0.gif"),
+                    GifWriter::solid(33, 43, GifWriter::cardColour(30)));
     m_folder->writeText(QStringLiteral("cards/des/0.txt"), QStringLiteral("Нулевая"));
     pickInOpenList(0);
     QCOMPARE(m_errors->take(), QStringList{});

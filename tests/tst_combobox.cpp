@@ -62,7 +62,8 @@ void ComboBoxTest::init()
     const auto record = [this](const char *what) {
         return [this, what](QObject *sender) {
             QCOMPARE(sender, m_box);
-            m_events << QStringLiteral("%1 %2 %3").arg(what).arg(m_box->ItemIndex()).arg(m_box->Text());
+            m_events
+                << QStringLiteral("%1 %2 %3").arg(what).arg(m_box->ItemIndex()).arg(m_box->Text());
         };
     };
     m_box->OnClick = record("click");
@@ -72,7 +73,10 @@ void ComboBoxTest::init()
     m_box->setFocus();
 }
 
-void ComboBoxTest::cleanup() { delete m_window; }
+void ComboBoxTest::cleanup()
+{
+    delete m_window;
+}
 
 void ComboBoxTest::pickInOpenList(int index)
 {
@@ -131,12 +135,13 @@ void ComboBoxTest::typedPrefixCompletes_data()
         << QStringList{"click 1 Клевер", "change 1 Клевер", "click 2 Корабль", "change 2 Корабль"}
         << QStringLiteral("рабль");
     QTest::newRow("letter case ignored")
-        << QStringLiteral("до") << QStringList{"click 3 Дом", "change 3 Дом", "click 3 Дом", "change 3 Дом"}
+        << QStringLiteral("до")
+        << QStringList{"click 3 Дом", "change 3 Дом", "click 3 Дом", "change 3 Дом"}
         << QStringLiteral("м");
-    QTest::newRow("the whole entry") << QStringLiteral("Дом")
-                                     << QStringList{"click 3 Дом", "change 3 Дом", "click 3 Дом",
-                                                    "change 3 Дом", "click 3 Дом", "change 3 Дом"}
-                                     << QString();
+    QTest::newRow("the whole entry")
+        << QStringLiteral("Дом") << QStringList{"click 3 Дом",  "change 3 Дом", "click 3 Дом",
+                                                "change 3 Дом", "click 3 Дом",  "change 3 Дом"}
+        << QString();
 }
 
 void ComboBoxTest::typedPrefixCompletes()

@@ -15,9 +15,15 @@ using GifWriter::Picture;
 
 namespace {
 
-QList<quint8> filled(int count, quint8 index) { return QList<quint8>(count, index); }
+QList<quint8> filled(int count, quint8 index)
+{
+    return QList<quint8>(count, index);
+}
 
-QRgb rgb(Qt::GlobalColor c) { return QColor(c).rgb(); }
+QRgb rgb(Qt::GlobalColor c)
+{
+    return QColor(c).rgb();
+}
 
 } // namespace
 
@@ -76,8 +82,10 @@ void GifDecoderTest::decodesCanvasAndColours()
 
 void GifDecoderTest::registeredForGifExtension()
 {
-    QCOMPARE(PictureLoader::description(QStringLiteral("gif")), QStringLiteral("CompuServe GIF Image"));
-    QCOMPARE(PictureLoader::description(QStringLiteral("GIF")), QStringLiteral("CompuServe GIF Image"));
+    QCOMPARE(PictureLoader::description(QStringLiteral("gif")),
+             QStringLiteral("CompuServe GIF Image"));
+    QCOMPARE(PictureLoader::description(QStringLiteral("GIF")),
+             QStringLiteral("CompuServe GIF Image"));
     QCOMPARE(PictureLoader::description(QStringLiteral("jpg")), QString());
 }
 
@@ -156,8 +164,7 @@ void GifDecoderTest::noColourMapIsRefused()
     QByteArray bytes = GifWriter::solid(2, 2, Qt::red);
     bytes[10] = char(quint8(bytes[10]) & 0x7F);
     bytes.remove(13, 6);
-    QCOMPARE(failure(bytes),
-             QStringLiteral("Neither global nor local color map"));
+    QCOMPARE(failure(bytes), QStringLiteral("Neither global nor local color map"));
 }
 
 void GifDecoderTest::absurdSizesAreRefused_data()
@@ -171,8 +178,8 @@ void GifDecoderTest::absurdSizesAreRefused_data()
     QByteArray image = GifWriter::solid(2, 2, Qt::red);
     const int descriptor = 13 + 6;
     QCOMPARE(image[descriptor], ',');
-    image[descriptor + 5] = image[descriptor + 6] = image[descriptor + 7] =
-        image[descriptor + 8] = char(0xFF);
+    image[descriptor + 5] = image[descriptor + 6] = image[descriptor + 7] = image[descriptor + 8] =
+        char(0xFF);
     QTest::newRow("image") << image;
 }
 

@@ -19,7 +19,10 @@
 
 namespace {
 
-QString reason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+QString reason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
 
 // Runs a load the way an event handler does and returns what the error box would show.
 QStringList shown(const std::function<void()> &load)
@@ -56,15 +59,23 @@ void LoadErrorsTest::fullStopRule_data()
 {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("text");
-    QTest::newRow("letter") << "Unknown GIF version" << "Unknown GIF version.";
+    QTest::newRow("letter") << "Unknown GIF version"
+                            << "Unknown GIF version.";
     QTest::newRow("Cyrillic letter") << QStringLiteral("Ошибка") << QStringLiteral("Ошибка.");
-    QTest::newRow("digit") << "List index out of bounds 9" << "List index out of bounds 9.";
-    QTest::newRow("full stop") << "Done." << "Done.";
-    QTest::newRow("parenthesis") << "List index out of bounds (4)" << "List index out of bounds (4)";
-    QTest::newRow("quote") << "file \"a\"" << "file \"a\"";
-    QTest::newRow("hyphen") << "a -" << "a -";
-    QTest::newRow("slash is above the full stop") << "a/" << "a/.";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("digit") << "List index out of bounds 9"
+                           << "List index out of bounds 9.";
+    QTest::newRow("full stop") << "Done."
+                               << "Done.";
+    QTest::newRow("parenthesis") << "List index out of bounds (4)"
+                                 << "List index out of bounds (4)";
+    QTest::newRow("quote") << "file \"a\""
+                           << "file \"a\"";
+    QTest::newRow("hyphen") << "a -"
+                            << "a -";
+    QTest::newRow("slash is above the full stop") << "a/"
+                                                  << "a/.";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void LoadErrorsTest::fullStopRule()
@@ -93,8 +104,9 @@ void LoadErrorsTest::lockedFileDoesNotOpen()
     TMemo memo(nullptr);
     const QStringList texts = shown([&] { memo.LoadFromFile(path); });
     ::close(writer);
-    QCOMPARE(texts, QStringList{QStringLiteral("Cannot open file \"%1\". %2.")
-                                    .arg(path, reason(EWOULDBLOCK))});
+    QCOMPARE(
+        texts,
+        QStringList{QStringLiteral("Cannot open file \"%1\". %2.").arg(path, reason(EWOULDBLOCK))});
     QCOMPARE(shown([&] { memo.LoadFromFile(path); }), QStringList{});
     QCOMPARE(memo.Text(), QStringLiteral("текст"));
 }
@@ -117,8 +129,8 @@ void LoadErrorsTest::badPictures_data()
     QTest::newRow("JPEG named .gif")
         << QByteArray("\xFF\xD8\xFF\xE0\x00\x10JFIF\x00\x01\x01", 13) << "Unknown GIF version.";
     QTest::newRow("text") << QByteArray("hello, world") << "Unknown GIF version.";
-    QTest::newRow("unknown version") << QByteArray("GIF90a").append(good.mid(6))
-                                     << "Unknown GIF version.";
+    QTest::newRow("unknown version")
+        << QByteArray("GIF90a").append(good.mid(6)) << "Unknown GIF version.";
     QTest::newRow("shorter than the signature") << QByteArray("GIF8") << "Unknown GIF version.";
     QTest::newRow("header only") << good.left(8) << "No screen descriptor detected.";
     QTest::newRow("truncated picture data")
@@ -154,26 +166,27 @@ void LoadErrorsTest::emptyPictureShowsNothing()
 void LoadErrorsTest::failedLoadsLeaveControlsAsTheyWere()
 {
     m_folder.write(QStringLiteral("cards/img/1.gif"), GifWriter::solid(10, 10, Qt::blue));
-    m_folder.write(QStringLiteral("cards/img/2.gif"),
-                   GifWriter::solid(10, 10, Qt::green).left(30));
+    m_folder.write(QStringLiteral("cards/img/2.gif"), GifWriter::solid(10, 10, Qt::green).left(30));
     TImage image(nullptr);
     image.LoadFromFile(m_folder.file(QStringLiteral("cards/img/1.gif")));
     const QImage before = image.Picture();
-    QCOMPARE(shown([&] { image.LoadFromFile(m_folder.file(QStringLiteral("cards/img/2.gif"))); })
-                 .size(),
-             1);
+    QCOMPARE(
+        shown([&] { image.LoadFromFile(m_folder.file(QStringLiteral("cards/img/2.gif"))); }).size(),
+        1);
     QCOMPARE(image.Picture(), before);
 
     TMemo memo(nullptr);
     memo.SetText(QStringLiteral("прежний текст"));
-    QCOMPARE(shown([&] { memo.LoadFromFile(m_folder.file(QStringLiteral("nope.txt"))); }).size(), 1);
+    QCOMPARE(shown([&] { memo.LoadFromFile(m_folder.file(QStringLiteral("nope.txt"))); }).size(),
+             1);
     QCOMPARE(memo.Text(), QStringLiteral("прежний текст"));
 
     TComboBox list(nullptr);
     list.SetItems({QStringLiteral("a"), QStringLiteral("b")});
     list.SetItemIndex(1);
-    QCOMPARE(shown([&] { list.LoadItemsFromFile(m_folder.file(QStringLiteral("nope.txt"))); }).size(),
-             1);
+    QCOMPARE(
+        shown([&] { list.LoadItemsFromFile(m_folder.file(QStringLiteral("nope.txt"))); }).size(),
+        1);
     QCOMPARE(list.Items(), (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
     QCOMPARE(list.ItemIndex(), 1);
 }

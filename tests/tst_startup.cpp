@@ -91,11 +91,10 @@ void StartupTest::windowAndControls()
     QCOMPARE(form.PageControl1->mapTo(&form, QPoint()), QPoint(5, 5));
     QCOMPARE(form.PageControl1->size(), QSize(790, 499));
 
-    const QStringList captions{QStringLiteral("Знакомство с системой Ториваль"),
-                               QStringLiteral("Значения карт"),
-                               QStringLiteral("Парные сочетания карт"),
-                               QStringLiteral("Кармическое значение триад"),
-                               QStringLiteral("О программе")};
+    const QStringList captions{
+        QStringLiteral("Знакомство с системой Ториваль"), QStringLiteral("Значения карт"),
+        QStringLiteral("Парные сочетания карт"), QStringLiteral("Кармическое значение триад"),
+        QStringLiteral("О программе")};
     QCOMPARE(form.PageControl1->PageCount(), 5);
     for (int i = 0; i < 5; ++i) {
         TTabSheet *page = form.PageControl1->Page(i);
@@ -109,11 +108,11 @@ void StartupTest::windowAndControls()
     }
 
     // Each control under its own name; the fixed-size captions fit their boxes.
-    const QStringList names{"Image1",    "Label4",    "InfootorivalMemo", "cardname",  "karta",
-                            "Label1",    "cards",     "Memo1",            "sel1Image", "sel2Image",
-                            "Label2",    "Sel1",      "Sel2",             "StaticText1", "tr1Image",
-                            "tr2Image",  "tr3Image",  "tr4Image",         "Label3",    "triadasComboBox",
-                            "StaticText2", "Image2",  "Panel1",           "StaticText3"};
+    const QStringList names{
+        "Image1", "Label4",          "InfootorivalMemo", "cardname",  "karta",    "Label1",
+        "cards",  "Memo1",           "sel1Image",        "sel2Image", "Label2",   "Sel1",
+        "Sel2",   "StaticText1",     "tr1Image",         "tr2Image",  "tr3Image", "tr4Image",
+        "Label3", "triadasComboBox", "StaticText2",      "Image2",    "Panel1",   "StaticText3"};
     for (const QString &name : names) {
         QVERIFY2(form.findChild<QWidget *>(name), qPrintable(name));
     }

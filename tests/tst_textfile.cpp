@@ -41,13 +41,15 @@ void TextFileTest::readsLines_data()
     QTest::newRow("NUL ends the text")
         << QByteArray("ab\0cd\r\nef", 9) << QStringList{"ab"} << "ab";
     QTest::newRow("NUL first") << QByteArray("\0abc", 4) << QStringList{} << "";
-    QTest::newRow("Windows-1251")
-        << DataFolder::to1251(QStringLiteral("Звёзды «ЁЛКА» — №1\r\nСовы (Птицы)"))
-        << QStringList{QStringLiteral("Звёзды «ЁЛКА» — №1"), QStringLiteral("Совы (Птицы)")}
-        << QStringLiteral("Звёзды «ЁЛКА» — №1\r\nСовы (Птицы)");
+    QTest::newRow("Windows-1251") << DataFolder::to1251(
+                                         QStringLiteral("Звёзды «ЁЛКА» — №1\r\nСовы (Птицы)"))
+                                  << QStringList{QStringLiteral("Звёзды «ЁЛКА» — №1"),
+                                                 QStringLiteral("Совы (Птицы)")}
+                                  << QStringLiteral("Звёзды «ЁЛКА» — №1\r\nСовы (Птицы)");
     QTest::newRow("byte-order mark is text")
-        << QByteArray("\xEF\xBB\xBF" "a") << QStringList{QStringLiteral("п»їa")}
-        << QStringLiteral("п»їa");
+        << QByteArray("\xEF\xBB\xBF"
+                      "a")
+        << QStringList{QStringLiteral("п»їa")} << QStringLiteral("п»їa");
     QTest::newRow("empty file") << QByteArray() << QStringList{} << "";
 }
 

@@ -25,8 +25,8 @@ TMainForm::TMainForm(FolderSource appFolder)
     SetCaption(QStringLiteral("Справочник по картам Ториваль"));
     setFont(ControlFont::font(11));
 
-    PageControl1 = place(new TPageControl(Client(), kPageWidth, kPageHeight), "PageControl1", 0,
-                         0, kClientWidth, kClientHeight);
+    PageControl1 = place(new TPageControl(Client(), kPageWidth, kPageHeight), "PageControl1", 0, 0,
+                         kClientWidth, kClientHeight);
     TabSheet1 = PageControl1->AddPage(QStringLiteral("Знакомство с системой Ториваль"));
     TabSheet2 = PageControl1->AddPage(QStringLiteral("Значения карт"));
     TabSheet3 = PageControl1->AddPage(QStringLiteral("Парные сочетания карт"));

@@ -7,7 +7,10 @@
 // The 36 cards of the deck, numbered 1 to 36 in deck order; there is no card 0.
 inline constexpr int kCardCount = 36;
 
-inline constexpr bool isCardNumber(int n) { return n >= 1 && n <= kCardCount; }
+inline constexpr bool isCardNumber(int n)
+{
+    return n >= 1 && n <= kCardCount;
+}
 
 // The names shown beside the pictures; the entry for card n is at index n - 1.
 extern const std::array<const char *, kCardCount> CardNames;

@@ -4,9 +4,15 @@
 
 namespace DataPaths {
 
-QString introduction() { return AppFolder::Path() + QStringLiteral("cards/info.txt"); }
+QString introduction()
+{
+    return AppFolder::Path() + QStringLiteral("cards/info.txt");
+}
 
-QString cardList() { return AppFolder::Path() + QStringLiteral("cards/list.txt"); }
+QString cardList()
+{
+    return AppFolder::Path() + QStringLiteral("cards/list.txt");
+}
 
 QString cardPicture(int n)
 {

@@ -18,7 +18,8 @@ void TMainForm::createIntroductionPage()
     Label4 = place(new TLabel(page, 13, ControlColor::Maroon), "Label4", 0, 232, 219, 48);
     Label4->SetAutoSize(false);
     Label4->SetAlignment(Qt::AlignHCenter);
-    Label4->SetCaption(QStringLiteral("Аделаида Мария Ториваль \n\n(14 марта 1791 - 2 ноября 1859)"));
+    Label4->SetCaption(
+        QStringLiteral("Аделаида Мария Ториваль \n\n(14 марта 1791 - 2 ноября 1859)"));
 
     InfootorivalMemo = place(new TMemo(page), "InfootorivalMemo", 232, 15, 543, 450);
     InfootorivalMemo->setFont(ControlFont::font(15));

@@ -237,8 +237,8 @@ bool isGifSignature(const char *head)
 {
     const auto lower = [](char c) { return char(c >= 'A' && c <= 'Z' ? c + 32 : c); };
     const bool gif = lower(head[0]) == 'g' && lower(head[1]) == 'i' && lower(head[2]) == 'f';
-    const bool version = head[3] == '8' && (head[4] == '7' || head[4] == '9') &&
-                         lower(head[5]) == 'a';
+    const bool version =
+        head[3] == '8' && (head[4] == '7' || head[4] == '9') && lower(head[5]) == 'a';
     return gif && version;
 }
 

@@ -63,7 +63,10 @@ ReadOnlyFile::~ReadOnlyFile()
     }
 }
 
-void ReadOnlyFile::fail(int error) const { throw Exception(cannotOpenMessage(m_path, error)); }
+void ReadOnlyFile::fail(int error) const
+{
+    throw Exception(cannotOpenMessage(m_path, error));
+}
 
 qint64 ReadOnlyFile::read(char *buffer, qint64 size)
 {

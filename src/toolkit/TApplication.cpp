@@ -33,11 +33,20 @@ void show(const QString &message) noexcept
 
 } // namespace
 
-void TApplication::SetTitle(const QString &value) { title() = value; }
+void TApplication::SetTitle(const QString &value)
+{
+    title() = value;
+}
 
-const QString &TApplication::Title() { return title(); }
+const QString &TApplication::Title()
+{
+    return title();
+}
 
-void TApplication::SetErrorDisplay(ErrorDisplay display) { errorDisplay() = std::move(display); }
+void TApplication::SetErrorDisplay(ErrorDisplay display)
+{
+    errorDisplay() = std::move(display);
+}
 
 void TApplication::Dispatch(const std::function<void()> &handler) noexcept
 {

@@ -44,7 +44,8 @@ TComboBox::TComboBox(QWidget *parent) : QComboBox(parent)
         TApplication::Raise(OnClick, this);
         TApplication::Raise(OnChange, this);
     });
-    connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString &text) { userEdited(text); });
+    connect(lineEdit(), &QLineEdit::textEdited, this,
+            [this](const QString &text) { userEdited(text); });
 }
 
 void TComboBox::keyPressEvent(QKeyEvent *event)
@@ -112,7 +113,10 @@ void TComboBox::SetItemIndex(int index)
     }
 }
 
-QString TComboBox::Text() const { return lineEdit()->text(); }
+QString TComboBox::Text() const
+{
+    return lineEdit()->text();
+}
 
 void TComboBox::SetText(const QString &text)
 {

@@ -18,7 +18,10 @@ void TImage::SetCenter(bool on)
     update();
 }
 
-void TImage::LoadFromFile(const QString &path) { SetPicture(PictureLoader::load(path)); }
+void TImage::LoadFromFile(const QString &path)
+{
+    SetPicture(PictureLoader::load(path));
+}
 
 void TImage::SetPicture(const QImage &picture)
 {

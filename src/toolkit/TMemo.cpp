@@ -25,4 +25,7 @@ void TMemo::SetText(const QString &text)
     verticalScrollBar()->setValue(0);
 }
 
-QString TMemo::Text() const { return toPlainText().replace(u'\n', QStringLiteral("\r\n")); }
+QString TMemo::Text() const
+{
+    return toPlainText().replace(u'\n', QStringLiteral("\r\n"));
+}

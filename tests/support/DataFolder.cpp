@@ -31,7 +31,10 @@ void DataFolder::writeText(const QString &relative, const QString &text) const
     write(relative, to1251(text));
 }
 
-void DataFolder::remove(const QString &relative) const { QFile::remove(file(relative)); }
+void DataFolder::remove(const QString &relative) const
+{
+    QFile::remove(file(relative));
+}
 
 QByteArray DataFolder::to1251(const QString &text)
 {
@@ -58,7 +61,8 @@ void DataFolder::fillComplete() const
     writeText(QStringLiteral("cards/info.txt"), QStringLiteral("Знакомство\r\nс колодой\r\n"));
     writeText(QStringLiteral("cards/list.txt"), cardListText());
     for (int n = 1; n <= kCardCount; ++n) {
-        write(QStringLiteral("cards/img/%1.gif").arg(n), GifWriter::solid(33, 43, GifWriter::cardColour(n)));
+        write(QStringLiteral("cards/img/%1.gif").arg(n),
+              GifWriter::solid(33, 43, GifWriter::cardColour(n)));
         writeText(QStringLiteral("cards/des/%1.txt").arg(n), descriptionText(n));
     }
 }

@@ -7,7 +7,10 @@ ErrorRecorder::ErrorRecorder()
     TApplication::SetErrorDisplay([this](const QString &text) { m_texts.append(text); });
 }
 
-ErrorRecorder::~ErrorRecorder() { TApplication::SetErrorDisplay({}); }
+ErrorRecorder::~ErrorRecorder()
+{
+    TApplication::SetErrorDisplay({});
+}
 
 QStringList ErrorRecorder::take()
 {

@@ -78,7 +78,8 @@ QByteArray write(const Picture &picture)
         }
         ColorMapObject *local = makeMap(frame.localMap);
         const QRect &b = frame.bounds;
-        ok(EGifPutImageDesc(gif, b.x(), b.y(), b.width(), b.height(), frame.interlaced, local), gif);
+        ok(EGifPutImageDesc(gif, b.x(), b.y(), b.width(), b.height(), frame.interlaced, local),
+           gif);
         std::vector<GifPixelType> line(size_t(b.width()));
         for (int y : rowOrder(b.height(), frame.interlaced)) {
             for (int x = 0; x < b.width(); ++x) {
@@ -101,6 +102,9 @@ QByteArray solid(int width, int height, const QColor &colour)
     return write({width, height, {colour, Qt::white}, {frame}});
 }
 
-QColor cardColour(int n) { return QColor::fromHsv((n * 47) % 360, 200, 120 + (n % 4) * 30); }
+QColor cardColour(int n)
+{
+    return QColor::fromHsv((n * 47) % 360, 200, 120 + (n % 4) * 30);
+}
 
 } // namespace GifWriter
