@@ -2,6 +2,7 @@
 #include "support/DataFolder.h"
 #include "support/ErrorRecorder.h"
 #include "support/GifWriter.h"
+#include "support/UserInput.h"
 
 #include "app/MainForm.h"
 #include "toolkit/TComboBox.h"
@@ -10,7 +11,6 @@
 #include "toolkit/TMemo.h"
 #include "toolkit/TPageControl.h"
 
-#include <QAbstractItemView>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QToolButton>
@@ -41,7 +41,6 @@ private slots:
 
 private:
     void type(const QString &text);
-    void pickInOpenList(int index);
     int shownCard() const;
     QString missing(const QString &relative) const;
 
@@ -75,19 +74,6 @@ void CardMeaningsTest::type(const QString &text)
 {
     m_form->cards->lineEdit()->selectAll();
     QTest::keyClicks(m_form->cards, text);
-}
-
-void CardMeaningsTest::pickInOpenList(int index)
-{
-    TComboBox *cards = m_form->cards;
-    cards->showPopup();
-    QAbstractItemView *view = cards->view();
-    QVERIFY(QTest::qWaitForWindowExposed(view->window()));
-    view->scrollTo(view->model()->index(index, 0));
-    const QRect rect = view->visualRect(view->model()->index(index, 0));
-    QTest::mouseMove(view->viewport(), rect.center());
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rect.center());
-    QTRY_VERIFY(!view->isVisible());
 }
 
 // The card whose picture the page shows, told by its colour; 0 for none.
@@ -156,7 +142,7 @@ void CardMeaningsTest::pickByTyping()
 
 void CardMeaningsTest::lastCardFromTheOpenList()
 {
-    pickInOpenList(36);
+    UserInput::pickInOpenList(m_form->cards, 36);
     QCOMPARE(m_errors->take(), QStringList{});
     QCOMPARE(shownCard(), 36);
     QCOMPARE(m_form->cardname->Caption(), QStringLiteral("Крест"));
@@ -166,7 +152,7 @@ void CardMeaningsTest::lastCardFromTheOpenList()
 void CardMeaningsTest::promptAsksForCardZero()
 {
     type(QStringLiteral("7"));
-    pickInOpenList(0);
+    UserInput::pickInOpenList(m_form->cards, 0);
     QCOMPARE(m_errors->take(), QStringList{missing(QStringLiteral("cards/img/0.gif"))});
     QCOMPARE(m_form->cards->Text(), QStringLiteral("Выберите карту:"));
     QCOMPARE(shownCard(), 7);
@@ -211,11 +197,11 @@ void CardMeaningsTest::missingDescriptionKeepsTheOldText()
 
 void CardMeaningsTest::sameCardTwiceReadsAgain()
 {
-    pickInOpenList(9);
+    UserInput::pickInOpenList(m_form->cards, 9);
     m_folder->writeText(QStringLiteral("cards/des/9.txt"), QStringLiteral("Новый текст\r\n"));
     m_folder->write(QStringLiteral("cards/img/9.gif"),
                     GifWriter::solid(33, 43, GifWriter::cardColour(10)));
-    pickInOpenList(9);
+    UserInput::pickInOpenList(m_form->cards, 9);
     QCOMPARE(m_errors->take(), QStringList{});
     QCOMPARE(m_form->Memo1->Text(), QStringLiteral("Новый текст\r\n"));
     QCOMPARE(shownCard(), 10);
@@ -227,7 +213,7 @@ void CardMeaningsTest::numberOutsideTheDeckWithAPicture()
     m_folder->write(QStringLiteral("cards/img/0.gif"),
                     GifWriter::solid(33, 43, GifWriter::cardColour(30)));
     m_folder->writeText(QStringLiteral("cards/des/0.txt"), QStringLiteral("Нулевая"));
-    pickInOpenList(0);
+    UserInput::pickInOpenList(m_form->cards, 0);
     QCOMPARE(m_errors->take(), QStringList{});
     QCOMPARE(shownCard(), 30);
     QCOMPARE(m_form->cardname->Caption(), QString());

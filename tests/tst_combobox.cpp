@@ -1,6 +1,7 @@
 // The combo box as a user drives it: which events a pick and an edit raise, and in
 // which order.
 #include "support/ErrorRecorder.h"
+#include "support/UserInput.h"
 
 #include "toolkit/Exception.h"
 #include "toolkit/TComboBox.h"
@@ -8,18 +9,6 @@
 #include <QAbstractItemView>
 #include <QLineEdit>
 #include <QtTest>
-
-namespace {
-
-// QTest::keyClicks knows Latin-1 keys only; Cyrillic letters arrive as key text.
-void typeText(QWidget *widget, const QString &text)
-{
-    for (const QChar c : text) {
-        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-}
-
-} // namespace
 
 class ComboBoxTest : public QObject {
     Q_OBJECT
@@ -42,8 +31,6 @@ private slots:
     void errorInAHandlerIsShownAndEndsIt();
 
 private:
-    void pickInOpenList(int index);
-
     QWidget *m_window = nullptr;
     TComboBox *m_box = nullptr;
     QStringList m_events;
@@ -78,27 +65,16 @@ void ComboBoxTest::cleanup()
     delete m_window;
 }
 
-void ComboBoxTest::pickInOpenList(int index)
-{
-    m_box->showPopup();
-    QAbstractItemView *view = m_box->view();
-    QVERIFY(QTest::qWaitForWindowExposed(view->window()));
-    const QRect rect = view->visualRect(view->model()->index(index, 0));
-    QTest::mouseMove(view->viewport(), rect.center());
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rect.center());
-    QTRY_VERIFY(!view->isVisible());
-}
-
 void ComboBoxTest::pickWithMouse()
 {
-    pickInOpenList(2);
+    UserInput::pickInOpenList(m_box, 2);
     QCOMPARE(m_events, (QStringList{"click 2 Корабль", "change 2 Корабль"}));
 }
 
 void ComboBoxTest::pickSameEntryAgain()
 {
-    pickInOpenList(3);
-    pickInOpenList(3);
+    UserInput::pickInOpenList(m_box, 3);
+    UserInput::pickInOpenList(m_box, 3);
     QCOMPARE(m_events, (QStringList{"click 3 Дом", "change 3 Дом", "click 3 Дом", "change 3 Дом"}));
 }
 
@@ -150,7 +126,7 @@ void ComboBoxTest::typedPrefixCompletes()
     QFETCH(QStringList, events);
     QFETCH(QString, selected);
     m_box->lineEdit()->selectAll();
-    typeText(m_box, typed);
+    UserInput::type(m_box, typed);
     QCOMPARE(m_events, events);
     QCOMPARE(m_box->lineEdit()->selectedText(), selected);
 }
@@ -159,7 +135,7 @@ void ComboBoxTest::typingThatCompletesNothing()
 {
     m_box->SetItemIndex(1);
     m_box->lineEdit()->selectAll();
-    typeText(m_box, QStringLiteral("Жу"));
+    UserInput::type(m_box, QStringLiteral("Жу"));
     QCOMPARE(m_events, (QStringList{"change -1 Ж", "change -1 Жу"}));
     QCOMPARE(m_box->count(), 5);
 }
@@ -167,7 +143,7 @@ void ComboBoxTest::typingThatCompletesNothing()
 void ComboBoxTest::deletingTheCompletionIsAnEdit()
 {
     m_box->lineEdit()->selectAll();
-    typeText(m_box, QStringLiteral("Д"));
+    UserInput::type(m_box, QStringLiteral("Д"));
     m_events.clear();
     QTest::keyClick(m_box, Qt::Key_Backspace);
     QCOMPARE(m_events, QStringList{"change -1 Д"});
@@ -178,7 +154,7 @@ void ComboBoxTest::deletingTheCompletionIsAnEdit()
 void ComboBoxTest::returnAndLeavingTheFieldAddNothing()
 {
     m_box->lineEdit()->selectAll();
-    typeText(m_box, QStringLiteral("Жук"));
+    UserInput::type(m_box, QStringLiteral("Жук"));
     QTest::keyClick(m_box, Qt::Key_Return);
     QCOMPARE(m_box->count(), 5);
 

@@ -1,0 +1,30 @@
+#include "support/UserInput.h"
+
+#include "toolkit/TComboBox.h"
+
+#include <QAbstractItemView>
+#include <QtTest>
+
+namespace UserInput {
+
+void type(QWidget *widget, const QString &text)
+{
+    for (const QChar c : text) {
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+void pickInOpenList(TComboBox *box, int index)
+{
+    box->showPopup();
+    QAbstractItemView *view = box->view();
+    QVERIFY(QTest::qWaitForWindowExposed(view->window()));
+    const QModelIndex item = view->model()->index(index, 0);
+    view->scrollTo(item);
+    const QRect rect = view->visualRect(item);
+    QTest::mouseMove(view->viewport(), rect.center());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rect.center());
+    QTRY_VERIFY(!view->isVisible());
+}
+
+} // namespace UserInput

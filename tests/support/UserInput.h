@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+class TComboBox;
+
+// What a user does with the keyboard and the mouse, for widget tests.
+namespace UserInput {
+
+// Types text key by key; Cyrillic letters arrive as key text, as from a Russian layout.
+void type(QWidget *widget, const QString &text);
+
+// Opens the list of a combo box and clicks the entry at `index`.
+void pickInOpenList(TComboBox *box, int index);
+
+} // namespace UserInput
