@@ -87,6 +87,7 @@ void StartupTest::windowAndControls()
     QCOMPARE(form.minimumSize(), QSize(800, 509));
     QCOMPARE(form.maximumSize(), QSize(800, 509));
     QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(QImage(QStringLiteral(":/torival/icon.png")).size(), QSize(64, 64));
     QVERIFY(form.windowFlags() & Qt::WindowMinimizeButtonHint);
     QCOMPARE(form.PageControl1->mapTo(&form, QPoint()), QPoint(5, 5));
     QCOMPARE(form.PageControl1->size(), QSize(790, 499));
