@@ -8,7 +8,6 @@
 // descriptions where the repository has them, otherwise pictures and texts of realistic
 // size and content made here.
 #include "app/MainForm.h"
-#include "deck/AppFolder.h"
 #include "deck/CardNames.h"
 #include "deck/DataPaths.h"
 #include "toolkit/PictureLoader.h"
@@ -38,6 +37,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -51,10 +51,10 @@ constexpr qsizetype kIntroductionBytes = 12 * 1024;
 
 QStringList g_errors;
 
+// Thrown rather than exiting, so that the temporary data folder is removed on the way out.
 [[noreturn]] void die(const QString &message)
 {
-    std::fprintf(stderr, "bench_cardsview: %s\n", qPrintable(message));
-    std::exit(1);
+    throw std::runtime_error(message.toStdString());
 }
 
 void failOnErrors(const char *when)
@@ -126,9 +126,56 @@ QByteArray prose(int seed, qsizetype bytes)
     return encoded;
 }
 
+// Floyd-Steinberg error diffusion onto the 3-3-2 palette: every one of the 256 entries can
+// occur, as in a picture reduced by a paint program, and the diffused error leaves the kind
+// of fine noise that keeps LZW from compressing it much.
+QImage toPalette(const QImage &rgb)
+{
+    const int width = rgb.width();
+    const int height = rgb.height();
+    QImage indexed(width, height, QImage::Format_Indexed8);
+    QList<QRgb> table;
+    for (int i = 0; i < 256; ++i) {
+        table.append(qRgb((i >> 5) * 255 / 7, ((i >> 2) & 7) * 255 / 7, (i & 3) * 255 / 3));
+    }
+    indexed.setColorTable(table);
+    // Errors of this row and the next, per channel, with a spare column at each side.
+    std::vector<int> current(size_t(width + 2) * 3);
+    std::vector<int> next(current.size());
+    for (int y = 0; y < height; ++y) {
+        std::fill(next.begin(), next.end(), 0);
+        const QRgb *in = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
+        uchar *out = indexed.scanLine(y);
+        for (int x = 0; x < width; ++x) {
+            const size_t at = size_t(x + 1) * 3;
+            const int wanted[3] = {
+                std::clamp(qRed(in[x]) + current[at] / 16, 0, 255),
+                std::clamp(qGreen(in[x]) + current[at + 1] / 16, 0, 255),
+                std::clamp(qBlue(in[x]) + current[at + 2] / 16, 0, 255),
+            };
+            const int r = (wanted[0] * 7 + 127) / 255;
+            const int g = (wanted[1] * 7 + 127) / 255;
+            const int b = (wanted[2] * 3 + 127) / 255;
+            const int index = r << 5 | g << 2 | b;
+            out[x] = uchar(index);
+            const QRgb got = table[index];
+            const int error[3] = {wanted[0] - qRed(got), wanted[1] - qGreen(got),
+                                  wanted[2] - qBlue(got)};
+            for (size_t c = 0; c < 3; ++c) {
+                current[at + 3 + c] += error[c] * 7;
+                next[at - 3 + c] += error[c] * 3;
+                next[at + c] += error[c] * 5;
+                next[at + 3 + c] += error[c];
+            }
+        }
+        current.swap(next);
+    }
+    return indexed;
+}
+
 // A card-like picture: a shaded field, a frame, a figure with soft light and the card's name.
-// Error-diffused down to 256 colours it has the noise of a scanned painting and about the
-// compressibility of one.
+// Reduced to 256 colours it has the noise of a scanned painting and about the compressibility
+// of one.
 QImage drawCard(int n)
 {
     QImage image(kPictureWidth, kPictureHeight, QImage::Format_RGB32);
@@ -186,7 +233,7 @@ QImage drawCard(int n)
                      cardName(n));
     painter.end();
 
-    return image.convertToFormat(QImage::Format_Indexed8, Qt::DiffuseDither);
+    return toPalette(image);
 }
 
 // Written with giflib's own encoder, as a paint program of the day would have saved it.
@@ -195,20 +242,21 @@ void writeGif(const QString &path, const QImage &indexed)
     int error = 0;
     GifFileType *gif = EGifOpenFileName(QFile::encodeName(path).constData(), false, &error);
     if (!gif) {
-        die(QStringLiteral("cannot create %1: %2").arg(path, QString::fromLatin1(GifErrorString(error))));
+        die(QStringLiteral("cannot create %1: %2")
+                .arg(path, QString::fromLatin1(GifErrorString(error))));
     }
     const QList<QRgb> table = indexed.colorTable();
     std::vector<GifColorType> colors(256);
     for (int i = 0; i < 256; ++i) {
         const QRgb c = i < table.size() ? table[i] : qRgb(0, 0, 0);
-        colors[size_t(i)] = GifColorType{GifByteType(qRed(c)), GifByteType(qGreen(c)),
-                                         GifByteType(qBlue(c))};
+        colors[size_t(i)] =
+            GifColorType{GifByteType(qRed(c)), GifByteType(qGreen(c)), GifByteType(qBlue(c))};
     }
     ColorMapObject *map = GifMakeMapObject(256, colors.data());
     EGifSetGifVersion(gif, true);
-    bool ok = EGifPutScreenDesc(gif, indexed.width(), indexed.height(), 8, 0, map) == GIF_OK &&
-              EGifPutImageDesc(gif, 0, 0, indexed.width(), indexed.height(), false, nullptr) ==
-                  GIF_OK;
+    bool ok =
+        EGifPutScreenDesc(gif, indexed.width(), indexed.height(), 8, 0, map) == GIF_OK &&
+        EGifPutImageDesc(gif, 0, 0, indexed.width(), indexed.height(), false, nullptr) == GIF_OK;
     for (int y = 0; ok && y < indexed.height(); ++y) {
         ok = EGifPutLine(gif, const_cast<GifPixelType *>(indexed.constScanLine(y)),
                          indexed.width()) == GIF_OK;
@@ -236,7 +284,8 @@ QByteArray cardList()
 QString layOutDataFolder(const QString &folder)
 {
     const QString cards = folder + QStringLiteral("cards/");
-    if (!QDir().mkpath(cards + QStringLiteral("img")) || !QDir().mkpath(cards + QStringLiteral("des"))) {
+    if (!QDir().mkpath(cards + QStringLiteral("img")) ||
+        !QDir().mkpath(cards + QStringLiteral("des"))) {
         die(QStringLiteral("cannot create %1").arg(cards));
     }
     writeFile(cards + QStringLiteral("list.txt"), cardList());
@@ -264,9 +313,11 @@ QString layOutDataFolder(const QString &folder)
         textBytes += QFileInfo(cards + text).size();
     }
     return QStringLiteral("pictures: %1, %2 KB on average; descriptions: %3, %4 bytes on average")
-        .arg(realPictures ? QStringLiteral("the repository's") : QStringLiteral("generated 330x430 256-colour GIF"))
+        .arg(realPictures ? QStringLiteral("the repository's")
+                          : QStringLiteral("generated 330x430 256-colour GIF"))
         .arg(double(pictureBytes) / kCardCount / 1024.0, 0, 'f', 1)
-        .arg(realTexts ? QStringLiteral("the repository's") : QStringLiteral("generated Windows-1251 text"))
+        .arg(realTexts ? QStringLiteral("the repository's")
+                       : QStringLiteral("generated Windows-1251 text"))
         .arg(textBytes / kCardCount);
 }
 
@@ -286,20 +337,32 @@ double percentile(std::vector<double> samples, double p)
 
 // Events the timed work posted (deferred repaints, scroll bar updates) are delivered
 // between samples, so that no sample pays for its predecessor.
-void settle() { QCoreApplication::processEvents(); }
+void settle()
+{
+    QCoreApplication::processEvents();
+}
 
 // Times each step of `steps` once per card, over `iterations` cards; samples[s] gets step
-// s's times. With `apart`, each step is a separate sample of its own and the events it posted
-// are delivered before the next; without, the steps of one card run back to back, as the
-// page runs them, and only the card's end delivers what they posted, outside the timing.
+// s's times. With `apart`, each step is a separate sample of its own: `prepare[s]`, if given,
+// sets the window up for it first, and the events it posted are delivered before the next;
+// all of that outside the timing. Without, the steps of one card run back to back, as the
+// page runs them, and only the card's end delivers what they posted. Taking the samples of
+// all steps card by card, rather than one step after another, spreads any drift of the
+// machine's speed evenly over them.
 std::vector<std::vector<double>> timeSteps(int iterations,
                                            const std::vector<std::function<void(int)>> &steps,
-                                           bool apart, std::vector<double> *deferred = nullptr)
+                                           bool apart,
+                                           const std::vector<std::function<void()>> &prepare = {},
+                                           std::vector<double> *deferred = nullptr)
 {
     std::vector<std::vector<double>> samples(steps.size());
     for (int i = 0; i < iterations; ++i) {
         const int n = i % kCardCount + 1;
         for (size_t s = 0; s < steps.size(); ++s) {
+            if (apart && s < prepare.size() && prepare[s]) {
+                prepare[s]();
+                settle();
+            }
             const Clock::time_point start = Clock::now();
             steps[s](n);
             samples[s].push_back(microseconds(Clock::now() - start));
@@ -315,9 +378,7 @@ std::vector<std::vector<double>> timeSteps(int iterations,
     return samples;
 }
 
-} // namespace
-
-int main(int argc, char *argv[])
+int run(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -357,10 +418,16 @@ int main(int argc, char *argv[])
     }
 
     volatile qsizetype sink = 0;
-    const auto cardsview = [&form](int n) {
-        form.cardsview(n);
+    // A repaint of one control paints everything the window has dirty, the text box included;
+    // the second repaint paints the text box once more.
+    const auto bothPaints = [&form] {
         form.karta->repaint();
         form.Memo1->viewport()->repaint();
+    };
+    const auto onePaint = [&form] { form.karta->repaint(); };
+    const auto cardsview = [&](int n) {
+        form.cardsview(n);
+        bothPaints();
     };
     const auto bare = [&sink](int n) {
         const QImage picture = PictureLoader::load(DataPaths::cardPicture(n));
@@ -377,11 +444,47 @@ int main(int argc, char *argv[])
         return 0;
     }
 
-    timeSteps(kWarmUp, {cardsview, bare}, true);
+    // What the page would cost with changes the toolkit could make. Each is set up through
+    // the controls' public interface, so the figures are there before anything is changed:
+    // a text font that skips shaping where the script needs none (Cyrillic does not), and a
+    // picture drawn 1:1, as the box would draw it without smooth scaling of a picture one
+    // pixel wider than itself.
+    const QFont shapedFont = form.Memo1->font();
+    QFont plainFont = shapedFont;
+    plainFont.setStyleStrategy(QFont::PreferNoShaping);
+    plainFont.setKerning(false);
+    const auto setUp = [&form, shapedFont, plainFont](bool shaping, bool stretch) {
+        return [&form, shapedFont, plainFont, shaping, stretch] {
+            form.Memo1->setFont(shaping ? shapedFont : plainFont);
+            form.karta->SetStretch(stretch);
+        };
+    };
+    const auto withOnePaint = [&](int n) {
+        form.cardsview(n);
+        onePaint();
+    };
+    const std::vector<std::function<void(int)>> views = {
+        cardsview, bare, withOnePaint, cardsview, cardsview, withOnePaint,
+    };
+    const std::vector<std::function<void()>> setUps = {
+        setUp(true, true),  setUp(true, true),  setUp(true, true),
+        setUp(false, true), setUp(true, false), setUp(false, false),
+    };
+    const char *const changeNames[] = {
+        "one paint of the window, not two",
+        "text font with PreferNoShaping, no kerning",
+        "picture drawn 1:1, not smooth-scaled",
+        "all three",
+    };
+
+    timeSteps(kWarmUp, views, true, setUps);
     failOnErrors("warming up");
     std::vector<double> deferred;
-    const std::vector<std::vector<double>> main = timeSteps(iterations, {cardsview, bare}, true, &deferred);
+    const std::vector<std::vector<double>> main =
+        timeSteps(iterations, views, true, setUps, &deferred);
     failOnErrors("timing the page");
+    setUps[0]();
+    settle();
     if (form.karta->Picture().size() != QSize(kPictureWidth, kPictureHeight) &&
         !QFileInfo::exists(QStringLiteral(TORIVAL_CARDS_DIR "/img/1.gif"))) {
         die(QStringLiteral("the picture box does not hold the card"));
@@ -403,9 +506,9 @@ int main(int argc, char *argv[])
         [&](int) { form.Memo1->viewport()->repaint(); },
     };
     const char *const partNames[] = {
-        "PictureLoader::load (decode)",   "karta->SetPicture",
-        "cardname->SetCaption",           "TextFile::read",
-        "Memo1->SetText (layout)",        "karta->repaint (all dirty in the window)",
+        "PictureLoader::load (decode)", "karta->SetPicture",
+        "cardname->SetCaption",         "TextFile::read",
+        "Memo1->SetText (layout)",      "karta->repaint (all dirty in the window)",
         "Memo1->viewport()->repaint",
     };
     // A repaint paints whatever the steps before it left dirty in the window, so the steps
@@ -422,21 +525,47 @@ int main(int argc, char *argv[])
     std::printf("bench_cardsview: %d cards after %d warm-up, platform %s\n", iterations, kWarmUp,
                 qPrintable(QGuiApplication::platformName()));
     std::printf("%s\n\n", qPrintable(data));
-    std::printf("%-44s %12s %12s\n", "", "median us", "p90 us");
-    std::printf("%-44s %12.0f %12.0f\n", "(a) cardsview(n) + repaint of picture and text", aMedian, aP90);
-    std::printf("%-44s %12.0f %12.0f\n", "(b) PictureLoader::load + TextFile::read", bMedian, bP90);
-    std::printf("%-44s %12.2f %12.2f\n", "ratio (a)/(b)", aMedian / bMedian, aP90 / bP90);
-    std::printf("%-44s %12.0f %12.0f\n", "deferred events after (a), not in (a)",
+    std::printf("%-48s %10s %10s\n", "", "median us", "p90 us");
+    std::printf("%-48s %10.0f %10.0f\n", "(a) cardsview(n) + repaint of picture and text", aMedian,
+                aP90);
+    std::printf("%-48s %10.0f %10.0f\n", "(b) PictureLoader::load + TextFile::read", bMedian, bP90);
+    std::printf("%-48s %10.2f %10.2f\n", "ratio (a)/(b)", aMedian / bMedian, aP90 / bP90);
+    std::printf("%-48s %10.0f %10.0f\n", "deferred events after (a), not in (a)",
                 percentile(deferred, 0.5), percentile(deferred, 0.9));
+
     std::printf("\nwhere (a) goes, step by step:\n");
     double sum = 0;
     for (size_t s = 0; s < split.size(); ++s) {
         const double median = percentile(split[s], 0.5);
         sum += median;
-        std::printf("  %-42s %12.0f %12.0f\n", partNames[s], median, percentile(split[s], 0.9));
+        std::printf("  %-46s %10.0f %10.0f\n", partNames[s], median, percentile(split[s], 0.9));
     }
-    std::printf("  %-42s %12.0f\n", "sum of step medians", sum);
-    std::printf("\ncardsview_median_us=%.0f cardsview_p90_us=%.0f bare_median_us=%.0f bare_p90_us=%.0f\n",
+    std::printf("  %-46s %10.0f\n", "sum of step medians", sum);
+
+    std::printf("\n(a) with a change to the page:%*s %10s %10s %10s\n", 18, "", "median us",
+                "p90 us", "/(b)");
+    for (size_t w = 2; w < main.size(); ++w) {
+        const double median = percentile(main[w], 0.5);
+        std::printf("  %-46s %10.0f %10.0f %10.2f\n", changeNames[w - 2], median,
+                    percentile(main[w], 0.9), median / bMedian);
+    }
+
+    std::printf("\ncardsview_median_us=%.0f cardsview_p90_us=%.0f bare_median_us=%.0f "
+                "bare_p90_us=%.0f\n",
                 aMedian, aP90, bMedian, bP90);
     return sink < 0 ? 1 : 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // The page's own code raises its errors as exceptions too; outside an event handler
+    // nothing else would catch them.
+    try {
+        return run(argc, argv);
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "bench_cardsview: %s\n", e.what());
+        return 1;
+    }
 }

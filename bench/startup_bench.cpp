@@ -1,9 +1,12 @@
-// startup_bench <runs> <program>
+// startup_bench <runs> <program> [<program>...]
 //
 // Start-up as the user sees it: from the moment the program is launched to the moment the
 // X server maps its first top-level window. The time is taken here, on the server's own
 // notification, so nothing inside the measured program has to cooperate. Run it on a server
 // with no window manager: the map then happens at once and is reported on the root window.
+//
+// Several programs are launched in turn, one run of each per round and in alternating order,
+// so that a change in the machine's load while they are measured falls on all of them alike.
 #include <xcb/xcb.h>
 
 #include <algorithm>
@@ -87,8 +90,8 @@ std::string describeWindow(xcb_connection_t *connection, xcb_window_t window)
     std::string title = property(connection, window, atom(connection, "_NET_WM_NAME"),
                                  atom(connection, "UTF8_STRING"));
     std::string kind = "none";
-    const std::string types = property(connection, window, atom(connection, "_NET_WM_WINDOW_TYPE"),
-                                       XCB_ATOM_ATOM);
+    const std::string types =
+        property(connection, window, atom(connection, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM);
     if (types.size() >= sizeof(xcb_atom_t)) {
         xcb_atom_t first = XCB_NONE;
         std::memcpy(&first, types.data(), sizeof first);
@@ -225,15 +228,17 @@ double runOnce(xcb_connection_t *connection, xcb_window_t root, const char *prog
 
 int main(int argc, char *argv[])
 {
-    if (argc != 3 || std::atoi(argv[1]) <= 0) {
-        std::fprintf(stderr, "usage: startup_bench <runs> <program>\n");
+    if (argc < 3 || std::atoi(argv[1]) <= 0) {
+        std::fprintf(stderr, "usage: startup_bench <runs> <program> [<program>...]\n");
         return 2;
     }
     const int runs = std::atoi(argv[1]);
-    const char *program = argv[2];
-    if (access(program, X_OK) != 0) {
-        std::fprintf(stderr, "startup_bench: %s: %s\n", program, std::strerror(errno));
-        return 2;
+    const std::vector<const char *> programs(argv + 2, argv + argc);
+    for (const char *program : programs) {
+        if (access(program, X_OK) != 0) {
+            std::fprintf(stderr, "startup_bench: %s: %s\n", program, std::strerror(errno));
+            return 2;
+        }
     }
 
     int screenNumber = 0;
@@ -253,7 +258,8 @@ int main(int argc, char *argv[])
     // works beside anything else on the display, though a window manager would delay the map.
     const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
     xcb_generic_error_t *error = xcb_request_check(
-        connection, xcb_change_window_attributes_checked(connection, root, XCB_CW_EVENT_MASK, &mask));
+        connection,
+        xcb_change_window_attributes_checked(connection, root, XCB_CW_EVENT_MASK, &mask));
     if (error) {
         std::fprintf(stderr, "startup_bench: cannot watch the root window (X error %d)\n",
                      error->error_code);
@@ -266,33 +272,45 @@ int main(int argc, char *argv[])
         std::perror("startup_bench: mkdtemp");
         return 1;
     }
-
-    // The first launch fills the disk and font caches; it is shown but not counted.
-    std::string description;
-    const double warmUp = runOnce(connection, root, program, workingDirectory, &description);
-    if (warmUp < 0) {
+    const auto fail = [&workingDirectory] {
         rmdir(workingDirectory);
         return 1;
+    };
+
+    // The first launch fills the disk and font caches; it is shown but not counted.
+    const size_t count = programs.size();
+    std::vector<std::string> descriptions(count);
+    std::vector<double> warmUps(count);
+    for (size_t p = 0; p < count; ++p) {
+        warmUps[p] = runOnce(connection, root, programs[p], workingDirectory, &descriptions[p]);
+        if (warmUps[p] < 0) {
+            return fail();
+        }
     }
 
-    std::vector<double> times;
+    std::vector<std::vector<double>> times(count);
     for (int i = 0; i < runs; ++i) {
-        const double ms = runOnce(connection, root, program, workingDirectory, nullptr);
-        if (ms < 0) {
-            rmdir(workingDirectory);
-            return 1;
+        for (size_t k = 0; k < count; ++k) {
+            const size_t p = i % 2 == 0 ? k : count - 1 - k;
+            const double ms = runOnce(connection, root, programs[p], workingDirectory, nullptr);
+            if (ms < 0) {
+                return fail();
+            }
+            times[p].push_back(ms);
         }
-        times.push_back(ms);
     }
     rmdir(workingDirectory);
     xcb_disconnect(connection);
 
-    std::printf("program: %s\n", program);
-    std::printf("window: %s\n", description.c_str());
-    std::printf("warm-up run: %.1f ms (not counted)\n", warmUp);
-    std::printf("runs: %d\n", runs);
-    std::printf("min_ms=%.1f median_ms=%.1f p90_ms=%.1f max_ms=%.1f\n",
-                *std::min_element(times.begin(), times.end()), percentile(times, 0.5),
-                percentile(times, 0.9), *std::max_element(times.begin(), times.end()));
+    for (size_t p = 0; p < count; ++p) {
+        const std::vector<double> &t = times[p];
+        std::printf("program: %s\n", programs[p]);
+        std::printf("window: %s\n", descriptions[p].c_str());
+        std::printf("warm-up run: %.1f ms (not counted)\n", warmUps[p]);
+        std::printf("runs: %d\n", runs);
+        std::printf("min_ms=%.1f median_ms=%.1f p90_ms=%.1f max_ms=%.1f\n",
+                    *std::min_element(t.begin(), t.end()), percentile(t, 0.5), percentile(t, 0.9),
+                    *std::max_element(t.begin(), t.end()));
+    }
     return 0;
 }

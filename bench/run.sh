@@ -1,0 +1,160 @@
+#!/usr/bin/env bash
+# Times the program against its aims and prints one report.
+#
+#   bash bench/run.sh [build-dir]      (default: /work/main/build)
+#
+# Builds nothing: the build directory must already hold torival, minimal_window,
+# startup_bench and bench_cardsview in bin/. Start-up is measured on a private Xvfb with no
+# window manager, so that a map is reported the moment the program asks for it; the card
+# view is measured on the offscreen platform.
+set -euo pipefail
+
+BUILD=${1:-/work/main/build}
+REPO=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+BIN=$BUILD/bin
+RUNS=30
+CARDS=300
+
+for program in torival minimal_window startup_bench bench_cardsview; do
+    if [[ ! -x $BIN/$program ]]; then
+        echo "run.sh: $BIN/$program is missing; build first" >&2
+        exit 1
+    fi
+done
+
+WORK=$(mktemp -d /tmp/torival-bench.XXXXXX)
+XVFB_PID=
+cleanup() {
+    if [[ -n $XVFB_PID ]]; then
+        kill "$XVFB_PID" 2>/dev/null || true
+        wait "$XVFB_PID" 2>/dev/null || true
+    fi
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+# A display of our own, well away from the low numbers other sessions pick.
+start_xvfb() {
+    local d
+    for d in $(seq 150 199); do
+        [[ -e /tmp/.X$d-lock || -e /tmp/.X11-unix/X$d ]] && continue
+        Xvfb ":$d" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$WORK/xvfb.log" 2>&1 &
+        XVFB_PID=$!
+        for _ in $(seq 100); do
+            if [[ -S /tmp/.X11-unix/X$d ]]; then
+                DISPLAY_NUMBER=$d
+                return 0
+            fi
+            kill -0 "$XVFB_PID" 2>/dev/null || break
+            sleep 0.05
+        done
+        kill "$XVFB_PID" 2>/dev/null || true
+        wait "$XVFB_PID" 2>/dev/null || true
+        XVFB_PID=
+    done
+    echo "run.sh: could not start Xvfb" >&2
+    return 1
+}
+
+# The program as it ships: the executable with its data folder beside it. The repository's
+# data folder may still lack the introduction; a stand-in of the real one's size and kind
+# (about 12 KB of Windows-1251 prose with CR LF line ends) takes its place.
+lay_out_program() {
+    local app=$WORK/app
+    mkdir -p "$app"
+    cp "$BIN/torival" "$app/torival"
+    cp -r "$REPO/cards" "$app/cards"
+    if [[ ! -f $app/cards/info.txt ]]; then
+        local utf8=$WORK/info.utf8
+        : >"$utf8"
+        while [[ $(iconv -f UTF-8 -t CP1251 "$utf8" | wc -c) -lt 12288 ]]; do
+            cat >>"$utf8" <<'TEXT'
+Колода Ториваль состоит из тридцати шести карт, и у каждой из них есть собственное имя, картинка и толкование. Гадание по ней не требует особой подготовки: достаточно спокойно сосредоточиться на вопросе и выложить карты в том порядке, в каком они легли в руку.
+Аделаида Мария Ториваль собирала значения карт много лет, записывая их со слов тех, кто гадал до неё, и сверяя с тем, что сбывалось. Её тетради сохранились не полностью, но основные толкования дошли до нас без изменений.
+Каждая карта может рассматриваться отдельно, в паре с соседней или в тройке, которую Ториваль называла триадой. Значение пары не равно сумме значений двух карт: порядок важен, и первая карта задаёт тон второй.
+Начинающим советуют сначала выучить значения отдельных карт, затем перейти к парным сочетаниям и только потом — к триадам, где смысл складывается из трёх голосов и требует внимания к мелочам.
+TEXT
+        done
+        iconv -f UTF-8 -t CP1251 "$utf8" | sed 's/$/\r/' >"$app/cards/info.txt"
+    fi
+    for file in info.txt list.txt; do
+        if [[ ! -f $app/cards/$file ]]; then
+            echo "run.sh: the data folder lacks $file" >&2
+            exit 1
+        fi
+    done
+}
+
+# Reads key=value from a results line.
+field() { sed -n "s/.*\\b$1=\\([0-9.]*\\).*/\\1/p" "$2" | tail -1; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+# verdict VALUE OP LIMIT, OP being "<=" or "<".
+verdict() {
+    awk -v v="$1" -v op="$2" -v limit="$3" \
+        'BEGIN { ok = op == "<" ? v + 0 < limit + 0 : v + 0 <= limit + 0; print ok ? "met" : "MISSED" }'
+}
+
+start_xvfb
+lay_out_program
+export DISPLAY=:$DISPLAY_NUMBER
+# The platform is chosen by each program: xcb for start-up, offscreen for the card view.
+unset QT_QPA_PLATFORM
+# Qt wants a private runtime folder, as a desktop session gives it.
+export XDG_RUNTIME_DIR=$WORK/runtime
+mkdir -m 0700 "$XDG_RUNTIME_DIR"
+
+# Both in one go: their runs alternate, so that other work on the machine weighs on both.
+"$BIN/startup_bench" "$RUNS" "$WORK/app/torival" "$BIN/minimal_window" >"$WORK/startup.txt"
+awk '/^program: /{ block++ } block == 1' "$WORK/startup.txt" >"$WORK/startup_torival.txt"
+awk '/^program: /{ block++ } block == 2' "$WORK/startup.txt" >"$WORK/startup_minimal.txt"
+"$BIN/bench_cardsview" "$CARDS" >"$WORK/cardsview.txt" 2>"$WORK/cardsview.err" || {
+    cat "$WORK/cardsview.err" >&2
+    exit 1
+}
+
+window=$(sed -n 's/^window: //p' "$WORK/startup_torival.txt")
+t_min=$(field min_ms "$WORK/startup_torival.txt")
+t_med=$(field median_ms "$WORK/startup_torival.txt")
+t_p90=$(field p90_ms "$WORK/startup_torival.txt")
+m_min=$(field min_ms "$WORK/startup_minimal.txt")
+m_med=$(field median_ms "$WORK/startup_minimal.txt")
+m_p90=$(field p90_ms "$WORK/startup_minimal.txt")
+a_med=$(field cardsview_median_us "$WORK/cardsview.txt")
+a_p90=$(field cardsview_p90_us "$WORK/cardsview.txt")
+b_med=$(field bare_median_us "$WORK/cardsview.txt")
+b_p90=$(field bare_p90_us "$WORK/cardsview.txt")
+
+# An error box would map first and carry the program's title as well; its kind gives it away.
+if [[ $window != *type=_NET_WM_WINDOW_TYPE_NORMAL* ]]; then
+    echo "run.sh: torival's first window is not its main window: $window" >&2
+    exit 1
+fi
+
+start_ratio=$(ratio "$t_med" "$m_med")
+view_ratio=$(ratio "$a_med" "$b_med")
+
+echo "Ториваль: bench report"
+echo "date:   $(date '+%Y-%m-%d %H:%M:%S %z')"
+echo "nproc:  $(nproc)"
+echo "load:   $(cut -d' ' -f1-3 /proc/loadavg) (1, 5, 15 min)"
+echo "build:  $BUILD"
+echo "X:      Xvfb :$DISPLAY_NUMBER, no window manager"
+echo
+printf '%-34s %14s %14s %8s  %-14s %s\n' "" "program" "floor" "ratio" "aim" "verdict"
+printf '%-34s %14s %14s %8s  %-14s %s\n' "start-up, min (ms)" "$t_min" "$m_min" "$(ratio "$t_min" "$m_min")" "" ""
+printf '%-34s %14s %14s %8s  %-14s %s\n' "start-up, median (ms)" "$t_med" "$m_med" "$start_ratio" "<= 1.25x" "$(verdict "$start_ratio" "<=" 1.25)"
+printf '%-34s %14s %14s %8s  %-14s %s\n' "start-up, p90 (ms)" "$t_p90" "$m_p90" "$(ratio "$t_p90" "$m_p90")" "" ""
+printf '%-34s %14s %14s %8s  %-14s %s\n' "card view, median (us)" "$a_med" "$b_med" "$view_ratio" "<= 1.5x" "$(verdict "$view_ratio" "<=" 1.5)"
+printf '%-34s %14s %14s %8s  %-14s %s\n' "card view, p90 (us)" "$a_p90" "$b_p90" "$(ratio "$a_p90" "$b_p90")" "" ""
+printf '%-34s %14s %14s %8s  %-14s %s\n' "card view, median, absolute (us)" "$a_med" "" "" "< 2000 us" "$(verdict "$a_med" "<" 2000)"
+echo
+echo "start-up: $RUNS runs each, alternating, after one uncounted warm-up; launch to first map"
+echo "  of a top-level window; program = torival with its data folder beside it, floor ="
+echo "  minimal_window."
+echo "  torival's window: $window"
+echo "card view: program = cardsview(n) + repaint of picture and text, floor = bare"
+echo "  PictureLoader::load + TextFile::read, $CARDS cards."
+echo
+echo "--- bench_cardsview ---"
+cat "$WORK/cardsview.txt"
