@@ -418,16 +418,11 @@ int run(int argc, char *argv[])
     }
 
     volatile qsizetype sink = 0;
-    // A repaint of one control paints everything the window has dirty, the text box included;
-    // the second repaint paints the text box once more.
-    const auto bothPaints = [&form] {
-        form.karta->repaint();
-        form.Memo1->viewport()->repaint();
-    };
-    const auto onePaint = [&form] { form.karta->repaint(); };
+    // After a handler the event loop paints what it left dirty, once. A synchronous repaint
+    // of one control flushes the whole window's dirty area the same way.
     const auto cardsview = [&](int n) {
         form.cardsview(n);
-        bothPaints();
+        form.karta->repaint();
     };
     const auto bare = [&sink](int n) {
         const QImage picture = PictureLoader::load(DataPaths::cardPicture(n));
@@ -444,46 +439,12 @@ int run(int argc, char *argv[])
         return 0;
     }
 
-    // What the page would cost with changes the toolkit could make. Each is set up through
-    // the controls' public interface, so the figures are there before anything is changed:
-    // a text font that skips shaping where the script needs none (Cyrillic does not), and a
-    // picture drawn 1:1, as the box would draw it without smooth scaling of a picture one
-    // pixel wider than itself.
-    const QFont shapedFont = form.Memo1->font();
-    QFont plainFont = shapedFont;
-    plainFont.setStyleStrategy(QFont::PreferNoShaping);
-    plainFont.setKerning(false);
-    const auto setUp = [&form, shapedFont, plainFont](bool shaping, bool stretch) {
-        return [&form, shapedFont, plainFont, shaping, stretch] {
-            form.Memo1->setFont(shaping ? shapedFont : plainFont);
-            form.karta->SetStretch(stretch);
-        };
-    };
-    const auto withOnePaint = [&](int n) {
-        form.cardsview(n);
-        onePaint();
-    };
-    const std::vector<std::function<void(int)>> views = {
-        cardsview, bare, withOnePaint, cardsview, cardsview, withOnePaint,
-    };
-    const std::vector<std::function<void()>> setUps = {
-        setUp(true, true),  setUp(true, true),  setUp(true, true),
-        setUp(false, true), setUp(true, false), setUp(false, false),
-    };
-    const char *const changeNames[] = {
-        "one paint of the window, not two",
-        "text font with PreferNoShaping, no kerning",
-        "picture drawn 1:1, not smooth-scaled",
-        "all three",
-    };
-
-    timeSteps(kWarmUp, views, true, setUps);
+    const std::vector<std::function<void(int)>> views = {cardsview, bare};
+    timeSteps(kWarmUp, views, true);
     failOnErrors("warming up");
     std::vector<double> deferred;
-    const std::vector<std::vector<double>> main =
-        timeSteps(iterations, views, true, setUps, &deferred);
+    const std::vector<std::vector<double>> main = timeSteps(iterations, views, true, {}, &deferred);
     failOnErrors("timing the page");
-    setUps[0]();
     settle();
     if (form.karta->Picture().size() != QSize(kPictureWidth, kPictureHeight) &&
         !QFileInfo::exists(QStringLiteral(TORIVAL_CARDS_DIR "/img/1.gif"))) {
@@ -503,13 +464,14 @@ int run(int argc, char *argv[])
         },
         [&](int) { form.Memo1->SetText(read); },
         [&](int) { form.karta->repaint(); },
-        [&](int) { form.Memo1->viewport()->repaint(); },
     };
     const char *const partNames[] = {
-        "PictureLoader::load (decode)", "karta->SetPicture",
-        "cardname->SetCaption",         "TextFile::read",
-        "Memo1->SetText (layout)",      "karta->repaint (all dirty in the window)",
-        "Memo1->viewport()->repaint",
+        "PictureLoader::load (decode)",
+        "karta->SetPicture",
+        "cardname->SetCaption",
+        "TextFile::read",
+        "Memo1->SetText",
+        "one paint of what changed",
     };
     // A repaint paints whatever the steps before it left dirty in the window, so the steps
     // of a card run back to back in the page's order.
@@ -526,7 +488,7 @@ int run(int argc, char *argv[])
                 qPrintable(QGuiApplication::platformName()));
     std::printf("%s\n\n", qPrintable(data));
     std::printf("%-48s %10s %10s\n", "", "median us", "p90 us");
-    std::printf("%-48s %10.0f %10.0f\n", "(a) cardsview(n) + repaint of picture and text", aMedian,
+    std::printf("%-48s %10.0f %10.0f\n", "(a) cardsview(n) + one paint", aMedian,
                 aP90);
     std::printf("%-48s %10.0f %10.0f\n", "(b) PictureLoader::load + TextFile::read", bMedian, bP90);
     std::printf("%-48s %10.2f %10.2f\n", "ratio (a)/(b)", aMedian / bMedian, aP90 / bP90);
@@ -541,14 +503,6 @@ int run(int argc, char *argv[])
         std::printf("  %-46s %10.0f %10.0f\n", partNames[s], median, percentile(split[s], 0.9));
     }
     std::printf("  %-46s %10.0f\n", "sum of step medians", sum);
-
-    std::printf("\n(a) with a change to the page:%*s %10s %10s %10s\n", 18, "", "median us",
-                "p90 us", "/(b)");
-    for (size_t w = 2; w < main.size(); ++w) {
-        const double median = percentile(main[w], 0.5);
-        std::printf("  %-46s %10.0f %10.0f %10.2f\n", changeNames[w - 2], median,
-                    percentile(main[w], 0.9), median / bMedian);
-    }
 
     std::printf("\ncardsview_median_us=%.0f cardsview_p90_us=%.0f bare_median_us=%.0f "
                 "bare_p90_us=%.0f\n",

@@ -9,7 +9,7 @@
 # view is measured on the offscreen platform.
 set -euo pipefail
 
-BUILD=${1:-/work/main/build}
+BUILD=$(readlink -f "${1:-$(dirname "$0")/../build}")
 REPO=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BIN=$BUILD/bin
 RUNS=30
@@ -153,7 +153,7 @@ echo "start-up: $RUNS runs each, alternating, after one uncounted warm-up; launc
 echo "  of a top-level window; program = torival with its data folder beside it, floor ="
 echo "  minimal_window."
 echo "  torival's window: $window"
-echo "card view: program = cardsview(n) + repaint of picture and text, floor = bare"
+echo "card view: program = cardsview(n) + one paint of what changed, floor = bare"
 echo "  PictureLoader::load + TextFile::read, $CARDS cards."
 echo
 echo "--- bench_cardsview ---"

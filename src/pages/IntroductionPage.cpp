@@ -22,6 +22,6 @@ void TMainForm::createIntroductionPage()
         QStringLiteral("Аделаида Мария Ториваль \n\n(14 марта 1791 - 2 ноября 1859)"));
 
     InfootorivalMemo = place(new TMemo(page), "InfootorivalMemo", 232, 15, 543, 450);
-    InfootorivalMemo->setFont(ControlFont::font(15));
+    InfootorivalMemo->SetFontHeight(15);
     InfootorivalMemo->setAccessibleName(QStringLiteral("Знакомство с системой Ториваль"));
 }

@@ -36,7 +36,12 @@ void TImage::paintEvent(QPaintEvent *)
     }
     QPainter painter(this);
     if (m_stretch) {
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        // Within a pixel of the box's size, smoothing would cost a whole resample for no
+        // change anyone could see.
+        const QSize device = (QSizeF(size()) * devicePixelRatioF()).toSize();
+        const bool nearSize = qAbs(device.width() - m_picture.width()) <= 1 &&
+                              qAbs(device.height() - m_picture.height()) <= 1;
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, !nearSize);
         painter.drawImage(rect(), m_picture);
     } else if (m_center) {
         QRect target(QPoint(), m_picture.deviceIndependentSize().toSize());

@@ -11,6 +11,9 @@ public:
 
     explicit TMemo(QWidget *parent);
 
+    // A font of its own, in place of the window's.
+    void SetFontHeight(int pixelHeight);
+
     // Replaces the whole text with the file's and shows it from its first line.
     void LoadFromFile(const QString &path);
     void SetText(const QString &text);
