@@ -9,6 +9,7 @@ packages=(
     qt6-base-dev libgif-dev libjpeg62-turbo-dev         # libraries
     fonts-paratype fonts-dejavu-core                    # the window's font; lettering in fixtures
     xvfb xauth openbox xdotool wmctrl x11-utils x11-xkb-utils imagemagick  # end-to-end tests
+    valgrind                                            # memory checks of the decoders
     libxcb1-dev                                         # start-up benchmark
 )
 missing=()

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Screenshots of the built program for docs/: the window as a user sees it, on a private
+# X server with a small window manager.
+#
+#   bash tools/screenshots.sh [build-dir]
+set -euo pipefail
+
+repo=$(cd "$(dirname "$0")/.." && pwd)
+build=$(readlink -f "${1:-$repo/build}")
+program=$build/bin/torival
+[[ -x $program ]] || { echo "no program at $program: build first" >&2; exit 2; }
+out=$repo/docs
+mkdir -p "$out"
+
+tmp=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$tmp"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$tmp/display" \
+    >"$tmp/xvfb.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do
+    [[ -s $tmp/display ]] && break
+    sleep 0.1
+done
+[[ -s $tmp/display ]] || { echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=:$(head -n 1 "$tmp/display")
+openbox >"$tmp/openbox.log" 2>&1 &
+pids+=($!)
+sleep 1
+
+# Started from elsewhere: the program finds its data folder beside itself.
+(cd "$tmp" && exec "$program") >"$tmp/program.log" 2>&1 &
+pids+=($!)
+window=$(xdotool search --sync --onlyvisible --name '^Справочник по картам Ториваль$' | head -n 1)
+xdotool windowactivate --sync "$window"
+sleep 0.5
+
+shot() { # shot <name>: the window with its frame
+    sleep 0.4
+    import -window "$window" -frame "$out/$1.png" 2>/dev/null ||
+        import -window "$window" "$out/$1.png"
+    echo "docs/$1.png"
+}
+
+shot page-introduction
+xdotool key --window "$window" ctrl+Tab
+xdotool type --window "$window" 1
+shot card-1
+xdotool key --window "$window" ctrl+a
+xdotool type --window "$window" 36
+shot card-36
