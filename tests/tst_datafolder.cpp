@@ -1,6 +1,14 @@
 // The data folder as it ships: every file the program reads is there and in the form the
 // program reads it in.
+#include "support/ErrorRecorder.h"
+#include "support/UserInput.h"
+
+#include "app/MainForm.h"
 #include "deck/CardNames.h"
+#include "toolkit/TComboBox.h"
+#include "toolkit/TImage.h"
+#include "toolkit/TLabel.h"
+#include "toolkit/TPageControl.h"
 #include "toolkit/PictureLoader.h"
 #include "toolkit/TMemo.h"
 #include "toolkit/TextFile.h"
@@ -46,6 +54,7 @@ private slots:
     void cardListNamesTheDeckInOrder();
     void pictures_data();
     void pictures();
+    void everyCardShowsOnItsPage();
 };
 
 void DataFolderTest::textFiles_data()
@@ -104,6 +113,22 @@ void DataFolderTest::pictures()
     QCOMPARE(PictureLoader::load(path).size(), QSize(330, 430));
     QCOMPARE(imageCount(path), 1);
     QVERIFY(QFileInfo(path).size() < 100 * 1024);
+}
+
+void DataFolderTest::everyCardShowsOnItsPage()
+{
+    ErrorRecorder errors;
+    TMainForm form([] { return QStringLiteral(TORIVAL_CARDS_DIR "/../"); });
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.PageControl1->SetActivePageIndex(1);
+    for (int n = 1; n <= kCardCount; ++n) {
+        UserInput::pickInOpenList(form.cards, n);
+        QCOMPARE(errors.texts(), QStringList{});
+        QCOMPARE(form.cardname->Caption(), cardName(n));
+        QCOMPARE(form.karta->Picture().size(), QSize(330, 430));
+        QVERIFY(form.Memo1->Text().startsWith(QStringLiteral("Символ\r\n")));
+    }
 }
 
 QTEST_MAIN(DataFolderTest)
