@@ -69,6 +69,10 @@ public:
     void FormCreate(QObject *Sender);
     void cardsChange(QObject *Sender);
     void cardsview(int n);
+    void Sel1Click(QObject *Sender);
+    void Sel1Change(QObject *Sender);
+    void Sel2Change(QObject *Sender);
+    void parznach();
 
 private:
     void createIntroductionPage();

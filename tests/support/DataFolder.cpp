@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QStringEncoder>
 
 DataFolder::DataFolder(const QString &name)
@@ -40,6 +41,19 @@ QByteArray DataFolder::to1251(const QString &text)
 {
     QStringEncoder encoder("windows-1251");
     return encoder.encode(text);
+}
+
+int DataFolder::cardIn(const QImage &picture)
+{
+    if (picture.isNull()) {
+        return 0;
+    }
+    for (int n = 1; n <= kCardCount; ++n) {
+        if (picture.pixel(0, 0) == GifWriter::cardColour(n).rgb()) {
+            return n;
+        }
+    }
+    return -1;
 }
 
 QString DataFolder::cardListText()

@@ -24,6 +24,8 @@ public:
     void fillComplete() const;
 
     static QByteArray to1251(const QString &text);
+    // The card whose picture (from fillComplete) a box shows: 0 for none, -1 for another.
+    static int cardIn(const QImage &picture);
     static QString cardListText();
     static QString descriptionText(int n);
 

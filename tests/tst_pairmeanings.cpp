@@ -1,0 +1,252 @@
+// The built-in pair table: its fixed cells, its equal texts, and the form of every text.
+#include "tables/PairMeanings.h"
+
+#include <QMap>
+#include <QSet>
+#include <QStringEncoder>
+#include <QtTest>
+
+using Outcome = PairMeanings::Outcome;
+
+namespace {
+
+const QString kSame = QString::fromUtf8(PairMeanings::kSameCard);
+
+// Row 1 in full, as users know it.
+const QStringList kRowOne = {
+    kSame,
+    QStringLiteral("нужно быстро ловить удачу"),
+    QStringLiteral("срочная поездка"),
+    QStringLiteral("незначительные изменения в доме, семье"),
+    QStringLiteral("изменение «расстановки сил», новые возможности"),
+    QStringLiteral("неприятное известие"),
+    QStringLiteral("«злые языки»"),
+    QStringLiteral(" сообщение о смерти"),
+    QStringLiteral("получение подарка, ценная посылка"),
+    QStringLiteral("поломка средств связи (телефона, факса, модема и т. п.)"),
+    QStringLiteral("сплетни; бурные, но незначительные конфликты"),
+    QStringLiteral(
+        "получение информации, которая поубавит оптимизма и заставит крепко призадуматься"),
+    QStringLiteral(" сообщение о ребенке"),
+    QStringLiteral("уловка"),
+    QStringLiteral("помощь издалека или по истечении некоторого времени"),
+    QStringLiteral("благоприятные перспективы"),
+    QStringLiteral(" благоприятные изменения"),
+    QStringLiteral(" визит друга"),
+    QStringLiteral(" обращение в государственное учреждение"),
+    QStringLiteral("обмен информацией или получение совета"),
+    QStringLiteral(" вести издалека (иногда из тюрьмы или больницы)"),
+    QStringLiteral("неоднозначное известие"),
+    QStringLiteral("ложное известие"),
+    QStringLiteral("эмоционально значимое сообщение"),
+    QStringLiteral("поспешное соглашение"),
+    QStringLiteral(
+        "периодические издания, газеты, журналы или быстрое получение знаний (экспресс-методы)"),
+    QStringLiteral("получение важных документов издалека"),
+    QStringLiteral(
+        "рядом с картой спрашивающего — известие придет «из ближних краев» и очень скоро"),
+    QStringLiteral(
+        "рядом с картой спрашивающего — известие придет «из ближних краев» и очень скоро"),
+    QStringLiteral(" откровение, получение информации из тонких миров"),
+    QStringLiteral("события произойдут в течение года"),
+    QStringLiteral("события произойдут в течение месяца"),
+    QStringLiteral("успех и признание, «открытые двери»"),
+    QStringLiteral("получение прибыли или денежного перевода"),
+    QStringLiteral("сбор сведений"),
+    QStringLiteral("быстрое изменение к худшему, плохие новости"),
+};
+
+struct Cell {
+    int first;
+    int second;
+};
+
+// Texts that stand in exactly two cells.
+const QList<QPair<QString, QList<Cell>>> kEqualTexts = {
+    {QStringLiteral("приятная компания"), {{2, 20}, {2, 21}}},
+    {QStringLiteral("мудрость"), {{7, 30}, {33, 7}}},
+    {QStringLiteral("конец черной полосы"), {{8, 31}, {17, 2}}},
+    {QStringLiteral("взятка"), {{9, 14}, {14, 34}}},
+    {QStringLiteral("подарок от друга"), {{9, 18}, {18, 9}}},
+    {QStringLiteral("изощренная хитрость"), {{12, 14}, {14, 30}}},
+    {QStringLiteral("мнительность"), {{12, 32}, {23, 12}}},
+    {QStringLiteral("божий дар"), {{13, 30}, {30, 31}}},
+    {QStringLiteral("лесть"), {{14, 9}, {24, 14}}},
+    {QStringLiteral("влиятельный друг"), {{15, 18}, {18, 15}}},
+    {QStringLiteral("жертва"), {{17, 23}, {36, 30}}},
+    {QStringLiteral("письмо от друга"), {{18, 27}, {27, 18}}},
+    {QStringLiteral(" высокие цели"), {{19, 16}, {21, 16}}},
+    {QStringLiteral("тайное дело или союз"), {{25, 26}, {26, 25}}},
+    {QStringLiteral("луч надежды"), {{31, 2}, {36, 2}}},
+};
+
+const QString kLongest = QStringLiteral(
+    "вы ставите интересы семьи выше личных, полный уход в домашние дела. Это далеко не всегда "
+    "хорошо — постарайтесь не позволять садиться на шею, хорошие отношения легко испортить "
+    "вседозволенностью");
+
+bool refusedRow(int r)
+{
+    return r == 28 || r == 29;
+}
+
+QString text(int r, int c)
+{
+    return PairMeanings::lookup(r, c).text;
+}
+
+} // namespace
+
+class PairMeaningsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void outcomes_data();
+    void outcomes();
+    void rowOne();
+    void equalTexts();
+    void sharedAndUniqueTexts();
+    void formOfEveryText();
+};
+
+void PairMeaningsTest::outcomes_data()
+{
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("second");
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<QString>("text");
+    const int refused = int(Outcome::Refused), found = int(Outcome::Text),
+              none = int(Outcome::Nothing);
+    const QString refusal = QString::fromUtf8(PairMeanings::kRefusal);
+    QTest::newRow("same card") << 1 << 1 << found << kSame;
+    QTest::newRow("1, 2") << 1 << 2 << found << QStringLiteral("нужно быстро ловить удачу");
+    QTest::newRow("2, 1") << 2 << 1 << found << QStringLiteral("есть шанс узнать новые факты");
+    QTest::newRow("36, 6 keeps its leading space") << 36 << 6 << found << QStringLiteral(" рок");
+    QTest::newRow("6, 36 keeps its trailing space")
+        << 6 << 36 << found << QStringLiteral("тяжелые испытания ");
+    QTest::newRow("4, 18, the longest") << 4 << 18 << found << kLongest;
+    QTest::newRow("28 first") << 28 << 5 << refused << refusal;
+    QTest::newRow("29 first, no second") << 29 << 0 << refused << refusal;
+    QTest::newRow("28 first, second beyond the deck") << 28 << 37 << refused << refusal;
+    QTest::newRow("no second card") << 5 << 0 << none << QString();
+    QTest::newRow("no first card") << 0 << 5 << none << QString();
+    QTest::newRow("second beyond the deck") << 5 << 37 << none << QString();
+    QTest::newRow("first beyond the deck") << 37 << 5 << none << QString();
+}
+
+void PairMeaningsTest::outcomes()
+{
+    QFETCH(int, first);
+    QFETCH(int, second);
+    QFETCH(int, outcome);
+    QFETCH(QString, text);
+    const PairMeanings::Answer answer = PairMeanings::lookup(first, second);
+    QCOMPARE(int(answer.outcome), outcome);
+    QCOMPARE(answer.text, text);
+    QCOMPARE(kLongest.size(), 192);
+}
+
+void PairMeaningsTest::rowOne()
+{
+    for (int c = 1; c <= 36; ++c) {
+        QCOMPARE(text(1, c), kRowOne.at(c - 1));
+    }
+}
+
+void PairMeaningsTest::equalTexts()
+{
+    for (const auto &[shared, cells] : kEqualTexts) {
+        for (const Cell &cell : cells) {
+            QCOMPARE(text(cell.first, cell.second), shared);
+        }
+    }
+}
+
+void PairMeaningsTest::sharedAndUniqueTexts()
+{
+    QMap<QString, QList<QPair<int, int>>> cellsOf;
+    for (int r = 1; r <= 36; ++r) {
+        if (refusedRow(r)) {
+            continue;
+        }
+        QCOMPARE(text(r, r), kSame);
+        QCOMPARE(text(r, 28), text(r, 29));
+        for (int c = 1; c <= 36; ++c) {
+            QVERIFY(!text(r, c).isEmpty());
+            if (c != r) {
+                cellsOf[text(r, c)].append({r, c});
+            }
+        }
+    }
+    QSet<QString> expectedTwice;
+    for (const auto &entry : kEqualTexts) {
+        expectedTwice.insert(entry.first);
+    }
+    int querentTexts = 0;
+    for (auto it = cellsOf.cbegin(); it != cellsOf.cend(); ++it) {
+        const QList<QPair<int, int>> &cells = it.value();
+        if (cells.size() == 1) {
+            continue;
+        }
+        const bool querent = cells.size() == 2 && cells[0].first == cells[1].first &&
+                             cells[0].second == 28 && cells[1].second == 29;
+        querentTexts += querent ? 1 : 0;
+        QVERIFY2(querent || (cells.size() == 2 && expectedTwice.contains(it.key())),
+                 qPrintable(QStringLiteral("«%1» stands in %2 cells, first (%3, %4)")
+                                .arg(it.key())
+                                .arg(cells.size())
+                                .arg(cells[0].first)
+                                .arg(cells[0].second)));
+    }
+    QCOMPARE(querentTexts, 34);
+    QCOMPARE(cellsOf.size() + 1, 1142); // and the diagonal's message
+
+    // Four pairs read the same in both orders; every other pair of two cards differs.
+    int mirrored = 0;
+    for (int a = 1; a <= 36; ++a) {
+        for (int b = a + 1; b <= 36; ++b) {
+            if (!refusedRow(a) && !refusedRow(b) && text(a, b) == text(b, a)) {
+                ++mirrored;
+            }
+        }
+    }
+    QCOMPARE(mirrored, 4);
+}
+
+void PairMeaningsTest::formOfEveryText()
+{
+    // Texts given from the start that begin or end with a space.
+    QSet<QString> spaced;
+    for (const QString &t : kRowOne) {
+        spaced.insert(t);
+    }
+    spaced << QStringLiteral(" высокие цели") << QStringLiteral(" рок")
+           << QStringLiteral("тяжелые испытания ");
+
+    const QString allowed = QStringLiteral(" ,.;:-()\"«»—“”");
+    QStringEncoder to1251("windows-1251");
+    for (int r = 1; r <= 36; ++r) {
+        for (int c = 1; c <= 36; ++c) {
+            if (refusedRow(r) || c == r) {
+                continue;
+            }
+            const QString t = text(r, c);
+            const QByteArray where = QStringLiteral("(%1, %2) «%3»").arg(r).arg(c).arg(t).toUtf8();
+            QVERIFY2(t.size() >= 4 && t.size() <= 192, where);
+            const QString body = t.startsWith(u' ') ? t.mid(1) : t;
+            QVERIFY2(!body.isEmpty() &&
+                         (body.at(0).isLower() || body.at(0) == u'«' || body.at(0) == u'"'),
+                     where);
+            QVERIFY2(!t.contains(QStringLiteral("  ")), where);
+            QVERIFY2(spaced.contains(t) || (!t.startsWith(u' ') && !t.endsWith(u' ')), where);
+            for (const QChar ch : t) {
+                QVERIFY2(ch.isLetterOrNumber() || allowed.contains(ch), where);
+            }
+            (void)to1251.encode(t);
+            QVERIFY2(!to1251.hasError(), where);
+        }
+    }
+}
+
+QTEST_MAIN(PairMeaningsTest)
+#include "tst_pairmeanings.moc"
