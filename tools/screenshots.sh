@@ -55,3 +55,20 @@ shot card-1
 xdotool key --window "$window" ctrl+a
 xdotool type --window "$window" 36
 shot card-36
+
+# Pair combinations: the longest meaning, a refused first card, the blank entry.
+keys() { # keys <count> <key>
+    for _ in $(seq "$1"); do xdotool key --window "$window" "$2"; done
+}
+xdotool key --window "$window" ctrl+Tab
+keys 4 Down
+xdotool key --window "$window" Tab
+keys 18 Down
+shot pair-4-18
+xdotool key --window "$window" shift+Tab
+keys 24 Down
+shot pair-refusal
+keys 25 Up
+xdotool key --window "$window" Tab
+keys 3 Down
+shot pair-blank-entry
