@@ -73,6 +73,7 @@ public:
     void Sel1Change(QObject *Sender);
     void Sel2Change(QObject *Sender);
     void parznach();
+    void triadasComboBoxChange(QObject *Sender);
 
 private:
     void createIntroductionPage();

@@ -2,6 +2,8 @@
 // meaning below them.
 #include "app/MainForm.h"
 
+#include "deck/DataPaths.h"
+#include "tables/TriadTable.h"
 #include "toolkit/ControlFont.h"
 #include "toolkit/TComboBox.h"
 #include "toolkit/TImage.h"
@@ -13,10 +15,12 @@ void TMainForm::createTriadsPage()
 {
     QWidget *page = TabSheet4;
     triadasComboBox = place(new TComboBox(page), "triadasComboBox", 8, 5, 769, 21);
+    triadasComboBox->SetItems(TriadTable::entryNames());
     triadasComboBox->SetText(QStringLiteral("Выберите сочетание:"));
     triadasComboBox->SetDropDownCount(15);
     triadasComboBox->SetItemHeight(13);
     triadasComboBox->setAccessibleName(QStringLiteral("Сочетание"));
+    triadasComboBox->OnChange = [this](QObject *sender) { triadasComboBoxChange(sender); };
 
     TImage **boxes[] = {&tr1Image, &tr2Image, &tr3Image, &tr4Image};
     const char *names[] = {"tr1Image", "tr2Image", "tr3Image", "tr4Image"};
@@ -32,4 +36,23 @@ void TMainForm::createTriadsPage()
                         "StaticText2", 208, 312, 505, 153);
     StaticText2->setAccessibleName(QStringLiteral("Значение сочетания"));
     setTabOrder(triadasComboBox, StaticText2);
+}
+
+void TMainForm::triadasComboBoxChange(QObject *)
+{
+    const std::optional<TriadTable::Triad> triad = TriadTable::row(triadasComboBox->ItemIndex());
+    if (!triad) {
+        return;
+    }
+    // Each box takes its new picture only once it has loaded; a failure ends the handler with
+    // the boxes after it, and the text, as they were.
+    TImage *boxes[] = {tr1Image, tr2Image, tr3Image, tr4Image};
+    for (qsizetype i = 0; i < triad->cards.size(); ++i) {
+        boxes[i]->LoadFromFile(DataPaths::cardPicture(triad->cards[i]));
+    }
+    // The four-card row's last picture must not stay beside a combination of three.
+    if (triad->cards.size() < 4) {
+        tr4Image->Clear();
+    }
+    StaticText2->SetText(triad->meaning);
 }
