@@ -72,3 +72,12 @@ keys 25 Up
 xdotool key --window "$window" Tab
 keys 3 Down
 shot pair-blank-entry
+
+# Triads: the longest meaning, the four-card row, a three-card row after it.
+xdotool key --window "$window" ctrl+Tab
+keys 28 Down
+shot triad-27
+keys 40 Down
+shot triad-67
+keys 27 Up
+shot triad-40-after-67
