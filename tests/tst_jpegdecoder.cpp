@@ -3,6 +3,7 @@
 #include "toolkit/JpegDecoder.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QtTest>
 
 #include <cstdio>
@@ -39,6 +40,8 @@ class JpegDecoderTest : public QObject {
 
 private slots:
     void decodesColourPicture();
+    void builtInPictures_data();
+    void builtInPictures();
     void faults_data();
     void faults();
 };
@@ -52,6 +55,31 @@ void JpegDecoderTest::decodesColourPicture()
     QCOMPARE(picture.components, 3);
     const QColor centre = picture.image.pixelColor(20, 15);
     QVERIFY(qAbs(centre.red() - 200) < 8 && qAbs(centre.green() - 40) < 8);
+}
+
+void JpegDecoderTest::builtInPictures_data()
+{
+    QTest::addColumn<QString>("resource");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("portrait") << QStringLiteral(":/torival/portrait.jpg") << QSize(126, 198);
+    QTest::newRow("About picture") << QStringLiteral(":/torival/about.jpg") << QSize(250, 374);
+}
+
+void JpegDecoderTest::builtInPictures()
+{
+    QFETCH(QString, resource);
+    QFETCH(QSize, size);
+    QFile file(resource);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    // Baseline JFIF: the APP0 "JFIF" segment first, a baseline frame header, no progressive one.
+    QVERIFY(bytes.startsWith("\xFF\xD8\xFF\xE0"));
+    QCOMPARE(bytes.mid(6, 5), QByteArray("JFIF\0", 5));
+    QVERIFY(bytes.contains("\xFF\xC0"));
+    QVERIFY(!bytes.contains("\xFF\xC2"));
+    const JpegDecoder::Picture picture = JpegDecoder::decode(bytes);
+    QCOMPARE(picture.image.size(), size);
+    QCOMPARE(picture.components, 3);
 }
 
 void JpegDecoderTest::faults_data()

@@ -81,3 +81,7 @@ keys 40 Down
 shot triad-67
 keys 27 Up
 shot triad-40-after-67
+
+# About.
+xdotool key --window "$window" ctrl+Tab
+shot page-about

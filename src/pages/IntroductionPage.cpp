@@ -3,6 +3,8 @@
 #include "app/MainForm.h"
 
 #include "toolkit/ControlFont.h"
+#include "toolkit/PictureLoader.h"
+#include "toolkit/TApplication.h"
 #include "toolkit/TImage.h"
 #include "toolkit/TLabel.h"
 #include "toolkit/TMemo.h"
@@ -13,8 +15,14 @@ void TMainForm::createIntroductionPage()
     QWidget *page = TabSheet1;
     Image1 = place(new TImage(page), "Image1", 29, 7, 161, 218);
     Image1->SetCenter(true);
+    Image1->setAccessibleName(QStringLiteral("Портрет Аделаиды Марии Ториваль"));
+    // The portrait is part of the window, whatever the data folder holds.
+    TApplication::Dispatch([this] {
+        Image1->SetPicture(
+            PictureLoader::loadBuiltInJpeg(QStringLiteral(":/torival/portrait.jpg")));
+    });
 
-    // The caption keeps the portrait's width so that its lines stay centred under it.
+    // The caption keeps the portrait box's centre, so that its lines stay centred under it.
     Label4 = place(new TLabel(page, 13, ControlColor::Maroon), "Label4", 0, 232, 219, 48);
     Label4->SetAutoSize(false);
     Label4->SetAlignment(Qt::AlignHCenter);

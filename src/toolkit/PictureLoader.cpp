@@ -2,7 +2,10 @@
 
 #include "toolkit/Exception.h"
 #include "toolkit/GifDecoder.h"
+#include "toolkit/JpegDecoder.h"
 #include "toolkit/ReadOnlyFile.h"
+
+#include <QFile>
 
 #include <array>
 
@@ -48,6 +51,16 @@ QImage load(const QString &path)
     }
     ReadOnlyFile file(path);
     return format->decode(file);
+}
+
+QImage loadBuiltInJpeg(const QString &resource)
+{
+    QFile file(resource);
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw Exception(
+            QStringLiteral("Cannot open file \"%1\". %2").arg(resource, file.errorString()));
+    }
+    return JpegDecoder::decode(file.readAll()).image;
 }
 
 QString description(const QString &extension)

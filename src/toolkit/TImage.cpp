@@ -29,25 +29,33 @@ void TImage::SetPicture(const QImage &picture)
     update();
 }
 
+QRect TImage::PictureRect() const
+{
+    if (m_picture.isNull()) {
+        return {};
+    }
+    if (m_stretch) {
+        return rect();
+    }
+    const QSize own = m_picture.deviceIndependentSize().toSize();
+    if (m_center) {
+        return {QPoint((width() - own.width()) / 2, (height() - own.height()) / 2), own};
+    }
+    return {QPoint(), own};
+}
+
 void TImage::paintEvent(QPaintEvent *)
 {
     if (m_picture.isNull()) {
         return;
     }
     QPainter painter(this);
-    if (m_stretch) {
-        // Within a pixel of the box's size, smoothing would cost a whole resample for no
-        // change anyone could see.
-        const QSize device = (QSizeF(size()) * devicePixelRatioF()).toSize();
-        const bool nearSize = qAbs(device.width() - m_picture.width()) <= 1 &&
-                              qAbs(device.height() - m_picture.height()) <= 1;
-        painter.setRenderHint(QPainter::SmoothPixmapTransform, !nearSize);
-        painter.drawImage(rect(), m_picture);
-    } else if (m_center) {
-        QRect target(QPoint(), m_picture.deviceIndependentSize().toSize());
-        target.moveCenter(rect().center());
-        painter.drawImage(target.topLeft(), m_picture);
-    } else {
-        painter.drawImage(QPoint(), m_picture);
-    }
+    const QRect target = PictureRect();
+    // Within a pixel of the box's size, smoothing would cost a whole resample for no change
+    // anyone could see.
+    const QSize device = (QSizeF(target.size()) * devicePixelRatioF()).toSize();
+    const bool nearSize = qAbs(device.width() - m_picture.width()) <= 1 &&
+                          qAbs(device.height() - m_picture.height()) <= 1;
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, !nearSize);
+    painter.drawImage(target, m_picture);
 }

@@ -20,6 +20,8 @@ public:
 
     // A null image when the box holds no picture or a picture with no image.
     const QImage &Picture() const { return m_picture; }
+    // Where the picture is drawn in the box; empty when there is none.
+    QRect PictureRect() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

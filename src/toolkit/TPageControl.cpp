@@ -33,6 +33,8 @@ void TPageControl::step(int delta)
             return;
         }
     }
+    // A page with nothing to focus leaves the keyboard on its own tab button.
+    m_buttons[size_t(m_active)]->setFocus(Qt::TabFocusReason);
 }
 
 TTabSheet *TPageControl::AddPage(const QString &caption)
