@@ -1,6 +1,5 @@
 // The Card meanings page, driven through its list as a user drives it.
-#include "support/DataFolder.h"
-#include "support/ErrorRecorder.h"
+#include "support/FormFixture.h"
 #include "support/GifWriter.h"
 #include "support/UserInput.h"
 
@@ -42,44 +41,32 @@ private slots:
 private:
     void type(const QString &text);
     int shownCard() const;
-    QString missing(const QString &relative) const;
 
-    std::unique_ptr<DataFolder> m_folder;
-    std::unique_ptr<ErrorRecorder> m_errors;
-    std::unique_ptr<TMainForm> m_form;
+    std::unique_ptr<FormFixture> m_fixture;
 };
 
 void CardMeaningsTest::init()
 {
-    m_folder = std::make_unique<DataFolder>();
-    m_folder->fillComplete();
-    m_errors = std::make_unique<ErrorRecorder>();
-    const QString folder = m_folder->path();
-    m_form = std::make_unique<TMainForm>([folder] { return folder; });
-    m_form->Show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
-    m_form->PageControl1->SetActivePageIndex(1);
-    m_form->cards->setFocus();
-    QCOMPARE(m_errors->take(), QStringList{});
+    m_fixture = std::make_unique<FormFixture>(1);
+    m_fixture->form.cards->setFocus();
+    QCOMPARE(m_fixture->errors.take(), QStringList{});
 }
 
 void CardMeaningsTest::cleanup()
 {
-    m_form.reset();
-    m_errors.reset();
-    m_folder.reset();
+    m_fixture.reset();
 }
 
 void CardMeaningsTest::type(const QString &text)
 {
-    m_form->cards->lineEdit()->selectAll();
-    QTest::keyClicks(m_form->cards, text);
+    m_fixture->form.cards->lineEdit()->selectAll();
+    QTest::keyClicks(m_fixture->form.cards, text);
 }
 
 // The card whose picture the page shows, told by its colour; 0 for none.
 int CardMeaningsTest::shownCard() const
 {
-    const QImage &picture = m_form->karta->Picture();
+    const QImage &picture = m_fixture->form.karta->Picture();
     if (picture.isNull()) {
         return 0;
     }
@@ -91,23 +78,17 @@ int CardMeaningsTest::shownCard() const
     return -1;
 }
 
-QString CardMeaningsTest::missing(const QString &relative) const
-{
-    return QStringLiteral("Cannot open file \"%1\". %2.")
-        .arg(m_folder->file(relative), QString::fromLocal8Bit(std::strerror(ENOENT)));
-}
-
 void CardMeaningsTest::startsEmpty()
 {
-    QCOMPARE(m_form->cards->Text(), QStringLiteral("Выберите карту:"));
-    QCOMPARE(m_form->cards->ItemIndex(), -1);
-    QCOMPARE(m_form->cards->count(), 37);
-    QCOMPARE(m_form->cards->itemText(0), QStringLiteral("Выберите карту:"));
-    QCOMPARE(m_form->cards->itemText(12), QStringLiteral("12  Совы (Птицы)"));
-    QCOMPARE(m_form->cards->itemText(16), QStringLiteral("16  Звёзды"));
-    QCOMPARE(m_form->cardname->Caption(), QString());
-    QVERIFY(m_form->karta->Picture().isNull());
-    QCOMPARE(m_form->Memo1->Text(), QString());
+    QCOMPARE(m_fixture->form.cards->Text(), QStringLiteral("Выберите карту:"));
+    QCOMPARE(m_fixture->form.cards->ItemIndex(), -1);
+    QCOMPARE(m_fixture->form.cards->count(), 37);
+    QCOMPARE(m_fixture->form.cards->itemText(0), QStringLiteral("Выберите карту:"));
+    QCOMPARE(m_fixture->form.cards->itemText(12), QStringLiteral("12  Совы (Птицы)"));
+    QCOMPARE(m_fixture->form.cards->itemText(16), QStringLiteral("16  Звёзды"));
+    QCOMPARE(m_fixture->form.cardname->Caption(), QString());
+    QVERIFY(m_fixture->form.karta->Picture().isNull());
+    QCOMPARE(m_fixture->form.Memo1->Text(), QString());
 }
 
 void CardMeaningsTest::pickByTyping_data()
@@ -130,108 +111,114 @@ void CardMeaningsTest::pickByTyping()
     QFETCH(QString, name);
     QFETCH(QString, entry);
     type(typed);
-    QCOMPARE(m_errors->take(), QStringList{});
-    QCOMPARE(m_form->cards->Text(), entry);
+    QCOMPARE(m_fixture->errors.take(), QStringList{});
+    QCOMPARE(m_fixture->form.cards->Text(), entry);
     QCOMPARE(shownCard(), card);
-    QCOMPARE(m_form->cardname->Caption(), name);
-    QCOMPARE(m_form->Memo1->Text(), DataFolder::descriptionText(card));
+    QCOMPARE(m_fixture->form.cardname->Caption(), name);
+    QCOMPARE(m_fixture->form.Memo1->Text(), DataFolder::descriptionText(card));
     // The name label grows with its text and stays clear of the list.
-    QVERIFY(m_form->cardname->width() >= m_form->cardname->fontMetrics().horizontalAdvance(name));
-    QVERIFY(m_form->cardname->geometry().right() < m_form->cards->geometry().left());
+    QVERIFY(m_fixture->form.cardname->width() >=
+            m_fixture->form.cardname->fontMetrics().horizontalAdvance(name));
+    QVERIFY(m_fixture->form.cardname->geometry().right() <
+            m_fixture->form.cards->geometry().left());
 }
 
 void CardMeaningsTest::lastCardFromTheOpenList()
 {
-    UserInput::pickInOpenList(m_form->cards, 36);
-    QCOMPARE(m_errors->take(), QStringList{});
+    UserInput::pickInOpenList(m_fixture->form.cards, 36);
+    QCOMPARE(m_fixture->errors.take(), QStringList{});
     QCOMPARE(shownCard(), 36);
-    QCOMPARE(m_form->cardname->Caption(), QStringLiteral("Крест"));
-    QCOMPARE(m_form->Memo1->Text(), DataFolder::descriptionText(36));
+    QCOMPARE(m_fixture->form.cardname->Caption(), QStringLiteral("Крест"));
+    QCOMPARE(m_fixture->form.Memo1->Text(), DataFolder::descriptionText(36));
 }
 
 void CardMeaningsTest::promptAsksForCardZero()
 {
     type(QStringLiteral("7"));
-    UserInput::pickInOpenList(m_form->cards, 0);
-    QCOMPARE(m_errors->take(), QStringList{missing(QStringLiteral("cards/img/0.gif"))});
-    QCOMPARE(m_form->cards->Text(), QStringLiteral("Выберите карту:"));
+    UserInput::pickInOpenList(m_fixture->form.cards, 0);
+    QCOMPARE(m_fixture->errors.take(),
+             QStringList{m_fixture->cannotOpen(QStringLiteral("cards/img/0.gif"))});
+    QCOMPARE(m_fixture->form.cards->Text(), QStringLiteral("Выберите карту:"));
     QCOMPARE(shownCard(), 7);
-    QCOMPARE(m_form->cardname->Caption(), QStringLiteral("Змея"));
-    QCOMPARE(m_form->Memo1->Text(), DataFolder::descriptionText(7));
+    QCOMPARE(m_fixture->form.cardname->Caption(), QStringLiteral("Змея"));
+    QCOMPARE(m_fixture->form.Memo1->Text(), DataFolder::descriptionText(7));
 }
 
 void CardMeaningsTest::everyEditAsksForCardMinusOne()
 {
     type(QStringLiteral("8"));
-    QTest::keyClick(m_form->cards, Qt::Key_End);
-    QTest::keyClicks(m_form->cards, QStringLiteral("xy"));
-    const QString error = missing(QStringLiteral("cards/img/-1.gif"));
-    QCOMPARE(m_errors->take(), (QStringList{error, error}));
-    QCOMPARE(m_form->cards->ItemIndex(), -1);
+    QTest::keyClick(m_fixture->form.cards, Qt::Key_End);
+    QTest::keyClicks(m_fixture->form.cards, QStringLiteral("xy"));
+    const QString error = m_fixture->cannotOpen(QStringLiteral("cards/img/-1.gif"));
+    QCOMPARE(m_fixture->errors.take(), (QStringList{error, error}));
+    QCOMPARE(m_fixture->form.cards->ItemIndex(), -1);
     QCOMPARE(shownCard(), 8);
-    QCOMPARE(m_form->cardname->Caption(), QStringLiteral("Гроб"));
+    QCOMPARE(m_fixture->form.cardname->Caption(), QStringLiteral("Гроб"));
 }
 
 void CardMeaningsTest::missingPictureChangesNothing()
 {
     type(QStringLiteral("4"));
-    m_folder->remove(QStringLiteral("cards/img/5.gif"));
+    m_fixture->folder.remove(QStringLiteral("cards/img/5.gif"));
     type(QStringLiteral("5"));
-    QCOMPARE(m_errors->take(), QStringList{missing(QStringLiteral("cards/img/5.gif"))});
-    QCOMPARE(m_form->cards->Text(), QStringLiteral("5   Дерево"));
+    QCOMPARE(m_fixture->errors.take(),
+             QStringList{m_fixture->cannotOpen(QStringLiteral("cards/img/5.gif"))});
+    QCOMPARE(m_fixture->form.cards->Text(), QStringLiteral("5   Дерево"));
     QCOMPARE(shownCard(), 4);
-    QCOMPARE(m_form->cardname->Caption(), QStringLiteral("Дом"));
-    QCOMPARE(m_form->Memo1->Text(), DataFolder::descriptionText(4));
+    QCOMPARE(m_fixture->form.cardname->Caption(), QStringLiteral("Дом"));
+    QCOMPARE(m_fixture->form.Memo1->Text(), DataFolder::descriptionText(4));
 }
 
 void CardMeaningsTest::missingDescriptionKeepsTheOldText()
 {
     type(QStringLiteral("4"));
-    m_folder->remove(QStringLiteral("cards/des/6.txt"));
+    m_fixture->folder.remove(QStringLiteral("cards/des/6.txt"));
     type(QStringLiteral("6"));
-    QCOMPARE(m_errors->take(), QStringList{missing(QStringLiteral("cards/des/6.txt"))});
+    QCOMPARE(m_fixture->errors.take(),
+             QStringList{m_fixture->cannotOpen(QStringLiteral("cards/des/6.txt"))});
     QCOMPARE(shownCard(), 6);
-    QCOMPARE(m_form->cardname->Caption(), QStringLiteral("Тучи"));
-    QCOMPARE(m_form->Memo1->Text(), DataFolder::descriptionText(4));
+    QCOMPARE(m_fixture->form.cardname->Caption(), QStringLiteral("Тучи"));
+    QCOMPARE(m_fixture->form.Memo1->Text(), DataFolder::descriptionText(4));
 }
 
 void CardMeaningsTest::sameCardTwiceReadsAgain()
 {
-    UserInput::pickInOpenList(m_form->cards, 9);
-    m_folder->writeText(QStringLiteral("cards/des/9.txt"), QStringLiteral("Новый текст\r\n"));
-    m_folder->write(QStringLiteral("cards/img/9.gif"),
-                    GifWriter::solid(33, 43, GifWriter::cardColour(10)));
-    UserInput::pickInOpenList(m_form->cards, 9);
-    QCOMPARE(m_errors->take(), QStringList{});
-    QCOMPARE(m_form->Memo1->Text(), QStringLiteral("Новый текст\r\n"));
+    UserInput::pickInOpenList(m_fixture->form.cards, 9);
+    m_fixture->folder.writeText(QStringLiteral("cards/des/9.txt"),
+                                QStringLiteral("Новый текст\r\n"));
+    m_fixture->folder.write(QStringLiteral("cards/img/9.gif"),
+                            GifWriter::solid(33, 43, GifWriter::cardColour(10)));
+    UserInput::pickInOpenList(m_fixture->form.cards, 9);
+    QCOMPARE(m_fixture->errors.take(), QStringList{});
+    QCOMPARE(m_fixture->form.Memo1->Text(), QStringLiteral("Новый текст\r\n"));
     QCOMPARE(shownCard(), 10);
 }
 
 void CardMeaningsTest::numberOutsideTheDeckWithAPicture()
 {
     type(QStringLiteral("2"));
-    m_folder->write(QStringLiteral("cards/img/0.gif"),
-                    GifWriter::solid(33, 43, GifWriter::cardColour(30)));
-    m_folder->writeText(QStringLiteral("cards/des/0.txt"), QStringLiteral("Нулевая"));
-    UserInput::pickInOpenList(m_form->cards, 0);
-    QCOMPARE(m_errors->take(), QStringList{});
+    m_fixture->folder.write(QStringLiteral("cards/img/0.gif"),
+                            GifWriter::solid(33, 43, GifWriter::cardColour(30)));
+    m_fixture->folder.writeText(QStringLiteral("cards/des/0.txt"), QStringLiteral("Нулевая"));
+    UserInput::pickInOpenList(m_fixture->form.cards, 0);
+    QCOMPARE(m_fixture->errors.take(), QStringList{});
     QCOMPARE(shownCard(), 30);
-    QCOMPARE(m_form->cardname->Caption(), QString());
-    QCOMPARE(m_form->Memo1->Text(), QStringLiteral("Нулевая"));
+    QCOMPARE(m_fixture->form.cardname->Caption(), QString());
+    QCOMPARE(m_fixture->form.Memo1->Text(), QStringLiteral("Нулевая"));
 }
 
 void CardMeaningsTest::pageKeepsItsStateAcrossPages()
 {
     type(QStringLiteral("31"));
-    m_form->Memo1->verticalScrollBar()->setValue(0);
+    m_fixture->form.Memo1->verticalScrollBar()->setValue(0);
     for (int page : {0, 2, 3, 4, 1}) {
-        QTest::mouseClick(m_form->PageControl1->TabButton(page), Qt::LeftButton);
-        QCOMPARE(m_form->PageControl1->ActivePageIndex(), page);
+        QTest::mouseClick(m_fixture->form.PageControl1->TabButton(page), Qt::LeftButton);
+        QCOMPARE(m_fixture->form.PageControl1->ActivePageIndex(), page);
     }
-    QCOMPARE(m_errors->take(), QStringList{});
-    QCOMPARE(m_form->cards->Text(), QStringLiteral("31  Солнце"));
+    QCOMPARE(m_fixture->errors.take(), QStringList{});
+    QCOMPARE(m_fixture->form.cards->Text(), QStringLiteral("31  Солнце"));
     QCOMPARE(shownCard(), 31);
-    QCOMPARE(m_form->cardname->Caption(), QStringLiteral("Солнце"));
+    QCOMPARE(m_fixture->form.cardname->Caption(), QStringLiteral("Солнце"));
 }
 
 QTEST_MAIN(CardMeaningsTest)

@@ -5,12 +5,12 @@
 
 #include "app/MainForm.h"
 #include "deck/CardNames.h"
+#include "toolkit/PictureLoader.h"
 #include "toolkit/TComboBox.h"
 #include "toolkit/TImage.h"
 #include "toolkit/TLabel.h"
-#include "toolkit/TPageControl.h"
-#include "toolkit/PictureLoader.h"
 #include "toolkit/TMemo.h"
+#include "toolkit/TPageControl.h"
 #include "toolkit/TextFile.h"
 
 #include <QFile>

@@ -1,6 +1,5 @@
 // The Pair combinations page, driven through its two lists as a user drives them.
-#include "support/DataFolder.h"
-#include "support/ErrorRecorder.h"
+#include "support/FormFixture.h"
 #include "support/UserInput.h"
 
 #include "app/MainForm.h"
@@ -56,80 +55,62 @@ private slots:
     void everyPairThroughThePage();
 
 private:
-    void pickFirst(int card) { UserInput::pickInOpenList(m_form->Sel1, card - 1); }
-    void pickSecond(int card) { UserInput::pickInOpenList(m_form->Sel2, card - 1); }
-    int left() const { return DataFolder::cardIn(m_form->sel1Image->Picture()); }
-    int right() const { return DataFolder::cardIn(m_form->sel2Image->Picture()); }
-    QString missing(const QString &relative) const;
+    void pickFirst(int card) { UserInput::pickInOpenList(m_fixture->form.Sel1, card - 1); }
+    void pickSecond(int card) { UserInput::pickInOpenList(m_fixture->form.Sel2, card - 1); }
+    int left() const { return DataFolder::cardIn(m_fixture->form.sel1Image->Picture()); }
+    int right() const { return DataFolder::cardIn(m_fixture->form.sel2Image->Picture()); }
 
-    std::unique_ptr<DataFolder> m_folder;
-    std::unique_ptr<ErrorRecorder> m_errors;
-    std::unique_ptr<TMainForm> m_form;
+    std::unique_ptr<FormFixture> m_fixture;
 };
 
 void PairCombinationsTest::init()
 {
-    m_folder = std::make_unique<DataFolder>();
-    m_folder->fillComplete();
-    m_errors = std::make_unique<ErrorRecorder>();
-    const QString folder = m_folder->path();
-    m_form = std::make_unique<TMainForm>([folder] { return folder; });
-    m_form->Show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
-    m_form->PageControl1->SetActivePageIndex(2);
-    QCOMPARE(m_errors->take(), QStringList{});
+    m_fixture = std::make_unique<FormFixture>(2);
+    QCOMPARE(m_fixture->errors.take(), QStringList{});
 }
 
 void PairCombinationsTest::cleanup()
 {
-    m_form.reset();
-    m_errors.reset();
-    m_folder.reset();
-}
-
-QString PairCombinationsTest::missing(const QString &relative) const
-{
-    return QStringLiteral("Cannot open file \"%1\". %2.")
-        .arg(m_folder->file(relative), QString::fromLocal8Bit(std::strerror(ENOENT)));
+    m_fixture.reset();
 }
 
 void PairCombinationsTest::startState()
 {
-    QCOMPARE(m_form->Sel1->Text(), kFirstPrompt);
-    QCOMPARE(m_form->Sel1->ItemIndex(), -1);
-    QCOMPARE(m_form->Sel1->count(), 36);
-    QVERIFY(!m_form->Sel2->isEnabled());
-    QCOMPARE(m_form->Sel2->Text(), kSecondPrompt);
-    QCOMPARE(m_form->Sel2->count(), 0);
+    QCOMPARE(m_fixture->form.Sel1->Text(), kFirstPrompt);
+    QCOMPARE(m_fixture->form.Sel1->ItemIndex(), -1);
+    QCOMPARE(m_fixture->form.Sel1->count(), 36);
+    QVERIFY(!m_fixture->form.Sel2->isEnabled());
+    QCOMPARE(m_fixture->form.Sel2->Text(), kSecondPrompt);
+    QCOMPARE(m_fixture->form.Sel2->count(), 0);
     QCOMPARE(left(), 0);
     QCOMPARE(right(), 0);
-    QCOMPARE(m_form->StaticText1->Text(), QString());
+    QCOMPARE(m_fixture->form.StaticText1->Text(), QString());
 }
 
 void PairCombinationsTest::firstCardThenPair()
 {
     pickFirst(5);
-    QCOMPARE(m_form->Sel1->Text(), QStringLiteral("Дерево"));
+    QCOMPARE(m_fixture->form.Sel1->Text(), QStringLiteral("Дерево"));
     QCOMPARE(left(), 5);
-    QVERIFY(m_form->Sel2->isEnabled());
-    QCOMPARE(m_form->Sel2->Text(), kSecondPrompt);
-    QCOMPARE(m_form->Sel2->ItemIndex(), -1);
-    QCOMPARE(m_form->Sel2->count(), 36);
-    QCOMPARE(m_form->Sel2->itemText(4), kBlank);
-    QCOMPARE(m_form->Sel2->itemText(5), QStringLiteral("Тучи"));
+    QVERIFY(m_fixture->form.Sel2->isEnabled());
+    QCOMPARE(m_fixture->form.Sel2->Text(), kSecondPrompt);
+    QCOMPARE(m_fixture->form.Sel2->ItemIndex(), -1);
+    QCOMPARE(m_fixture->form.Sel2->count(), 36);
+    QCOMPARE(m_fixture->form.Sel2->itemText(4), kBlank);
+    QCOMPARE(m_fixture->form.Sel2->itemText(5), QStringLiteral("Тучи"));
     QCOMPARE(right(), 0);
-    QCOMPARE(m_form->StaticText1->Text(), QStringLiteral(" "));
+    QCOMPARE(m_fixture->form.StaticText1->Text(), QStringLiteral(" "));
 
     // The second card by keyboard: the first arrow key picks the first entry.
-    m_form->Sel2->setFocus();
-    QTest::keyClick(m_form->Sel2, Qt::Key_Down);
+    m_fixture->form.Sel2->setFocus();
+    QTest::keyClick(m_fixture->form.Sel2, Qt::Key_Down);
     QCOMPARE(right(), 1);
-    QCOMPARE(m_form->StaticText1->Text(), meaning(5, 1));
+    QCOMPARE(m_fixture->form.StaticText1->Text(), meaning(5, 1));
     pickSecond(24);
     QCOMPARE(right(), 24);
-    QCOMPARE(m_form->Sel2->Text(), QStringLiteral("Сердце"));
-    QCOMPARE(m_form->StaticText1->Text(), meaning(5, 24));
-    QCOMPARE(m_errors->take(), QStringList{});
+    QCOMPARE(m_fixture->form.Sel2->Text(), QStringLiteral("Сердце"));
+    QCOMPARE(m_fixture->form.StaticText1->Text(), meaning(5, 24));
+    QCOMPARE(m_fixture->errors.take(), QStringList{});
 }
 
 void PairCombinationsTest::changingTheFirstCardStartsOver()
@@ -139,47 +120,47 @@ void PairCombinationsTest::changingTheFirstCardStartsOver()
     pickFirst(8);
     QCOMPARE(left(), 8);
     QCOMPARE(right(), 0);
-    QCOMPARE(m_form->Sel2->Text(), kSecondPrompt);
-    QCOMPARE(m_form->Sel2->ItemIndex(), -1);
-    QCOMPARE(m_form->StaticText1->Text(), QStringLiteral(" "));
-    QCOMPARE(m_form->Sel2->itemText(7), kBlank);
-    QCOMPARE(m_form->Sel2->itemText(4), QStringLiteral("Дерево"));
-    QCOMPARE(m_form->Sel2->Items().count(kBlank), 1);
+    QCOMPARE(m_fixture->form.Sel2->Text(), kSecondPrompt);
+    QCOMPARE(m_fixture->form.Sel2->ItemIndex(), -1);
+    QCOMPARE(m_fixture->form.StaticText1->Text(), QStringLiteral(" "));
+    QCOMPARE(m_fixture->form.Sel2->itemText(7), kBlank);
+    QCOMPARE(m_fixture->form.Sel2->itemText(4), QStringLiteral("Дерево"));
+    QCOMPARE(m_fixture->form.Sel2->Items().count(kBlank), 1);
 
     // The same first card again starts over as well.
     pickSecond(2);
     pickFirst(8);
     QCOMPARE(right(), 0);
-    QCOMPARE(m_form->StaticText1->Text(), QStringLiteral(" "));
-    QCOMPARE(m_errors->take(), QStringList{});
+    QCOMPARE(m_fixture->form.StaticText1->Text(), QStringLiteral(" "));
+    QCOMPARE(m_fixture->errors.take(), QStringList{});
 }
 
 void PairCombinationsTest::refusedFirstCardThenAnother()
 {
     pickFirst(28);
     QCOMPARE(left(), 28);
-    QCOMPARE(m_form->StaticText1->Text(), kRefusal);
-    QVERIFY(!m_form->Sel2->isEnabled());
-    QCOMPARE(m_form->Sel2->Text(), kSecondPrompt);
-    QCOMPARE(m_form->Sel2->itemText(27), kBlank);
+    QCOMPARE(m_fixture->form.StaticText1->Text(), kRefusal);
+    QVERIFY(!m_fixture->form.Sel2->isEnabled());
+    QCOMPARE(m_fixture->form.Sel2->Text(), kSecondPrompt);
+    QCOMPARE(m_fixture->form.Sel2->itemText(27), kBlank);
 
     pickFirst(5);
-    QVERIFY(m_form->Sel2->isEnabled());
-    QCOMPARE(m_form->StaticText1->Text(), QStringLiteral(" "));
+    QVERIFY(m_fixture->form.Sel2->isEnabled());
+    QCOMPARE(m_fixture->form.StaticText1->Text(), QStringLiteral(" "));
 
     pickFirst(29);
-    QCOMPARE(m_form->StaticText1->Text(), kRefusal);
-    QVERIFY(!m_form->Sel2->isEnabled());
-    QCOMPARE(m_errors->take(), QStringList{});
+    QCOMPARE(m_fixture->form.StaticText1->Text(), kRefusal);
+    QVERIFY(!m_fixture->form.Sel2->isEnabled());
+    QCOMPARE(m_fixture->errors.take(), QStringList{});
 }
 
 void PairCombinationsTest::theBlankEntry()
 {
     pickFirst(3);
     pickSecond(3);
-    QCOMPARE(m_form->Sel2->Text(), kBlank);
+    QCOMPARE(m_fixture->form.Sel2->Text(), kBlank);
     QCOMPARE(right(), 3);
-    QCOMPARE(m_form->StaticText1->Text(), QString::fromUtf8(PairMeanings::kSameCard));
+    QCOMPARE(m_fixture->form.StaticText1->Text(), QString::fromUtf8(PairMeanings::kSameCard));
 }
 
 void PairCombinationsTest::menAndWomenAsSecondCards()
@@ -187,100 +168,106 @@ void PairCombinationsTest::menAndWomenAsSecondCards()
     pickFirst(1);
     pickSecond(28);
     QCOMPARE(right(), 28);
-    const QString withMan = m_form->StaticText1->Text();
+    const QString withMan = m_fixture->form.StaticText1->Text();
     pickSecond(29);
     QCOMPARE(right(), 29);
-    QCOMPARE(m_form->StaticText1->Text(), withMan);
+    QCOMPARE(m_fixture->form.StaticText1->Text(), withMan);
     QCOMPARE(withMan, meaning(1, 28));
-    QVERIFY(m_form->Sel2->isEnabled());
+    QVERIFY(m_fixture->form.Sel2->isEnabled());
 }
 
 void PairCombinationsTest::editsThatSelectNothing()
 {
     pickFirst(6);
     pickSecond(7);
-    const QString shown = m_form->StaticText1->Text();
+    const QString shown = m_fixture->form.StaticText1->Text();
 
     // An edit of the first list asks for card 0, which has no picture; nothing else moves.
-    m_form->Sel1->lineEdit()->selectAll();
-    UserInput::type(m_form->Sel1, QStringLiteral("Ы"));
-    QCOMPARE(m_errors->take(), QStringList{missing(QStringLiteral("cards/img/0.gif"))});
+    m_fixture->form.Sel1->lineEdit()->selectAll();
+    UserInput::type(m_fixture->form.Sel1, QStringLiteral("Ы"));
+    QCOMPARE(m_fixture->errors.take(),
+             QStringList{m_fixture->cannotOpen(QStringLiteral("cards/img/0.gif"))});
     QCOMPARE(left(), 6);
     QCOMPARE(right(), 7);
-    QCOMPARE(m_form->Sel2->ItemIndex(), 6);
-    QCOMPARE(m_form->StaticText1->Text(), shown);
+    QCOMPARE(m_fixture->form.Sel2->ItemIndex(), 6);
+    QCOMPARE(m_fixture->form.StaticText1->Text(), shown);
 
     // So does an edit of the second; the meaning stays.
-    m_form->Sel2->lineEdit()->selectAll();
-    UserInput::type(m_form->Sel2, QStringLiteral("Ы"));
-    QCOMPARE(m_errors->take(), QStringList{missing(QStringLiteral("cards/img/0.gif"))});
+    m_fixture->form.Sel2->lineEdit()->selectAll();
+    UserInput::type(m_fixture->form.Sel2, QStringLiteral("Ы"));
+    QCOMPARE(m_fixture->errors.take(),
+             QStringList{m_fixture->cannotOpen(QStringLiteral("cards/img/0.gif"))});
     QCOMPARE(right(), 7);
-    QCOMPARE(m_form->StaticText1->Text(), shown);
+    QCOMPARE(m_fixture->form.StaticText1->Text(), shown);
 }
 
 void PairCombinationsTest::missingFirstPicture()
 {
     pickFirst(3);
     pickSecond(1);
-    m_folder->remove(QStringLiteral("cards/img/5.gif"));
+    m_fixture->folder.remove(QStringLiteral("cards/img/5.gif"));
     pickFirst(5);
-    QCOMPARE(m_errors->take(), QStringList{missing(QStringLiteral("cards/img/5.gif"))});
+    QCOMPARE(m_fixture->errors.take(),
+             QStringList{m_fixture->cannotOpen(QStringLiteral("cards/img/5.gif"))});
     QCOMPARE(left(), 3);
     // The click had already cleared the second choice; the list is still the old one.
     QCOMPARE(right(), 0);
-    QCOMPARE(m_form->StaticText1->Text(), QStringLiteral(" "));
-    QCOMPARE(m_form->Sel2->itemText(2), kBlank);
-    QCOMPARE(m_form->Sel2->itemText(4), QStringLiteral("Дерево"));
+    QCOMPARE(m_fixture->form.StaticText1->Text(), QStringLiteral(" "));
+    QCOMPARE(m_fixture->form.Sel2->itemText(2), kBlank);
+    QCOMPARE(m_fixture->form.Sel2->itemText(4), QStringLiteral("Дерево"));
     // A second card now pairs with the first card chosen, though its picture failed.
     pickSecond(9);
-    QCOMPARE(m_form->StaticText1->Text(), meaning(5, 9));
+    QCOMPARE(m_fixture->form.StaticText1->Text(), meaning(5, 9));
 }
 
 void PairCombinationsTest::missingSecondPicture()
 {
     pickFirst(3);
     pickSecond(1);
-    m_folder->remove(QStringLiteral("cards/img/9.gif"));
+    m_fixture->folder.remove(QStringLiteral("cards/img/9.gif"));
     pickSecond(9);
-    QCOMPARE(m_errors->take(), QStringList{missing(QStringLiteral("cards/img/9.gif"))});
+    QCOMPARE(m_fixture->errors.take(),
+             QStringList{m_fixture->cannotOpen(QStringLiteral("cards/img/9.gif"))});
     QCOMPARE(right(), 1);
-    QCOMPARE(m_form->StaticText1->Text(), meaning(3, 1));
+    QCOMPARE(m_fixture->form.StaticText1->Text(), meaning(3, 1));
 }
 
 void PairCombinationsTest::missingCardList()
 {
     pickFirst(3);
-    m_folder->remove(QStringLiteral("cards/list.txt"));
+    m_fixture->folder.remove(QStringLiteral("cards/list.txt"));
     pickFirst(28);
-    QCOMPARE(m_errors->take(), QStringList{missing(QStringLiteral("cards/list.txt"))});
+    QCOMPARE(m_fixture->errors.take(),
+             QStringList{m_fixture->cannotOpen(QStringLiteral("cards/list.txt"))});
     QCOMPARE(left(), 28);
-    QVERIFY(!m_form->Sel2->isEnabled());
-    QCOMPARE(m_form->StaticText1->Text(), kRefusal);
-    QCOMPARE(m_form->Sel2->itemText(2), kBlank);
-    QCOMPARE(m_form->Sel2->itemText(27), QStringLiteral("Мужчина"));
+    QVERIFY(!m_fixture->form.Sel2->isEnabled());
+    QCOMPARE(m_fixture->form.StaticText1->Text(), kRefusal);
+    QCOMPARE(m_fixture->form.Sel2->itemText(2), kBlank);
+    QCOMPARE(m_fixture->form.Sel2->itemText(27), QStringLiteral("Мужчина"));
 }
 
 void PairCombinationsTest::shortenedCardList()
 {
-    m_folder->writeText(QStringLiteral("cards/list.txt"),
-                        QStringLiteral("Всадник\r\nКлевер\r\nКорабль\r\n"));
+    m_fixture->folder.writeText(QStringLiteral("cards/list.txt"),
+                                QStringLiteral("Всадник\r\nКлевер\r\nКорабль\r\n"));
     pickFirst(5);
-    QCOMPARE(m_errors->take(), QStringList{QStringLiteral("List index out of bounds (4)")});
-    QCOMPARE(m_form->Sel2->Items(),
+    QCOMPARE(m_fixture->errors.take(), QStringList{QStringLiteral("List index out of bounds (4)")});
+    QCOMPARE(m_fixture->form.Sel2->Items(),
              (QStringList{QStringLiteral("Всадник"), QStringLiteral("Клевер"),
                           QStringLiteral("Корабль")}));
-    QVERIFY(m_form->Sel2->isEnabled());
+    QVERIFY(m_fixture->form.Sel2->isEnabled());
 }
 
 void PairCombinationsTest::cardListIsReadAtEveryFirstChoice()
 {
     pickFirst(1);
-    m_folder->writeText(QStringLiteral("cards/list.txt"),
-                        DataFolder::cardListText().replace(
-                            QStringLiteral("Клевер"), QStringLiteral("Клевер четырёхлистный")));
+    m_fixture->folder.writeText(
+        QStringLiteral("cards/list.txt"),
+        DataFolder::cardListText().replace(QStringLiteral("Клевер"),
+                                           QStringLiteral("Клевер четырёхлистный")));
     pickFirst(1);
-    QCOMPARE(m_form->Sel2->itemText(1), QStringLiteral("Клевер четырёхлистный"));
-    QCOMPARE(m_form->Sel1->itemText(1), QStringLiteral("Клевер"));
+    QCOMPARE(m_fixture->form.Sel2->itemText(1), QStringLiteral("Клевер четырёхлистный"));
+    QCOMPARE(m_fixture->form.Sel1->itemText(1), QStringLiteral("Клевер"));
 }
 
 void PairCombinationsTest::parznach_data()
@@ -307,14 +294,14 @@ void PairCombinationsTest::parznach()
     QStringList longer =
         DataFolder::cardListText().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     longer << QStringLiteral("Лишняя строка");
-    m_form->Sel2->SetItems(longer);
-    m_form->Sel2->setEnabled(true);
-    m_form->Sel1->SetItemIndex(firstPosition);
-    m_form->Sel2->SetItemIndex(secondPosition);
-    m_form->StaticText1->SetText(QStringLiteral("прежний текст"));
-    m_form->parznach();
-    QCOMPARE(m_form->StaticText1->Text(), text);
-    QCOMPARE(m_form->Sel2->isEnabled(), secondEnabled);
+    m_fixture->form.Sel2->SetItems(longer);
+    m_fixture->form.Sel2->setEnabled(true);
+    m_fixture->form.Sel1->SetItemIndex(firstPosition);
+    m_fixture->form.Sel2->SetItemIndex(secondPosition);
+    m_fixture->form.StaticText1->SetText(QStringLiteral("прежний текст"));
+    m_fixture->form.parznach();
+    QCOMPARE(m_fixture->form.StaticText1->Text(), text);
+    QCOMPARE(m_fixture->form.Sel2->isEnabled(), secondEnabled);
 }
 
 void PairCombinationsTest::everyPairThroughThePage()
@@ -322,17 +309,17 @@ void PairCombinationsTest::everyPairThroughThePage()
     for (int first = 1; first <= kCardCount; ++first) {
         pickFirst(first);
         if (first == 28 || first == 29) {
-            QCOMPARE(m_form->StaticText1->Text(), kRefusal);
+            QCOMPARE(m_fixture->form.StaticText1->Text(), kRefusal);
             continue;
         }
-        m_form->Sel2->setFocus();
+        m_fixture->form.Sel2->setFocus();
         for (int second = 1; second <= kCardCount; ++second) {
-            QTest::keyClick(m_form->Sel2, Qt::Key_Down);
+            QTest::keyClick(m_fixture->form.Sel2, Qt::Key_Down);
             QCOMPARE(right(), second);
-            QCOMPARE(m_form->StaticText1->Text(), meaning(first, second));
+            QCOMPARE(m_fixture->form.StaticText1->Text(), meaning(first, second));
         }
     }
-    QCOMPARE(m_errors->take(), QStringList{});
+    QCOMPARE(m_fixture->errors.take(), QStringList{});
 }
 
 QTEST_MAIN(PairCombinationsTest)

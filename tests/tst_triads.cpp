@@ -1,6 +1,5 @@
 // The Triads page, driven through its list as a user drives it.
-#include "support/DataFolder.h"
-#include "support/ErrorRecorder.h"
+#include "support/FormFixture.h"
 #include "support/UserInput.h"
 
 #include "app/MainForm.h"
@@ -35,37 +34,26 @@ private slots:
 private:
     QList<int> shown() const;
 
-    std::unique_ptr<DataFolder> m_folder;
-    std::unique_ptr<ErrorRecorder> m_errors;
-    std::unique_ptr<TMainForm> m_form;
+    std::unique_ptr<FormFixture> m_fixture;
 };
 
 void TriadsTest::init()
 {
-    m_folder = std::make_unique<DataFolder>();
-    m_folder->fillComplete();
-    m_errors = std::make_unique<ErrorRecorder>();
-    const QString folder = m_folder->path();
-    m_form = std::make_unique<TMainForm>([folder] { return folder; });
-    m_form->Show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
-    m_form->PageControl1->SetActivePageIndex(3);
-    QCOMPARE(m_errors->take(), QStringList{});
+    m_fixture = std::make_unique<FormFixture>(3);
+    QCOMPARE(m_fixture->errors.take(), QStringList{});
 }
 
 void TriadsTest::cleanup()
 {
-    m_form.reset();
-    m_errors.reset();
-    m_folder.reset();
+    m_fixture.reset();
 }
 
 // The cards the four boxes show, 0 for an empty box.
 QList<int> TriadsTest::shown() const
 {
     QList<int> cards;
-    for (const TImage *box :
-         {m_form->tr1Image, m_form->tr2Image, m_form->tr3Image, m_form->tr4Image}) {
+    for (const TImage *box : {m_fixture->form.tr1Image, m_fixture->form.tr2Image,
+                              m_fixture->form.tr3Image, m_fixture->form.tr4Image}) {
         cards << DataFolder::cardIn(box->Picture());
     }
     return cards;
@@ -73,75 +61,75 @@ QList<int> TriadsTest::shown() const
 
 void TriadsTest::startState()
 {
-    QCOMPARE(m_form->triadasComboBox->Text(), QStringLiteral("Выберите сочетание:"));
-    QCOMPARE(m_form->triadasComboBox->ItemIndex(), -1);
-    QCOMPARE(m_form->triadasComboBox->Items(), TriadTable::entryNames());
+    QCOMPARE(m_fixture->form.triadasComboBox->Text(), QStringLiteral("Выберите сочетание:"));
+    QCOMPARE(m_fixture->form.triadasComboBox->ItemIndex(), -1);
+    QCOMPARE(m_fixture->form.triadasComboBox->Items(), TriadTable::entryNames());
     QCOMPARE(shown(), (QList<int>{0, 0, 0, 0}));
-    QCOMPARE(m_form->StaticText2->Text(), QString());
+    QCOMPARE(m_fixture->form.StaticText2->Text(), QString());
 }
 
 void TriadsTest::threeCardRow()
 {
-    UserInput::pickInOpenList(m_form->triadasComboBox, 0);
-    QCOMPARE(m_form->triadasComboBox->Text(), QStringLiteral("Всадник+Собака+Письмо"));
+    UserInput::pickInOpenList(m_fixture->form.triadasComboBox, 0);
+    QCOMPARE(m_fixture->form.triadasComboBox->Text(), QStringLiteral("Всадник+Собака+Письмо"));
     QCOMPARE(shown(), (QList<int>{1, 18, 27, 0}));
-    QCOMPARE(m_form->StaticText2->Text(), TriadTable::row(0)->meaning);
-    QCOMPARE(m_errors->take(), QStringList{});
+    QCOMPARE(m_fixture->form.StaticText2->Text(), TriadTable::row(0)->meaning);
+    QCOMPARE(m_fixture->errors.take(), QStringList{});
 }
 
 void TriadsTest::fourCardRowThenThree()
 {
-    UserInput::pickInOpenList(m_form->triadasComboBox, 67);
+    UserInput::pickInOpenList(m_fixture->form.triadasComboBox, 67);
     QCOMPARE(shown(), (QList<int>{4, 11, 23, 33}));
-    QCOMPARE(m_form->StaticText2->Text(), QStringLiteral("Крупная кража в доме (квартире)"));
-    UserInput::pickInOpenList(m_form->triadasComboBox, 5);
+    QCOMPARE(m_fixture->form.StaticText2->Text(),
+             QStringLiteral("Крупная кража в доме (квартире)"));
+    UserInput::pickInOpenList(m_fixture->form.triadasComboBox, 5);
     QCOMPARE(shown(), (QList<int>{4, 15, 19, 0}));
-    QCOMPARE(m_form->StaticText2->Text(), TriadTable::row(5)->meaning);
-    QCOMPARE(m_errors->take(), QStringList{});
+    QCOMPARE(m_fixture->form.StaticText2->Text(), TriadTable::row(5)->meaning);
+    QCOMPARE(m_fixture->errors.take(), QStringList{});
 }
 
 void TriadsTest::leadingSpaceKept()
 {
-    UserInput::pickInOpenList(m_form->triadasComboBox, 63);
-    QCOMPARE(m_form->StaticText2->Text(), QStringLiteral(" Упущенные возможности."));
+    UserInput::pickInOpenList(m_fixture->form.triadasComboBox, 63);
+    QCOMPARE(m_fixture->form.StaticText2->Text(), QStringLiteral(" Упущенные возможности."));
 }
 
 void TriadsTest::editThatSelectsNothing()
 {
-    UserInput::pickInOpenList(m_form->triadasComboBox, 10);
-    m_form->triadasComboBox->lineEdit()->selectAll();
-    UserInput::type(m_form->triadasComboBox, QStringLiteral("Ы"));
-    QCOMPARE(m_form->triadasComboBox->ItemIndex(), -1);
+    UserInput::pickInOpenList(m_fixture->form.triadasComboBox, 10);
+    m_fixture->form.triadasComboBox->lineEdit()->selectAll();
+    UserInput::type(m_fixture->form.triadasComboBox, QStringLiteral("Ы"));
+    QCOMPARE(m_fixture->form.triadasComboBox->ItemIndex(), -1);
     QCOMPARE(shown(), (QList<int>{8, 24, 31, 0}));
-    QCOMPARE(m_form->StaticText2->Text(), TriadTable::row(10)->meaning);
-    QCOMPARE(m_errors->take(), QStringList{});
+    QCOMPARE(m_fixture->form.StaticText2->Text(), TriadTable::row(10)->meaning);
+    QCOMPARE(m_fixture->errors.take(), QStringList{});
 }
 
 void TriadsTest::missingPictureStopsAtIt()
 {
-    UserInput::pickInOpenList(m_form->triadasComboBox, 67);
-    m_folder->remove(QStringLiteral("cards/img/23.gif"));
-    UserInput::pickInOpenList(m_form->triadasComboBox, 2); // Клевер+Крысы+Коса: 2, 23, 10
-    QCOMPARE(m_errors->take(),
-             QStringList{QStringLiteral("Cannot open file \"%1\". %2.")
-                             .arg(m_folder->file(QStringLiteral("cards/img/23.gif")),
-                                  QString::fromLocal8Bit(std::strerror(ENOENT)))});
+    UserInput::pickInOpenList(m_fixture->form.triadasComboBox, 67);
+    m_fixture->folder.remove(QStringLiteral("cards/img/23.gif"));
+    UserInput::pickInOpenList(m_fixture->form.triadasComboBox, 2); // Клевер+Крысы+Коса: 2, 23, 10
+    QCOMPARE(m_fixture->errors.take(),
+             QStringList{m_fixture->cannotOpen(QStringLiteral("cards/img/23.gif"))});
     QCOMPARE(shown(), (QList<int>{2, 11, 23, 33}));
-    QCOMPARE(m_form->StaticText2->Text(), QStringLiteral("Крупная кража в доме (квартире)"));
+    QCOMPARE(m_fixture->form.StaticText2->Text(),
+             QStringLiteral("Крупная кража в доме (квартире)"));
 }
 
 void TriadsTest::everyRowThroughThePage()
 {
-    m_form->triadasComboBox->setFocus();
+    m_fixture->form.triadasComboBox->setFocus();
     for (int p = 0; p < TriadTable::kRowCount; ++p) {
-        QTest::keyClick(m_form->triadasComboBox, Qt::Key_Down);
+        QTest::keyClick(m_fixture->form.triadasComboBox, Qt::Key_Down);
         const auto triad = TriadTable::row(p);
         QList<int> expected = triad->cards;
         expected.resize(4);
         QCOMPARE(shown(), expected);
-        QCOMPARE(m_form->StaticText2->Text(), triad->meaning);
+        QCOMPARE(m_fixture->form.StaticText2->Text(), triad->meaning);
     }
-    QCOMPARE(m_errors->take(), QStringList{});
+    QCOMPARE(m_fixture->errors.take(), QStringList{});
 }
 
 QTEST_MAIN(TriadsTest)

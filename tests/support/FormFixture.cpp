@@ -1,0 +1,23 @@
+#include "support/FormFixture.h"
+
+#include "toolkit/TPageControl.h"
+
+#include <QtTest>
+
+#include <cerrno>
+#include <cstring>
+
+FormFixture::FormFixture(int page) : form([this] { return folder.path(); })
+{
+    form.Show();
+    if (!QTest::qWaitForWindowExposed(&form)) {
+        qWarning("the window was not shown");
+    }
+    form.PageControl1->SetActivePageIndex(page);
+}
+
+QString FormFixture::cannotOpen(const QString &relative) const
+{
+    return QStringLiteral("Cannot open file \"%1\". %2.")
+        .arg(folder.file(relative), QString::fromLocal8Bit(std::strerror(ENOENT)));
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "support/DataFolder.h"
+#include "support/ErrorRecorder.h"
+
+#include "app/MainForm.h"
+
+// The program's window on a complete data folder of its own, shown on one page, with the
+// error box replaced by a recorder.
+struct FormFixture {
+    explicit FormFixture(int page);
+
+    // The error text for a data file that is missing.
+    QString cannotOpen(const QString &relative) const;
+
+    struct CompleteFolder : DataFolder {
+        CompleteFolder() { fillComplete(); }
+    };
+
+    CompleteFolder folder;
+    ErrorRecorder errors;
+    TMainForm form;
+};
