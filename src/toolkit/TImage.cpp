@@ -51,11 +51,16 @@ void TImage::paintEvent(QPaintEvent *)
     }
     QPainter painter(this);
     const QRect target = PictureRect();
-    // Within a pixel of the box's size, smoothing would cost a whole resample for no change
-    // anyone could see.
-    const QSize device = (QSizeF(target.size()) * devicePixelRatioF()).toSize();
-    const bool nearSize = qAbs(device.width() - m_picture.width()) <= 1 &&
-                          qAbs(device.height() - m_picture.height()) <= 1;
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, !nearSize);
+    // Within a pixel of the box's size a resample changes nothing anyone could see: the
+    // picture is drawn as it is, its last row or column cut by the box.
+    const qreal ratio = devicePixelRatioF();
+    const QSize device = (QSizeF(target.size()) * ratio).toSize();
+    if (qAbs(device.width() - m_picture.width()) <= 1 &&
+        qAbs(device.height() - m_picture.height()) <= 1) {
+        painter.setClipRect(target);
+        painter.drawImage(QRectF(target.topLeft(), QSizeF(m_picture.size()) / ratio), m_picture);
+        return;
+    }
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(target, m_picture);
 }
