@@ -5,6 +5,7 @@
 #   src/app/portrait.jpg        the namesake's silhouette (126 x 198, JPEG)
 #   src/app/about.jpg           the picture on the page about the program (250 x 374, JPEG)
 #   docs/cards.png              a contact sheet of the deck
+#   dist/icons/NxN/org.torival.Torival.png   the icon for the desktop at 16 … 256 pixels
 # Needs: bash, node and npm, ImageMagick (convert, montage), librsvg2-bin (rsvg-convert),
 # fonts-paratype (PT Serif). The card symbols come from the game-icons collection (CC BY 3.0),
 # installed here by `npm ci` from tools/package-lock.json.
@@ -46,6 +47,16 @@ convert "$WORK/sheet.png" +dither -colors 256 -strip "${STRIP[@]}" "PNG8:$ROOT/d
 # The program's icon.
 rsvg-convert "$TOOLS/svg/app-icon.svg" -o "$WORK/icon.png"
 convert "$WORK/icon.png" +dither -colors 256 -type PaletteAlpha -strip "${STRIP[@]}" "PNG:$ROOT/src/app/icon.png"
+
+# The same icon for the desktop's icon theme. Below 64 pixels the drawing is redrawn for each
+# grid (app-icon-N.svg), since a shrunk one blurs; 128 and 256 are exact multiples of it.
+for n in 16 24 32 48 64 128 256; do
+    src="$TOOLS/svg/app-icon-$n.svg"
+    [ -f "$src" ] || src="$TOOLS/svg/app-icon.svg"
+    mkdir -p "$ROOT/dist/icons/${n}x${n}"
+    rsvg-convert -w "$n" -h "$n" "$src" -o "$WORK/icon-$n.png"
+    convert "$WORK/icon-$n.png" -strip "${STRIP[@]}" "PNG32:$ROOT/dist/icons/${n}x${n}/org.torival.Torival.png"
+done
 
 # The portrait: drawn at twice the size, reduced, black and white on a faintly warm paper
 # (so that it stays a three-component colour JPEG, not a greyscale one).
