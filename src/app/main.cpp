@@ -1,17 +1,40 @@
+#include "app/CommandLine.h"
+#include "app/Desktop.h"
 #include "app/ErrorDisplay.h"
 #include "app/MainForm.h"
 #include "deck/AppFolder.h"
 #include "toolkit/TApplication.h"
 
 #include <QApplication>
-#include <QIcon>
+
+#include <cstdio>
+
+namespace {
+
+void write(std::FILE *stream, const QString &text)
+{
+    const QByteArray bytes = text.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
+    // Answered before Qt is started, so that it works without a display too.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    const CommandLine::Answer answer = CommandLine::answer(arguments);
+    if (!answer.openWindow) {
+        write(stdout, answer.out);
+        write(stderr, answer.err);
+        return answer.exitCode;
+    }
+
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("torival"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/torival/icon.png")));
-    TApplication::SetTitle(QStringLiteral("Справочник по картам Ториваль"));
+    Desktop::prepare();
     TApplication::SetErrorDisplay(showErrorBox);
     {
         TMainForm MainForm;

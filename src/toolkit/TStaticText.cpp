@@ -13,4 +13,7 @@ TStaticText::TStaticText(QWidget *parent, int pixelHeight, const QColor &color,
     setTextFormat(Qt::PlainText);
     setWordWrap(true);
     setAlignment(horizontal | Qt::AlignTop);
+    // A reader can select and copy the text (a meaning to note down, a wallet number), but
+    // the box never becomes a tab stop.
+    setTextInteractionFlags(Qt::TextSelectableByMouse);
 }

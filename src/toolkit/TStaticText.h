@@ -3,7 +3,7 @@
 #include <QLabel>
 
 // A text in a box of fixed size: it wraps at words, never scrolls, and what does not
-// fit is cut off at the box's edge.
+// fit is cut off at the box's edge. The user can select it with the mouse and copy it.
 class TStaticText : public QLabel {
 public:
     TStaticText(QWidget *parent, int pixelHeight, const QColor &color, Qt::Alignment horizontal);
