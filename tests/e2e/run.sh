@@ -13,81 +13,15 @@ if [[ $# -ne 2 ]]; then
     echo "usage: $0 <path-to-torival-binary> <artifacts-dir>" >&2
     exit 2
 fi
+source "$(dirname "$0")/lib.sh"
 binary=$(readlink -f "$1")
-mkdir -p "$2"
-art=$(readlink -f "$2")
 repo_cards=$(readlink -f "$(dirname "$0")/../../cards")
 [[ -x $binary ]] || { echo "FAIL: $binary is not an executable" >&2; exit 2; }
 [[ -d $repo_cards ]] || { echo "FAIL: no data folder at $repo_cards" >&2; exit 2; }
-for tool in Xvfb openbox xdotool wmctrl xdpyinfo xwininfo xprop import convert iconv; do
-    command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed" >&2; exit 2; }
-done
+e2e_start "$2" xprop iconv
 
-readonly TITLE="Справочник по картам Ториваль"
-readonly TITLE_RE="^${TITLE}\$"
-readonly CLIENT_W=800 CLIENT_H=509
-# The page area's offset inside the window's client area.
-readonly PAGE_X=9 PAGE_Y=32
 # The picture box on the card meanings page, in page coordinates.
 readonly KARTA_X=8 KARTA_Y=32 KARTA_W=329 KARTA_H=430
-
-tmp=$(mktemp -d "${TMPDIR:-/tmp}/torival-e2e.XXXXXX")
-xvfb_pid="" wm_pid="" app_pid=""
-
-stop_pid() {
-    local pid=$1
-    [[ -n $pid ]] && kill -0 "$pid" 2>/dev/null || return 0
-    kill "$pid" 2>/dev/null || true
-    for _ in $(seq 20); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -9 "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-}
-finished=no
-cleanup() {
-    local rc=$?
-    if [[ $finished == no ]]; then
-        echo "FAIL - the test stopped on an unexpected error (exit code $rc)"
-        echo "$passed passed, $((failed + 1)) failed"
-    fi
-    stop_pid "$app_pid"
-    stop_pid "$wm_pid"
-    stop_pid "$xvfb_pid"
-    rm -rf "$tmp"
-}
-trap cleanup EXIT
-trap 'exit 130' INT TERM
-
-passed=0 failed=0
-pass() { passed=$((passed + 1)); echo "ok   - $*"; }
-fail() { failed=$((failed + 1)); echo "FAIL - $*"; }
-check() { # check <description> <command...>
-    local what=$1
-    shift
-    if "$@"; then pass "$what"; else fail "$what"; fi
-}
-finish() {
-    finished=yes
-    echo "$passed passed, $failed failed"
-    if ((failed == 0)); then exit 0; else exit 1; fi
-}
-# A failure that leaves nothing sensible to check afterwards.
-abort() {
-    fail "$*"
-    finish
-}
-
-# wait_for <seconds> <command...>: polls every 0.1 s until the command succeeds.
-wait_for() {
-    local deadline=$((SECONDS + $1))
-    shift
-    until "$@"; do
-        ((SECONDS < deadline)) || return 1
-        sleep 0.1
-    done
-}
 
 # --- The program's folder -----------------------------------------------------------------
 
@@ -134,117 +68,13 @@ make_app_folder() {
     if ((${#draw[@]})); then convert "${draw[@]}" -size 1x1 xc:none null:; fi
 }
 
-# --- Image helpers ---------------------------------------------------------------------------
-
-# region_stats <image> <w> <h> <x> <y>: "R G B SD" — mean channels 0..255, standard deviation 0..1.
-region_stats() {
-    convert "$1" -crop "$2x$3+$4+$5" +repage -format \
-        '%[fx:round(255*mean.r)] %[fx:round(255*mean.g)] %[fx:round(255*mean.b)] %[fx:standard_deviation]' info:
-}
-# picture_mean <image>: "R G B", the mean colour of a whole picture file.
-picture_mean() {
-    convert "$1[0]" -format '%[fx:round(255*mean.r)] %[fx:round(255*mean.g)] %[fx:round(255*mean.b)]' info:
-}
-# count_pixels <image> <w> <h> <x> <y> <awk-test on r, g, b in 0..255>: how many pixels of the
-# region pass the test.
-count_pixels() {
-    convert "$1" -crop "$2x$3+$4+$5" +repage -depth 8 -format %c histogram:info:- |
-        awk '{ gsub(/[(),:]/, " "); r = $2; g = $3; b = $4; if ('"$6"') n += $1 } END { print n + 0 }'
-}
-red_test='r > 150 && g < 80 && b < 80'
-dark_test='r < 80 && g < 80 && b < 80'
-white_test='r > 240 && g > 240 && b > 240'
-# Largest per-channel distance between two "R G B" triples.
-colour_distance() {
-    local -a a=($1) b=($2)
-    local d=0 i x
-    for i in 0 1 2; do
-        x=$((a[i] - b[i]))
-        x=${x#-}
-        ((x > d)) && d=$x
-    done
-    echo "$d"
-}
-
-# --- Window helpers --------------------------------------------------------------------------
-
-# Visible windows carrying the program's title, one id a line.
-titled_windows() { xdotool search --onlyvisible --name "$TITLE_RE" 2>/dev/null || true; }
-# window_geometry <id>: "X Y W H" of the client area, X/Y absolute on the screen.
-window_geometry() {
-    { xwininfo -id "$1" 2>/dev/null || true; } | awk '
-        /Absolute upper-left X:/ { x = $NF } /Absolute upper-left Y:/ { y = $NF }
-        /^ *Width:/ { w = $NF } /^ *Height:/ { h = $NF }
-        END { print x + 0, y + 0, w + 0, h + 0 }'
-}
-window_size() { local g; g=($(window_geometry "$1")); echo "${g[2]}x${g[3]}"; }
-# The single visible titled window, when there is exactly one.
-one_window() {
-    local ids
-    ids=$(titled_windows)
-    [[ -n $ids && $(wc -l <<<"$ids") -eq 1 ]] && echo "$ids"
-}
-main_window_up() {
-    local w
-    w=$(one_window) && [[ $(window_size "$w") == "${CLIENT_W}x${CLIENT_H}" ]]
-}
-any_window_up() { [[ -n $(titled_windows) ]]; }
-shot() { import -display "$DISPLAY" -window root "$art/$1"; }
-activate() {
-    timeout 5 xdotool windowactivate --sync "$1" >/dev/null 2>&1 ||
-        timeout 5 xdotool windowfocus --sync "$1" || true
-}
-
-start_program() {
-    (cd "$tmp/elsewhere" && exec "$tmp/app/torival") >>"$art/program.log" 2>&1 &
-    app_pid=$!
-}
-program_gone() { ! kill -0 "$app_pid" 2>/dev/null; }
-# close_and_reap <label>: closes the window through the window manager, expects exit code 0.
-close_and_reap() {
-    wmctrl -c "$TITLE" || true
-    if wait_for 5 program_gone; then
-        local rc=0
-        wait "$app_pid" || rc=$?
-        app_pid=""
-        check "$1: closing the window ends the program with exit code 0 (got $rc)" [ "$rc" -eq 0 ]
-    else
-        fail "$1: the program is still running 5 s after its window was closed"
-        stop_pid "$app_pid"
-        app_pid=""
-    fi
-}
-
-# --- X server and window manager -------------------------------------------------------------
-
-mkdir -p "$tmp/elsewhere" "$tmp/config" "$tmp/cache" "$tmp/run"
-chmod 700 "$tmp/run"
-export XDG_CONFIG_HOME=$tmp/config XDG_CACHE_HOME=$tmp/cache XDG_RUNTIME_DIR=$tmp/run
-export QT_QPA_PLATFORM=xcb
-unset WAYLAND_DISPLAY SESSION_MANAGER QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR
-: >"$art/program.log"
-
-# -noreset: the server must not regenerate when its last client (a probe) disconnects, or the
-# next client to connect at that moment is refused.
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$tmp/display" >"$art/xvfb.log" 2>&1 &
-xvfb_pid=$!
-# The number is complete once its line ends.
-display_known() { [[ $(wc -l <"$tmp/display") -ge 1 ]]; }
-wait_for 10 display_known || abort "Xvfb did not start (see $art/xvfb.log)"
-export DISPLAY=:$(head -n1 "$tmp/display")
-wait_for 10 xdpyinfo >/dev/null 2>&1 || abort "Xvfb on $DISPLAY does not answer"
-
-openbox --sm-disable >"$art/openbox.log" 2>&1 &
-wm_pid=$!
-wait_for 10 wmctrl -m >/dev/null 2>&1 || abort "openbox did not start (see $art/openbox.log)"
-
 russian=no
 if command -v setxkbmap >/dev/null && setxkbmap -layout us,ru 2>/dev/null; then russian=yes; fi
 
 # --- First run: a complete data folder -------------------------------------------------------
 
 make_app_folder "$tmp/app"
-start_program
+start_program "$tmp/app/torival"
 wait_for 10 any_window_up || abort "no window titled \"$TITLE\" within 10 s (see $art/program.log)"
 # An error box carries the same title; give one a moment to turn up before judging.
 wait_for 3 main_window_up || true
@@ -270,12 +100,12 @@ centred() {
 }
 check "the window is centred on the screen (client at $cx,$cy)" centred
 
-# The introduction memo fills most of the first page and holds text: mostly white, some dark.
-memo_x=$((cx + PAGE_X + 232)) memo_y=$((cy + PAGE_Y + 15))
-white=$(count_pixels "$art/startup.png" 543 450 "$memo_x" "$memo_y" "$white_test")
-dark=$(count_pixels "$art/startup.png" 543 450 "$memo_x" "$memo_y" "$dark_test")
-check "the first page's memo shows the introduction (white $white, dark $dark pixels)" \
-    eval '((white > 543 * 450 * 6 / 10 && dark > 50))'
+# The introduction memo fills most of the first page and holds text.
+if memo_shows_text "$art/startup.png" "$win"; then
+    pass "the first page's memo shows the introduction (white $memo_white, dark $memo_dark pixels)"
+else
+    fail "the first page's memo shows no introduction (white $memo_white, dark $memo_dark pixels)"
+fi
 
 # --- Card meanings page: pick card 3 by typing ---------------------------------------------
 
@@ -338,7 +168,7 @@ close_and_reap "complete data"
 # --- Second run: the introduction file is missing ------------------------------------------
 
 rm "$tmp/app/cards/info.txt"
-start_program
+start_program "$tmp/app/torival"
 if wait_for 10 any_window_up; then
     ids=$(titled_windows)
     first=$(head -n1 <<<"$ids")

@@ -1,0 +1,199 @@
+# Shared by the tests that start the real program on a private X server: the server and a
+# small window manager, test bookkeeping, and helpers that judge windows and screenshots.
+#
+# A test sources this file, then calls `e2e_start <artifacts-dir>`; it sets $tmp (a scratch
+# folder, removed at the end), $art (the artifacts folder) and $DISPLAY. $app_pid is the
+# running program, stopped at the end if it still runs.
+
+readonly TITLE="Справочник по картам Ториваль"
+readonly TITLE_RE="^${TITLE}\$"
+readonly CLIENT_W=800 CLIENT_H=509
+# The page area's offset inside the window's client area.
+readonly PAGE_X=9 PAGE_Y=32
+
+xvfb_pid="" wm_pid="" app_pid="" tmp="" art=""
+
+stop_pid() {
+    local pid=$1
+    [[ -n $pid ]] && kill -0 "$pid" 2>/dev/null || return 0
+    kill "$pid" 2>/dev/null || true
+    for _ in $(seq 20); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -9 "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+}
+finished=no
+e2e_cleanup() {
+    local rc=$?
+    if [[ $finished == no ]]; then
+        echo "FAIL - the test stopped on an unexpected error (exit code $rc)"
+        echo "$passed passed, $((failed + 1)) failed"
+    fi
+    stop_pid "$app_pid"
+    stop_pid "$wm_pid"
+    stop_pid "$xvfb_pid"
+    [[ -z $tmp ]] || rm -rf "$tmp"
+}
+
+passed=0 failed=0
+pass() { passed=$((passed + 1)); echo "ok   - $*"; }
+fail() { failed=$((failed + 1)); echo "FAIL - $*"; }
+check() { # check <description> <command...>
+    local what=$1
+    shift
+    if "$@"; then pass "$what"; else fail "$what"; fi
+}
+finish() {
+    finished=yes
+    echo "$passed passed, $failed failed"
+    if ((failed == 0)); then exit 0; else exit 1; fi
+}
+# A failure that leaves nothing sensible to check afterwards.
+abort() {
+    fail "$*"
+    finish
+}
+
+# wait_for <seconds> <command...>: polls every 0.1 s until the command succeeds.
+wait_for() {
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.1
+    done
+}
+
+# --- Image helpers ---------------------------------------------------------------------------
+
+# region_stats <image> <w> <h> <x> <y>: "R G B SD" — mean channels 0..255, standard deviation 0..1.
+region_stats() {
+    convert "$1" -crop "$2x$3+$4+$5" +repage -format \
+        '%[fx:round(255*mean.r)] %[fx:round(255*mean.g)] %[fx:round(255*mean.b)] %[fx:standard_deviation]' info:
+}
+# picture_mean <image>: "R G B", the mean colour of a whole picture file.
+picture_mean() {
+    convert "$1[0]" -format '%[fx:round(255*mean.r)] %[fx:round(255*mean.g)] %[fx:round(255*mean.b)]' info:
+}
+# count_pixels <image> <w> <h> <x> <y> <awk-test on r, g, b in 0..255>: how many pixels of the
+# region pass the test.
+count_pixels() {
+    convert "$1" -crop "$2x$3+$4+$5" +repage -depth 8 -format %c histogram:info:- |
+        awk '{ gsub(/[(),:]/, " "); r = $2; g = $3; b = $4; if ('"$6"') n += $1 } END { print n + 0 }'
+}
+red_test='r > 150 && g < 80 && b < 80'
+dark_test='r < 80 && g < 80 && b < 80'
+white_test='r > 240 && g > 240 && b > 240'
+# Largest per-channel distance between two "R G B" triples.
+colour_distance() {
+    local -a a=($1) b=($2)
+    local d=0 i x
+    for i in 0 1 2; do
+        x=$((a[i] - b[i]))
+        x=${x#-}
+        ((x > d)) && d=$x
+    done
+    echo "$d"
+}
+
+# --- Window helpers --------------------------------------------------------------------------
+
+# Visible windows carrying the program's title, one id a line.
+titled_windows() { xdotool search --onlyvisible --name "$TITLE_RE" 2>/dev/null || true; }
+# window_geometry <id>: "X Y W H" of the client area, X/Y absolute on the screen.
+window_geometry() {
+    { xwininfo -id "$1" 2>/dev/null || true; } | awk '
+        /Absolute upper-left X:/ { x = $NF } /Absolute upper-left Y:/ { y = $NF }
+        /^ *Width:/ { w = $NF } /^ *Height:/ { h = $NF }
+        END { print x + 0, y + 0, w + 0, h + 0 }'
+}
+window_size() { local g; g=($(window_geometry "$1")); echo "${g[2]}x${g[3]}"; }
+# The single visible titled window, when there is exactly one.
+one_window() {
+    local ids
+    ids=$(titled_windows)
+    [[ -n $ids && $(wc -l <<<"$ids") -eq 1 ]] && echo "$ids"
+}
+main_window_up() {
+    local w
+    w=$(one_window) && [[ $(window_size "$w") == "${CLIENT_W}x${CLIENT_H}" ]]
+}
+any_window_up() { [[ -n $(titled_windows) ]]; }
+shot() { import -display "$DISPLAY" -window root "$art/$1"; }
+activate() {
+    timeout 5 xdotool windowactivate --sync "$1" >/dev/null 2>&1 ||
+        timeout 5 xdotool windowfocus --sync "$1" || true
+}
+
+# start_program <executable>: started from a working directory of its own, not its folder.
+start_program() {
+    local program=$1
+    (cd "$tmp/elsewhere" && exec "$program") >>"$art/program.log" 2>&1 &
+    app_pid=$!
+}
+program_gone() { ! kill -0 "$app_pid" 2>/dev/null; }
+# close_and_reap <label>: closes the window through the window manager, expects exit code 0.
+close_and_reap() {
+    wmctrl -c "$TITLE" || true
+    if wait_for 5 program_gone; then
+        local rc=0
+        wait "$app_pid" || rc=$?
+        app_pid=""
+        check "$1: closing the window ends the program with exit code 0 (got $rc)" [ "$rc" -eq 0 ]
+    else
+        fail "$1: the program is still running 5 s after its window was closed"
+        stop_pid "$app_pid"
+        app_pid=""
+    fi
+}
+
+# --- X server and window manager -------------------------------------------------------------
+
+# e2e_start <artifacts-dir> <tool...>: checks the tools, makes the scratch folder, starts Xvfb
+# and openbox.
+e2e_start() {
+    mkdir -p "$1"
+    art=$(readlink -f "$1")
+    shift
+    local tool
+    for tool in Xvfb openbox xdotool wmctrl xdpyinfo xwininfo import convert "$@"; do
+        command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed" >&2; exit 2; }
+    done
+    tmp=$(mktemp -d "${TMPDIR:-/tmp}/torival-e2e.XXXXXX")
+    trap e2e_cleanup EXIT
+    trap 'exit 130' INT TERM
+
+    mkdir -p "$tmp/elsewhere" "$tmp/config" "$tmp/cache" "$tmp/run"
+    chmod 700 "$tmp/run"
+    export XDG_CONFIG_HOME=$tmp/config XDG_CACHE_HOME=$tmp/cache XDG_RUNTIME_DIR=$tmp/run
+    export QT_QPA_PLATFORM=xcb
+    unset WAYLAND_DISPLAY SESSION_MANAGER QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR
+    : >"$art/program.log"
+
+    # -noreset: the server must not regenerate when its last client (a probe) disconnects, or
+    # the next client to connect at that moment is refused.
+    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$tmp/display" >"$art/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    # The number is complete once its line ends.
+    display_known() { [[ $(wc -l <"$tmp/display") -ge 1 ]]; }
+    wait_for 10 display_known || abort "Xvfb did not start (see $art/xvfb.log)"
+    export DISPLAY=:$(head -n1 "$tmp/display")
+    wait_for 10 xdpyinfo >/dev/null 2>&1 || abort "Xvfb on $DISPLAY does not answer"
+
+    openbox --sm-disable >"$art/openbox.log" 2>&1 &
+    wm_pid=$!
+    wait_for 10 wmctrl -m >/dev/null 2>&1 || abort "openbox did not start (see $art/openbox.log)"
+}
+
+# memo_shows_text <screenshot> <window-id>: the introduction memo on the first page is mostly
+# white with some dark text in it.
+memo_shows_text() {
+    local -a geo
+    geo=($(window_geometry "$2"))
+    local x=$((geo[0] + PAGE_X + 232)) y=$((geo[1] + PAGE_Y + 15))
+    memo_white=$(count_pixels "$1" 543 450 "$x" "$y" "$white_test")
+    memo_dark=$(count_pixels "$1" 543 450 "$x" "$y" "$dark_test")
+    ((memo_white > 543 * 450 * 6 / 10 && memo_dark > 50))
+}
