@@ -4,14 +4,34 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
+mode=${1:-run}
+# What building and running the program need.
 packages=(
     cmake ninja-build g++ pkg-config                    # build tools
     qt6-base-dev libgif-dev libjpeg62-turbo-dev         # libraries
-    fonts-paratype fonts-dejavu-core                    # the window's font; lettering in fixtures
-    xvfb xauth openbox xdotool wmctrl x11-utils x11-xkb-utils imagemagick  # end-to-end tests
-    valgrind                                            # memory checks of the decoders
-    libxcb1-dev                                         # start-up benchmark
+    fonts-paratype                                      # the window's font
+    qt6-translations-l10n                               # Qt's own texts in Russian
 )
+case $mode in
+run) options=(-DBUILD_TESTING=OFF) ;;
+test)
+    packages+=(
+        fonts-dejavu-core                               # lettering in fixtures
+        xvfb xauth openbox xdotool wmctrl x11-utils x11-xkb-utils imagemagick  # end-to-end tests
+        valgrind                                        # memory checks of the decoders
+        libxcb1-dev                                     # start-up benchmark
+        reuse desktop-file-utils appstream man-db groff-base  # licences, desktop files, man page
+        dpkg-dev file lintian                           # the Debian package and its checks
+    )
+    # Warnings fail the build here; the benchmarks are built so that they keep compiling.
+    options=(-DBUILD_TESTING=ON -DTORIVAL_BUILD_BENCH=ON -DTORIVAL_WERROR=ON)
+    ;;
+*)
+    echo "usage: setup.sh [run|test]" >&2
+    exit 2
+    ;;
+esac
+
 missing=()
 for package in "${packages[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
@@ -23,14 +43,10 @@ if ((${#missing[@]})); then
     DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}"
 cmake --build build
 
-case "${1:-run}" in
+case $mode in
 run) exec build/bin/torival ;;
 test) cd build && exec ctest --output-on-failure ;;
-*)
-    echo "usage: setup.sh [run|test]" >&2
-    exit 2
-    ;;
 esac

@@ -4,7 +4,8 @@
 #   bash bench/run.sh [build-dir]      (default: /work/main/build)
 #
 # Builds nothing: the build directory must already hold torival, minimal_window,
-# startup_bench and bench_cardsview in bin/. Start-up is measured on a private Xvfb with no
+# startup_bench and bench_cardsview in bin/ (configure with -DTORIVAL_BUILD_BENCH=ON; the
+# test set-up, `setup.sh test`, does). Start-up is measured on a private Xvfb with no
 # window manager, so that a map is reported the moment the program asks for it; the card
 # view is measured on the offscreen platform.
 set -euo pipefail
@@ -17,7 +18,7 @@ CARDS=300
 
 for program in torival minimal_window startup_bench bench_cardsview; do
     if [[ ! -x $BIN/$program ]]; then
-        echo "run.sh: $BIN/$program is missing; build first" >&2
+        echo "run.sh: $BIN/$program is missing; build with -DTORIVAL_BUILD_BENCH=ON first" >&2
         exit 1
     fi
 done

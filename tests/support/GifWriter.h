@@ -9,9 +9,9 @@
 namespace GifWriter {
 
 struct Frame {
-    QRect bounds;           // position and size on the canvas
-    QList<quint8> pixels;   // one index per pixel, row by row (top to bottom)
-    QList<QColor> localMap; // empty: none
+    QRect bounds;                // position and size on the canvas
+    QList<quint8> pixels;        // one index per pixel, row by row (top to bottom)
+    QList<QColor> localMap = {}; // empty: none
     bool interlaced = false;
     int transparent = -1; // written as a graphics control block when >= 0
 };
