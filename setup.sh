@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Torival developers
+# SPDX-License-Identifier: MIT
+
 # Set-up on a Debian 12 machine, as root: installs the packages that are missing, builds,
 # then starts the program (`setup.sh run`) or runs every test (`setup.sh test`).
 set -euo pipefail

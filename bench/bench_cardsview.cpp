@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Torival developers
+// SPDX-License-Identifier: MIT
+
 // How long the Card meanings page takes to show a card, against the bare decode of its
 // picture and read of its description that the page cannot avoid. What lies between the two
 // is the page's own overhead: handing the picture to the box, laying out the text and

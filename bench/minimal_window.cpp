@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Torival developers
+// SPDX-License-Identifier: MIT
+
 // The least a Qt window of the same kind costs to show: one tab page holding one editable
 // drop-down list, at the main window's size. Start-up of the program is judged against it.
 #include <QApplication>

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Torival developers
+# SPDX-License-Identifier: MIT
+
 # Times the program against its aims and prints one report.
 #
 #   bash bench/run.sh [build-dir]      (default: /work/main/build)

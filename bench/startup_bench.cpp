@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Torival developers
+// SPDX-License-Identifier: MIT
+
 // startup_bench <runs> <program> [<program>...]
 //
 // Start-up as the user sees it: from the moment the program is launched to the moment the

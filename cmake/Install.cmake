@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Torival developers
+# SPDX-License-Identifier: MIT
+
 # The installed tree. The program finds its data folder beside its own executable, so the
 # executable lives in a private folder of its own with a link to the shared data:
 #

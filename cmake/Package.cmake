@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Torival developers
+# SPDX-License-Identifier: MIT
+
 # `cpack -G DEB` in the build folder makes a Debian package of the installed tree.
 
 # The changelog a Debian package carries, compressed as Debian wants it: no name, no time.

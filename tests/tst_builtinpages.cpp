@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Torival developers
+// SPDX-License-Identifier: MIT
+
 // The Introduction and About pages: what they show comes with the window, whatever the data
 // folder holds.
 #include "support/DataFolder.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Torival developers
+// SPDX-License-Identifier: MIT
+
 // The Card meanings page, driven through its list as a user drives it.
 #include "support/FormFixture.h"
 #include "support/GifWriter.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Torival developers
+// SPDX-License-Identifier: MIT
+
 // The combo box as a user drives it: which events a pick and an edit raise, and in
 // which order.
 #include "support/ErrorRecorder.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Torival developers
+// SPDX-License-Identifier: MIT
+
 // The data folder as it ships: every file the program reads is there and in the form the
 // program reads it in.
 #include "support/ErrorRecorder.h"

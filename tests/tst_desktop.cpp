@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Torival developers
+// SPDX-License-Identifier: MIT
+
 // How the program sits on a desktop: its colours keep their contrast under a dark theme, Qt's
 // own texts read in Russian, and the meaning texts and the About note can be copied.
 #include "support/FormFixture.h"

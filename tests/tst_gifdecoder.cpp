@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Torival developers
+// SPDX-License-Identifier: MIT
+
 // The GIF decoder on pictures that stretch giflib's guarantees: frames, interlacing,
 // colour maps, transparency and images that do not fit their canvas.
 #include "support/DataFolder.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Torival developers
+// SPDX-License-Identifier: MIT
+
 // The JPEG decoder on good streams and on streams the library faults on.
 #include "toolkit/Exception.h"
 #include "toolkit/JpegDecoder.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Torival developers
+// SPDX-License-Identifier: MIT
+
 // What a failed load shows, and that it leaves the control as it was.
 #include "support/DataFolder.h"
 #include "support/ErrorRecorder.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Torival developers
+// SPDX-License-Identifier: MIT
+
 // The Pair combinations page, driven through its two lists as a user drives them.
 #include "support/FormFixture.h"
 #include "support/UserInput.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Torival developers
+// SPDX-License-Identifier: MIT
+
 // The built-in pair table: its fixed cells, its equal texts, and the form of every text.
 #include "tables/PairMeanings.h"
 

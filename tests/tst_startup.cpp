@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Torival developers
+// SPDX-License-Identifier: MIT
+
 // Creating the window: what it reads at start-up, where it opens, and what it shows
 // when the data folder is incomplete.
 #include "support/DataFolder.h"

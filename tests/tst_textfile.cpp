@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Torival developers
+// SPDX-License-Identifier: MIT
+
 // How text files read into lists and memos: line ends, empty lines, NUL, code page.
 #include "support/DataFolder.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Torival developers
+// SPDX-License-Identifier: MIT
+
 // The built-in table of combinations: its invariants, its quoted meanings and their form.
 #include "deck/CardNames.h"
 #include "tables/TriadTable.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Torival developers
+// SPDX-License-Identifier: MIT
+
 // Writes the SVG sources of every picture into OUTDIR:
 // card-N.svg (330 x 430), icon.svg (64 x 64), portrait.svg, about.svg.
 // Usage: node compose.mjs OUTDIR

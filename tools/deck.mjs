@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Torival developers
+// SPDX-License-Identifier: MIT
+
 // The deck: number, name and the symbols drawn on each card.
 // A symbol is { i: icon name, x, y: centre, s: size in px, c: colour, flip, rot }.
 // Missing x, y, s take the centre of the medallion and the full symbol size.

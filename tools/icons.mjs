@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Torival developers
+// SPDX-License-Identifier: MIT
+
 // Reads symbols from the game-icons collection (CC BY 3.0, https://game-icons.net),
 // installed by npm into tools/node_modules, and our own drawings in tools/svg/.
 // As a program: `node icons.mjs OUTDIR NAME...` writes OUTDIR/NAME.svg for each name.

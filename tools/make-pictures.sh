@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Torival developers
+# SPDX-License-Identifier: MIT
+
 # Draws every picture of the program from the sources in tools/:
 #   cards/img/1.gif … 36.gif   the 36 cards (330 x 430, GIF, 256 colours at most)
 #   src/app/icon.png            the program's icon (64 x 64, indexed PNG)

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Torival developers
+# SPDX-License-Identifier: MIT
+
 # Screenshots of the built program for docs/: the window as a user sees it, on a private
 # X server with a small window manager.
 #

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Torival developers
+// SPDX-License-Identifier: MIT AND CC-BY-4.0
+
 // The About page: a picture and the author's note in a framed panel. Nothing on it
 // reacts to the user, and nothing on it comes from the data folder.
 #include "app/MainForm.h"

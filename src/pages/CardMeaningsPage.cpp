@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Torival developers
+// SPDX-License-Identifier: MIT
+
 // The Card meanings page: a card picked in the list shows its picture, its name and its
 // description.
 #include "app/MainForm.h"

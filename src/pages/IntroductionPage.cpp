@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Torival developers
+// SPDX-License-Identifier: MIT
+
 // The Introduction page: the namesake's portrait and caption, and the introduction text
 // that the window's creation reads from the data folder.
 #include "app/MainForm.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Torival developers
+// SPDX-License-Identifier: MIT
+
 // The Pair combinations page: a first and a second card, their pictures, and the meaning
 // of the ordered pair between them.
 #include "app/MainForm.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Torival developers
+// SPDX-License-Identifier: MIT
+
 // The Triads page: one of the fixed combinations, its card pictures side by side and its
 // meaning below them.
 #include "app/MainForm.h"

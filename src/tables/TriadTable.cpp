@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Torival developers
+// SPDX-License-Identifier: MIT AND CC-BY-4.0
+
 #include "tables/TriadTable.h"
 
 #include <array>

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Torival developers
+# SPDX-License-Identifier: MIT
+
 # The program as a user gets it: installed into a prefix, or built into a Debian package and
 # unpacked. Checks the installed tree, then starts the installed program through its link in
 # bin/ from another working directory on a private X server: it must find its data folder

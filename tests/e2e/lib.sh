@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Torival developers
+# SPDX-License-Identifier: MIT
+
 # Shared by the tests that start the real program on a private X server: the server and a
 # small window manager, test bookkeeping, and helpers that judge windows and screenshots.
 #

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Torival developers
+# SPDX-License-Identifier: MIT
+
 # End-to-end test of the real program on a private X server.
 #
 #   run.sh <path-to-torival-binary> <artifacts-dir>
