@@ -89,13 +89,16 @@ QPalette darkPalette()
     return dark;
 }
 
-QStringList actionTexts(QMenu *menu)
+// The menu's items as they read, without accelerator marks and shortcuts.
+QStringList actionTexts(QMenu *menu, bool deleteIt = true)
 {
     QStringList texts;
     for (const QAction *action : menu->actions()) {
         texts << action->text().remove(u'&').section(u'\t', 0, 0);
     }
-    delete menu;
+    if (deleteIt) {
+        delete menu;
+    }
     return texts;
 }
 
@@ -237,6 +240,21 @@ void DesktopTest::textsCanBeSelectedAndCopied()
     QVERIFY2(selected.size() > text->Text().size() / 2, qPrintable(selected));
     QTest::keyClick(text, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), selected);
+
+    // The right button's menu, as beside the memos: select the whole text, copy it.
+    QMenu *menu = text->CreateContextMenu();
+    const QStringList items = actionTexts(menu, false);
+    QCOMPARE(items, (QStringList{QStringLiteral("Копировать"), QString(),
+                                 QStringLiteral("Выделить всё")}));
+    menu->actions().at(2)->trigger();
+    QCOMPARE(text->selectedText(), text->Text());
+    menu->actions().at(0)->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), text->Text());
+    delete menu;
+    // The shortcuts the menu shows work from the keyboard too.
+    text->setSelection(0, 0);
+    QTest::keyClick(text, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(text->selectedText(), text->Text());
 }
 
 QTEST_MAIN(DesktopTest)

@@ -5,6 +5,22 @@
 
 #include "toolkit/ControlFont.h"
 
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QMenu>
+
+namespace {
+
+// The words and the shortcut the text fields' own menus show, in Qt's translation.
+QString menuText(const char *source, QKeySequence::StandardKey key)
+{
+    return QCoreApplication::translate("QWidgetTextControl", source) + u'\t' +
+           QKeySequence(key).toString(QKeySequence::NativeText);
+}
+
+} // namespace
+
 TStaticText::TStaticText(QWidget *parent, int pixelHeight, const QColor &color,
                          Qt::Alignment horizontal)
     : QLabel(parent)
@@ -19,4 +35,27 @@ TStaticText::TStaticText(QWidget *parent, int pixelHeight, const QColor &color,
     // A reader can select and copy the text (a meaning to note down, a wallet number), but
     // the box never becomes a tab stop.
     setTextInteractionFlags(Qt::TextSelectableByMouse);
+}
+
+QMenu *TStaticText::CreateContextMenu()
+{
+    // A label offers a menu only for a link; a text that can be selected wants the same menu
+    // as the memos beside it.
+    auto *menu = new QMenu(this);
+    QAction *copy = menu->addAction(menuText("&Copy", QKeySequence::Copy), this, [this] {
+        QGuiApplication::clipboard()->setText(selectedText());
+    });
+    copy->setEnabled(hasSelectedText());
+    menu->addSeparator();
+    menu->addAction(menuText("Select All", QKeySequence::SelectAll), this,
+                    [this] { setSelection(0, int(text().size())); });
+    return menu;
+}
+
+void TStaticText::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu *menu = CreateContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+    event->accept();
 }

@@ -5,6 +5,8 @@
 
 #include <QLabel>
 
+class QMenu;
+
 // A text in a box of fixed size: it wraps at words, never scrolls, and what does not
 // fit is cut off at the box's edge. The user can select it with the mouse and copy it.
 class TStaticText : public QLabel {
@@ -13,4 +15,11 @@ public:
 
     void SetText(const QString &text) { setText(text); }
     QString Text() const { return text(); }
+
+    // The menu of the right mouse button: copy the selection, select the whole text. The
+    // caller owns it.
+    QMenu *CreateContextMenu();
+
+protected:
+    void contextMenuEvent(QContextMenuEvent *event) override;
 };
