@@ -3,6 +3,7 @@
 
 // The built-in pair table: its fixed cells, its equal texts, and the form of every text.
 #include "tables/PairMeanings.h"
+#include "tables/PairTable.h"
 
 #include <QMap>
 #include <QSet>
@@ -98,6 +99,35 @@ QString text(int r, int c)
     return PairMeanings::lookup(r, c).text;
 }
 
+// The built-in files with the line of (5, 7) replaced (removed when `replacement` is null)
+// and a line added at the end of row 5's file; `line` and `added` tell their numbers.
+QList<PairTable::Source> editRowFive(const QByteArray &replacement, const QByteArray &appended,
+                                     int &line, int &added)
+{
+    QList<PairTable::Source> sources = PairTable::builtInSources();
+    for (PairTable::Source &source : sources) {
+        if (source.name != QStringLiteral("pairs/05.tsv")) {
+            continue;
+        }
+        QList<QByteArray> lines = source.bytes.split('\n');
+        if (lines.last().isEmpty()) {
+            lines.removeLast();
+        }
+        const auto at = std::find_if(lines.begin(), lines.end(),
+                                     [](const QByteArray &l) { return l.startsWith("5\t7\t"); });
+        line = int(at - lines.begin()) + 1;
+        if (replacement.isNull()) {
+            lines.erase(at);
+        } else {
+            *at = replacement;
+        }
+        lines.append(appended);
+        added = int(lines.size());
+        source.bytes = lines.join('\n') + '\n';
+    }
+    return sources;
+}
+
 } // namespace
 
 class PairMeaningsTest : public QObject {
@@ -110,6 +140,9 @@ private slots:
     void equalTexts();
     void sharedAndUniqueTexts();
     void formOfEveryText();
+    void dataFilesRead();
+    void faultsNameTheirLine_data();
+    void faultsNameTheirLine();
 };
 
 void PairMeaningsTest::outcomes_data()
@@ -248,6 +281,81 @@ void PairMeaningsTest::formOfEveryText()
             (void)to1251.encode(t);
             QVERIFY2(!to1251.hasError(), where);
         }
+    }
+}
+
+void PairMeaningsTest::dataFilesRead()
+{
+    QCOMPARE(PairTable::builtIn().errors(), QStringList{});
+}
+
+void PairMeaningsTest::faultsNameTheirLine_data()
+{
+    QTest::addColumn<QByteArray>("replacement"); // for the line of (5, 7)
+    QTest::addColumn<QByteArray>("appended");    // to row 5's file
+    // %1 is the line of (5, 7), %2 the added line.
+    QTest::addColumn<QStringList>("errors");
+    const QString file = QStringLiteral("pairs/05.tsv:");
+    const QString missing = QStringLiteral("pairs/05.tsv: (5, 7) is missing");
+    const QByteArray keep = "5\t7\tкорни, которые держат";
+    QTest::newRow("a valid edit") << keep << QByteArray("# a note") << QStringList{};
+    QTest::newRow("two fields") << QByteArray("5\t7") << QByteArray()
+                                << QStringList{file + "%1: 2 fields; a line is "
+                                                      "first<TAB>second<TAB>meaning",
+                                               missing};
+    QTest::newRow("a tab in the meaning")
+        << QByteArray("5\t7\tкорни\tи ветви") << QByteArray()
+        << QStringList{file + "%1: 4 fields; a line is first<TAB>second<TAB>meaning", missing};
+    QTest::newRow("card beyond the deck")
+        << keep << QByteArray("5\t37\tтекст")
+        << QStringList{file + "%2: a card number is not one of 1 to 36: «5», «37»"};
+    QTest::newRow("leading zero") << keep << QByteArray("05\t8\tтекст")
+                                  << QStringList{file + "%2: a card number is not one of 1 to "
+                                                        "36: «05», «8»"};
+    QTest::newRow("written twice")
+        << keep << QByteArray("5\t7\tещё раз")
+        << QStringList{file + "%2: (5, 7) is written twice; first on line %1"};
+    QTest::newRow("missing") << QByteArray() << QByteArray() << QStringList{missing};
+    QTest::newRow("the same card twice")
+        << keep << QByteArray("5\t5\tтекст")
+        << QStringList{file + "%2: (5, 5): the same card twice has its fixed message"};
+    QTest::newRow("column 29") << keep << QByteArray("5\t29\tтекст")
+                               << QStringList{file + "%2: (5, 29) shows the text written for "
+                                                     "(5, 28)"};
+    QTest::newRow("a refused row")
+        << keep << QByteArray("28\t5\tтекст")
+        << QStringList{file + "%2: card 28 is refused as a first card; its row has no texts"};
+    QTest::newRow("another row") << keep << QByteArray("6\t40\tтекст")
+                                 << QStringList{file + "%2: a card number is not one of 1 to "
+                                                       "36: «6», «40»"};
+    QTest::newRow("another row's cell") << keep << QByteArray("7\t5\tтекст")
+                                        << QStringList{file + "%2: row 7 in the file of row 5"};
+    QTest::newRow("empty meaning")
+        << QByteArray("5\t7\t") << QByteArray()
+        << QStringList{file + "%1: (5, 7) has an empty meaning", missing};
+    QTest::newRow("carriage return")
+        << QByteArray("5\t7\tкорни\r") << QByteArray()
+        << QStringList{file + "%1: the line ends in a carriage return; the files end lines in LF",
+                       missing};
+    QTest::newRow("not UTF-8") << QByteArray("5\t7\t\xea\xee\xf0\xed\xe8") << QByteArray()
+                               << QStringList{file + "%1: the line is not UTF-8", missing};
+}
+
+void PairMeaningsTest::faultsNameTheirLine()
+{
+    QFETCH(QByteArray, replacement);
+    QFETCH(QByteArray, appended);
+    QFETCH(QStringList, errors);
+    int line = 0;
+    int added = 0;
+    const PairTable table = PairTable::parse(editRowFive(replacement, appended, line, added));
+    for (QString &error : errors) {
+        error.replace(QStringLiteral("%1"), QString::number(line))
+            .replace(QStringLiteral("%2"), QString::number(added));
+    }
+    QCOMPARE(table.errors(), errors);
+    if (errors.isEmpty()) {
+        QCOMPARE(table.cell(5, 7), QString::fromUtf8(replacement.mid(4)));
     }
 }
 

@@ -39,6 +39,10 @@ private slots:
     void invariants();
     void namesSpellTheirCards();
     void formOfEveryMeaning();
+    void dataFileReads();
+    void faultsNameTheirLine_data();
+    void faultsNameTheirLine();
+    void rowsOutOfOrder();
 };
 
 void TriadTableTest::rowsByPosition_data()
@@ -165,6 +169,88 @@ void TriadTableTest::formOfEveryMeaning()
         }
     }
     QVERIFY(TriadTable::row(61)->meaning.count(u'"') >= 2);
+}
+
+void TriadTableTest::dataFileReads()
+{
+    QCOMPARE(TriadTable::parse(QStringLiteral("triads.tsv"), TriadTable::builtInFile()).errors,
+             QStringList{});
+}
+
+void TriadTableTest::faultsNameTheirLine_data()
+{
+    QTest::addColumn<int>("position");           // whose line is replaced
+    QTest::addColumn<QByteArray>("replacement"); // null: the line is removed
+    QTest::addColumn<QStringList>("errors");     // %1: the line's number, %2: the next one's
+    const QByteArray row5 = "5\tДом+Медведь+Башня\t4,15,19\t";
+    const QString missing5 = QStringLiteral("triads.tsv: row 5 is missing");
+    QTest::newRow("a valid edit") << 5 << row5 + "Крепость." << QStringList{};
+    QTest::newRow("three fields")
+        << 5 << row5.chopped(1)
+        << QStringList{"triads.tsv:%1: 3 fields; a line is position<TAB>name<TAB>cards<TAB>meaning",
+                       missing5};
+    QTest::newRow("position given twice")
+        << 5 << QByteArray("6\tДом+Медведь+Башня\t4,15,19\tКрепость.")
+        << QStringList{"triads.tsv:%2: position 6 is given twice; first on line %1", missing5};
+    QTest::newRow("position beyond the list")
+        << 5 << QByteArray("68\tДом+Медведь+Башня\t4,15,19\tКрепость.")
+        << QStringList{"triads.tsv:%1: position «68» is not one of 0 to 67", missing5};
+    QTest::newRow("two cards") << 5 << QByteArray("5\tДом+Медведь\t4,15\tКрепость.")
+                               << QStringList{"triads.tsv:%1: the cards «4,15» are not 3 numbers "
+                                              "from 1 to 36"};
+    QTest::newRow("card beyond the deck")
+        << 5 << QByteArray("5\tДом+Медведь+Башня\t4,15,37\tКрепость.")
+        << QStringList{"triads.tsv:%1: the cards «4,15,37» are not 3 numbers from 1 to 36"};
+    QTest::newRow("three cards in the last row")
+        << 67 << QByteArray("67\tДом+метла+крысы\t4,11,23\tКража.")
+        << QStringList{"triads.tsv:%1: the cards «4,11,23» are not 4 numbers from 1 to 36"};
+    QTest::newRow("empty meaning")
+        << 5 << row5 << QStringList{"triads.tsv:%1: an empty name or meaning"};
+    QTest::newRow("last row missing")
+        << 67 << QByteArray() << QStringList{"triads.tsv: row 67 is missing"};
+}
+
+void TriadTableTest::faultsNameTheirLine()
+{
+    QFETCH(int, position);
+    QFETCH(QByteArray, replacement);
+    QFETCH(QStringList, errors);
+    QList<QByteArray> lines = TriadTable::builtInFile().split('\n');
+    const auto lineOf = [&](int p) {
+        const QByteArray prefix = QByteArray::number(p) + '\t';
+        return int(std::find_if(lines.begin(), lines.end(),
+                                [&](const QByteArray &l) { return l.startsWith(prefix); }) -
+                   lines.begin());
+    };
+    const int at = lineOf(position);
+    if (replacement.isNull()) {
+        lines.removeAt(at);
+    } else {
+        lines[at] = replacement;
+    }
+    const TriadTable::Parsed parsed =
+        TriadTable::parse(QStringLiteral("triads.tsv"), lines.join('\n'));
+    for (QString &error : errors) {
+        error.replace(QStringLiteral("%1"), QString::number(at + 1))
+            .replace(QStringLiteral("%2"), QString::number(at + 2));
+    }
+    QCOMPARE(parsed.errors, errors);
+    if (errors.isEmpty()) {
+        QCOMPARE(parsed.rows[position].meaning, QStringLiteral("Крепость."));
+    }
+}
+
+void TriadTableTest::rowsOutOfOrder()
+{
+    QList<QByteArray> lines = TriadTable::builtInFile().split('\n');
+    const auto four = std::find_if(lines.begin(), lines.end(),
+                                   [](const QByteArray &l) { return l.startsWith("4\t"); });
+    std::iter_swap(four, four + 1);
+    const int line = int(four - lines.begin()) + 2;
+    QCOMPARE(TriadTable::parse(QStringLiteral("triads.tsv"), lines.join('\n')).errors,
+             QStringList{QStringLiteral("triads.tsv:%1: position 4 after 5: the rows go in list "
+                                        "order")
+                             .arg(line)});
 }
 
 QTEST_MAIN(TriadTableTest)

@@ -1,0 +1,52 @@
+// SPDX-FileCopyrightText: 2026 The Torival developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "deck/CardNames.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+// The written cells of the pair table, read from its data files: one file per first card,
+// a line per cell, "first<TAB>second<TAB>meaning". What is a rule rather than a text stays
+// with PairMeanings: the same card twice, the refusal of Мужчина and Женщина as a first card,
+// and column 29 showing the text written for column 28 (the querent's own card).
+class PairTable {
+public:
+    struct Source {
+        QString name;     // how messages call the file
+        QByteArray bytes; // its UTF-8 text
+    };
+
+    // Reads the files of the rows with texts. Any fault (a wrong number of fields, a card
+    // outside 1 to 36, a cell that is not written or is written twice, an empty text, a
+    // missing cell) is listed in errors() with its file and line.
+    static PairTable parse(const QList<Source> &sources);
+
+    // The table built into the program, read once, on first use.
+    static const PairTable &builtIn();
+    // The files the program holds, in row order.
+    static QList<Source> builtInSources();
+
+    const QStringList &errors() const { return m_errors; }
+
+    // The meaning written for (first, second); for second card 29 the one written for 28.
+    // Null where nothing is written: the diagonal, rows 28 and 29, numbers outside the deck.
+    QString cell(int first, int second) const;
+
+    static bool isRefusedRow(int first) { return first == 28 || first == 29; }
+
+private:
+    static constexpr qsizetype index(int first, int second)
+    {
+        return qsizetype(first - 1) * kCardCount + (second - 1);
+    }
+
+    std::array<QString, kCardCount * kCardCount> m_cells;
+    QStringList m_errors;
+};
