@@ -128,6 +128,72 @@ QList<PairTable::Source> editRowFive(const QByteArray &replacement, const QByteA
     return sources;
 }
 
+// Cells whose texts were given from the start.
+QSet<QPair<int, int>> givenCells()
+{
+    QSet<QPair<int, int>> cells;
+    for (int c = 1; c <= 36; ++c) {
+        cells.insert({1, c});
+    }
+    cells << QPair(2, 1) << QPair(36, 6) << QPair(6, 36) << QPair(4, 18);
+    for (const auto &entry : kEqualTexts) {
+        for (const Cell &cell : entry.second) {
+            cells.insert({cell.first, cell.second});
+        }
+    }
+    return cells;
+}
+
+// The content words of a text, each cut to its stem: lower case, «ё» read as «е», the
+// common short words left out, and five letters kept of each word (enough to match
+// «перемены» with «перемен», «дом» with «дома»).
+QSet<QString> stems(const QString &text)
+{
+    static const QSet<QString> common = [] {
+        QSet<QString> words;
+        const QString list = QStringLiteral(
+            "и в во не на с со к ко по о об обо от до за из у а но или ли же бы то это как что "
+            "чтобы для при без над под про через между так там тут где когда если уже ещё еще "
+            "лишь только даже тоже также себя свой своя своё свое свои своих своим своей вы вас "
+            "вам вами ваш ваша ваше ваши ваших вашей он она оно они его её ее их ему ей им ним ней "
+            "нём нем который которая которое которые которого которой которых которым того тот "
+            "та те этот эта эти этой этого этих всё все всех всем весь вся кто чем чего очень "
+            "может можно нужно надо будет быть есть был была было были");
+        for (const QString &word : list.split(u' ')) {
+            words.insert(word);
+        }
+        return words;
+    }();
+    QSet<QString> result;
+    QString word;
+    const auto take = [&] {
+        if (word.size() > 2 && !common.contains(word)) {
+            result.insert(word.left(5));
+        }
+        word.clear();
+    };
+    for (QChar c : text.toLower()) {
+        if (c.isLetter()) {
+            word += c == u'ё' ? u'е' : c;
+        } else {
+            take();
+        }
+    }
+    take();
+    return result;
+}
+
+// How much of the longer reading the shorter one repeats: the share of common stems.
+double sharedShare(const QString &a, const QString &b)
+{
+    const QSet<QString> x = stems(a);
+    const QSet<QString> y = stems(b);
+    if (x.isEmpty() || y.isEmpty()) {
+        return 0;
+    }
+    return double(QSet<QString>(x).intersect(y).size()) / std::max(x.size(), y.size());
+}
+
 } // namespace
 
 class PairMeaningsTest : public QObject {
@@ -140,6 +206,7 @@ private slots:
     void equalTexts();
     void sharedAndUniqueTexts();
     void formOfEveryText();
+    void eachOrderReadsOnItsOwn();
     void dataFilesRead();
     void faultsNameTheirLine_data();
     void faultsNameTheirLine();
@@ -282,6 +349,39 @@ void PairMeaningsTest::formOfEveryText()
             QVERIFY2(!to1251.hasError(), where);
         }
     }
+}
+
+void PairMeaningsTest::eachOrderReadsOnItsOwn()
+{
+    // In a pair the first card is the subject and the second describes it, so (a, b) and
+    // (b, a) are two readings: texts that share this much of their words say one thing twice.
+    constexpr double kMostShared = 0.5;
+    const QSet<QPair<int, int>> given = givenCells();
+    QStringList alike;
+    int pairs = 0;
+    for (int a = 1; a <= 36; ++a) {
+        for (int b = a + 1; b <= 36; ++b) {
+            if (refusedRow(a) || refusedRow(b) || given.contains({a, b}) ||
+                given.contains({b, a})) {
+                continue;
+            }
+            ++pairs;
+            const double share = sharedShare(text(a, b), text(b, a));
+            if (share >= kMostShared) {
+                alike << QStringLiteral("%1 %2+%3 «%4» / %3+%2 «%5»")
+                             .arg(share, 0, 'f', 2)
+                             .arg(a)
+                             .arg(b)
+                             .arg(text(a, b), text(b, a));
+            }
+        }
+    }
+    QCOMPARE(pairs, 501);
+    alike.sort();
+    std::reverse(alike.begin(), alike.end());
+    QVERIFY2(alike.isEmpty(), qPrintable(QStringLiteral("%1 pairs read alike both ways:\n%2")
+                                             .arg(alike.size())
+                                             .arg(alike.join(u'\n'))));
 }
 
 void PairMeaningsTest::dataFilesRead()

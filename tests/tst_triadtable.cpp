@@ -166,9 +166,11 @@ void TriadTableTest::formOfEveryMeaning()
             QVERIFY2(meaning == meaning.trimmed() && !meaning.contains(QStringLiteral("  ")),
                      where);
             QVERIFY2(meaning.at(0).isUpper() && meaning.endsWith(u'.'), where);
+            // Quotations stand in «», as everywhere in our texts.
+            QVERIFY2(!meaning.contains(u'"'), where);
         }
     }
-    QVERIFY(TriadTable::row(61)->meaning.count(u'"') >= 2);
+
 }
 
 void TriadTableTest::dataFileReads()
