@@ -5,12 +5,15 @@
 #include "tables/PairMeanings.h"
 #include "tables/PairTable.h"
 
+#include "support/GivenTexts.h"
+
 #include <QMap>
 #include <QSet>
 #include <QStringEncoder>
 #include <QtTest>
 
 using Outcome = PairMeanings::Outcome;
+using GivenTexts::Cell;
 
 namespace {
 
@@ -60,30 +63,6 @@ const QStringList kRowOne = {
     QStringLiteral("быстрое изменение к худшему, плохие новости"),
 };
 
-struct Cell {
-    int first;
-    int second;
-};
-
-// Texts that stand in exactly two cells.
-const QList<QPair<QString, QList<Cell>>> kEqualTexts = {
-    {QStringLiteral("приятная компания"), {{2, 20}, {2, 21}}},
-    {QStringLiteral("мудрость"), {{7, 30}, {33, 7}}},
-    {QStringLiteral("конец черной полосы"), {{8, 31}, {17, 2}}},
-    {QStringLiteral("взятка"), {{9, 14}, {14, 34}}},
-    {QStringLiteral("подарок от друга"), {{9, 18}, {18, 9}}},
-    {QStringLiteral("изощренная хитрость"), {{12, 14}, {14, 30}}},
-    {QStringLiteral("мнительность"), {{12, 32}, {23, 12}}},
-    {QStringLiteral("божий дар"), {{13, 30}, {30, 31}}},
-    {QStringLiteral("лесть"), {{14, 9}, {24, 14}}},
-    {QStringLiteral("влиятельный друг"), {{15, 18}, {18, 15}}},
-    {QStringLiteral("жертва"), {{17, 23}, {36, 30}}},
-    {QStringLiteral("письмо от друга"), {{18, 27}, {27, 18}}},
-    {QStringLiteral(" высокие цели"), {{19, 16}, {21, 16}}},
-    {QStringLiteral("тайное дело или союз"), {{25, 26}, {26, 25}}},
-    {QStringLiteral("луч надежды"), {{31, 2}, {36, 2}}},
-};
-
 const QString kLongest = QStringLiteral(
     "вы ставите интересы семьи выше личных, полный уход в домашние дела. Это далеко не всегда "
     "хорошо — постарайтесь не позволять садиться на шею, хорошие отношения легко испортить "
@@ -126,22 +105,6 @@ QList<PairTable::Source> editRowFive(const QByteArray &replacement, const QByteA
         source.bytes = lines.join('\n') + '\n';
     }
     return sources;
-}
-
-// Cells whose texts were given from the start.
-QSet<QPair<int, int>> givenCells()
-{
-    QSet<QPair<int, int>> cells;
-    for (int c = 1; c <= 36; ++c) {
-        cells.insert({1, c});
-    }
-    cells << QPair(2, 1) << QPair(36, 6) << QPair(6, 36) << QPair(4, 18);
-    for (const auto &entry : kEqualTexts) {
-        for (const Cell &cell : entry.second) {
-            cells.insert({cell.first, cell.second});
-        }
-    }
-    return cells;
 }
 
 // The content words of a text, each cut to its stem: lower case, «ё» read as «е», the
@@ -258,7 +221,7 @@ void PairMeaningsTest::rowOne()
 
 void PairMeaningsTest::equalTexts()
 {
-    for (const auto &[shared, cells] : kEqualTexts) {
+    for (const auto &[shared, cells] : GivenTexts::equalTexts()) {
         for (const Cell &cell : cells) {
             QCOMPARE(text(cell.first, cell.second), shared);
         }
@@ -282,7 +245,7 @@ void PairMeaningsTest::sharedAndUniqueTexts()
         }
     }
     QSet<QString> expectedTwice;
-    for (const auto &entry : kEqualTexts) {
+    for (const auto &entry : GivenTexts::equalTexts()) {
         expectedTwice.insert(entry.first);
     }
     int querentTexts = 0;
@@ -356,7 +319,7 @@ void PairMeaningsTest::eachOrderReadsOnItsOwn()
     // In a pair the first card is the subject and the second describes it, so (a, b) and
     // (b, a) are two readings: texts that share this much of their words say one thing twice.
     constexpr double kMostShared = 0.5;
-    const QSet<QPair<int, int>> given = givenCells();
+    const QSet<QPair<int, int>> &given = GivenTexts::pairCells();
     QStringList alike;
     int pairs = 0;
     for (int a = 1; a <= 36; ++a) {

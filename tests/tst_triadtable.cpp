@@ -5,6 +5,8 @@
 #include "deck/CardNames.h"
 #include "tables/TriadTable.h"
 
+#include "support/GivenTexts.h"
+
 #include <QSet>
 #include <QStringEncoder>
 #include <QtTest>
@@ -146,7 +148,6 @@ void TriadTableTest::namesSpellTheirCards()
 
 void TriadTableTest::formOfEveryMeaning()
 {
-    const QSet<int> quoted{0, 1, 27, 63, 66, 67};
     const QString allowed = QStringLiteral(" ,.;:-()\"«»—");
     QStringEncoder to1251("windows-1251");
     QSet<QString> seen;
@@ -162,7 +163,7 @@ void TriadTableTest::formOfEveryMeaning()
         }
         (void)to1251.encode(meaning);
         QVERIFY2(!to1251.hasError(), where);
-        if (!quoted.contains(p)) {
+        if (!GivenTexts::triadRows().contains(p)) {
             QVERIFY2(meaning == meaning.trimmed() && !meaning.contains(QStringLiteral("  ")),
                      where);
             QVERIFY2(meaning.at(0).isUpper() && meaning.endsWith(u'.'), where);
@@ -170,7 +171,6 @@ void TriadTableTest::formOfEveryMeaning()
             QVERIFY2(!meaning.contains(u'"'), where);
         }
     }
-
 }
 
 void TriadTableTest::dataFileReads()
