@@ -318,7 +318,9 @@ void PairMeaningsTest::eachOrderReadsOnItsOwn()
 {
     // In a pair the first card is the subject and the second describes it, so (a, b) and
     // (b, a) are two readings: texts that share this much of their words say one thing twice.
-    constexpr double kMostShared = 0.5;
+    // Pairs written as near copies of each other shared 0.4 to 0.9; two readings written each
+    // for its own order share a third at most.
+    constexpr double kMostShared = 0.4;
     const QSet<QPair<int, int>> &given = GivenTexts::pairCells();
     QStringList alike;
     int pairs = 0;
