@@ -7,6 +7,7 @@
 
 #include "deck/DataPaths.h"
 #include "tables/PairMeanings.h"
+#include "tables/PairTable.h"
 #include "toolkit/ControlFont.h"
 #include "toolkit/TComboBox.h"
 #include "toolkit/TImage.h"
@@ -49,6 +50,8 @@ void TMainForm::createPairCombinationsPage()
                         "StaticText1", 216, 48, 297, 201);
     StaticText1->setAccessibleName(QStringLiteral("Значение сочетания"));
     setTabOrder(Sel1, Sel2);
+    // The table of meanings is read as the window is made, so that no pick waits for it.
+    PairTable::builtIn();
 }
 
 void TMainForm::Sel1Click(QObject *)

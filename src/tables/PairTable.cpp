@@ -32,7 +32,9 @@ PairTable PairTable::parse(const QList<Source> &sources)
 
     for (const Source &source : sources) {
         int rowOfFile = 0; // a file holds one row, the first card of its first line
-        for (const TsvLine &line : TsvLines::read(source.name, source.bytes, errors)) {
+        const TsvLines file(source.name, source.bytes, errors);
+        table.m_texts.append(file.text());
+        for (const TsvLine &line : file.lines()) {
             const auto fault = [&](const QString &what) {
                 errors << QStringLiteral("%1:%2: %3").arg(source.name).arg(line.number).arg(what);
             };
@@ -43,10 +45,10 @@ PairTable PairTable::parse(const QList<Source> &sources)
             }
             const int first = TsvLines::cardNumber(line.fields[0]);
             const int second = TsvLines::cardNumber(line.fields[1]);
-            const QString &text = line.fields[2];
+            const QStringView text = line.fields[2];
             if (first == 0 || second == 0) {
                 fault(QStringLiteral("a card number is not one of 1 to 36: «%1», «%2»")
-                          .arg(line.fields[0], line.fields[1]));
+                          .arg(line.fields[0].toString(), line.fields[1].toString()));
                 continue;
             }
             if (isRefusedRow(first)) {
@@ -139,5 +141,5 @@ QString PairTable::cell(int first, int second) const
     if (second == kQuerentTwin) {
         second = kQuerentColumn;
     }
-    return m_cells[size_t(index(first, second))];
+    return m_cells[size_t(index(first, second))].toString();
 }

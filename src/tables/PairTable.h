@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <array>
 
@@ -47,6 +48,8 @@ private:
         return qsizetype(first - 1) * kCardCount + (second - 1);
     }
 
-    std::array<QString, kCardCount * kCardCount> m_cells;
+    // The decoded files, which the cells point into.
+    QList<QString> m_texts;
+    std::array<QStringView, kCardCount * kCardCount> m_cells;
     QStringList m_errors;
 };

@@ -36,7 +36,8 @@ TriadTable::Parsed TriadTable::parse(const QString &name, const QByteArray &byte
     parsed.rows.resize(kRowCount);
     QList<int> lineOf(kRowCount, 0);
     int previous = -1;
-    for (const TsvLine &line : TsvLines::read(name, bytes, parsed.errors)) {
+    const TsvLines file(name, bytes, parsed.errors);
+    for (const TsvLine &line : file.lines()) {
         const auto fault = [&](const QString &what) {
             parsed.errors << QStringLiteral("%1:%2: %3").arg(name).arg(line.number).arg(what);
         };
@@ -65,8 +66,8 @@ TriadTable::Parsed TriadTable::parse(const QString &name, const QByteArray &byte
         }
         previous = position;
 
-        Triad triad{line.fields[1], {}, line.fields[3]};
-        for (const QString &field : line.fields[2].split(u',')) {
+        Triad triad{line.fields[1].toString(), {}, line.fields[3].toString()};
+        for (const QStringView field : QStringTokenizer(line.fields[2], u',')) {
             triad.cards.append(TsvLines::cardNumber(field));
         }
         const qsizetype wanted = position == kFourCardRow ? 4 : 3;
