@@ -491,8 +491,7 @@ int run(int argc, char *argv[])
                 qPrintable(QGuiApplication::platformName()));
     std::printf("%s\n\n", qPrintable(data));
     std::printf("%-48s %10s %10s\n", "", "median us", "p90 us");
-    std::printf("%-48s %10.0f %10.0f\n", "(a) cardsview(n) + one paint", aMedian,
-                aP90);
+    std::printf("%-48s %10.0f %10.0f\n", "(a) cardsview(n) + one paint", aMedian, aP90);
     std::printf("%-48s %10.0f %10.0f\n", "(b) PictureLoader::load + TextFile::read", bMedian, bP90);
     std::printf("%-48s %10.2f %10.2f\n", "ratio (a)/(b)", aMedian / bMedian, aP90 / bP90);
     std::printf("%-48s %10.0f %10.0f\n", "deferred events after (a), not in (a)",

@@ -89,8 +89,8 @@ void TextsTest::yoWhereverTheWordHasIt()
     // Words that «ё» tells apart: «все» (all) and «всё» (everything), «всем» and «во всём»,
     // «чем» and «о чём», «звезды» (of a star) and «звёзды» (stars), «счета» (bills) and
     // «счёта» (of a count), «о жилье» and «жильё».
-    const QSet<QString> twoWords{QStringLiteral("все"), QStringLiteral("всем"),
-                                 QStringLiteral("чем"), QStringLiteral("звезды"),
+    const QSet<QString> twoWords{QStringLiteral("все"),   QStringLiteral("всем"),
+                                 QStringLiteral("чем"),   QStringLiteral("звезды"),
                                  QStringLiteral("счета"), QStringLiteral("жилье")};
     // For each word read with «е» for «ё»: its spellings, and where each first stands.
     QMap<QString, QMap<QString, QString>> spellings;
