@@ -5,14 +5,11 @@
 // picture and read of its description that the page cannot avoid. What lies between the two
 // is the page's own overhead: handing the picture to the box, laying out the text and
 // painting both. The program runs on the offscreen platform so that no display is needed
-// and the paint is pure CPU work.
-//
-// The data folder is laid out afresh in a temporary folder: the real pictures and
-// descriptions where the repository has them, otherwise pictures and texts of realistic
-// size and content made here.
+// and the paint is pure CPU work. The data is the repository's own data folder.
 #include "app/MainForm.h"
 #include "deck/CardNames.h"
 #include "deck/DataPaths.h"
+#include "pages/CardMeaningsPage.h"
 #include "toolkit/PictureLoader.h"
 #include "toolkit/TApplication.h"
 #include "toolkit/TImage.h"
@@ -22,17 +19,7 @@
 #include "toolkit/TextFile.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QLinearGradient>
-#include <QPainter>
-#include <QPainterPath>
-#include <QRadialGradient>
-#include <QStringEncoder>
-#include <QTemporaryDir>
-
-#include <gif_lib.h>
 
 #include <algorithm>
 #include <chrono>
@@ -47,14 +34,12 @@ namespace {
 
 constexpr int kWarmUp = 36;
 constexpr int kDefaultIterations = 300;
-constexpr int kPictureWidth = 330;
-constexpr int kPictureHeight = 430;
-constexpr qsizetype kDescriptionBytes = 4096;
-constexpr qsizetype kIntroductionBytes = 12 * 1024;
+
+// The folder that holds the repository's "cards".
+const QString kFolder = QStringLiteral(TORIVAL_CARDS_DIR "/../");
 
 QStringList g_errors;
 
-// Thrown rather than exiting, so that the temporary data folder is removed on the way out.
 [[noreturn]] void die(const QString &message)
 {
     throw std::runtime_error(message.toStdString());
@@ -68,260 +53,27 @@ void failOnErrors(const char *when)
     }
 }
 
-void writeFile(const QString &path, const QByteArray &bytes)
+// A line that tells what data the run used.
+QString describeData(const DataPaths &paths)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
-        die(QStringLiteral("cannot write %1").arg(path));
-    }
-}
-
-QByteArray toWindows1251(const QString &text)
-{
-    QStringEncoder encoder("windows-1251");
-    return encoder.encode(text);
-}
-
-// Text of the kind the descriptions hold: long paragraphs of Cyrillic prose, one line each,
-// cut to `bytes` in the single-byte code page and ending in CR LF as the files do.
-QByteArray prose(int seed, qsizetype bytes)
-{
-    static const char *const sentences[] = {
-        "Карта говорит о переменах, которые приходят не сразу, но остаются надолго.",
-        "Рядом с картами дороги она обещает известие издалека и встречу со старым другом.",
-        "В раскладе на будущее это знак того, что начатое дело найдёт поддержку.",
-        "Если карта легла в начале ряда, спрашивающему стоит прислушаться к советам близких.",
-        "Для отношений она означает доверие, которое нужно беречь и не испытывать понапрасну.",
-        "В окружении тёмных карт её значение смягчается: трудности будут, но недолгие.",
-        "Она напоминает о доме, о семье и о том, что опора человека — в его корнях.",
-        "Перевёрнутое положение не меняет смысла, а лишь отодвигает исполнение во времени.",
-        "Ториваль считала эту карту одной из самых светлых в колоде и толковала её бережно.",
-        "Для дела карта советует не торопиться и проверить бумаги прежде, чем подписывать их.",
-        "В паре с картой сердца она говорит о взаимном чувстве, которое скоро станет явным.",
-        "Когда она выпадает трижды подряд, вопрос стоит отложить и задать его через неделю.",
-    };
-    constexpr int count = int(std::size(sentences));
-    QString text;
-    QByteArray encoded;
-    int paragraph = 0;
-    for (int i = 0; encoded.size() < bytes + 200; ++i) {
-        text += QString::fromUtf8(sentences[(seed * 7 + i * 5) % count]);
-        // Paragraphs of four to seven sentences, as a writer would break them.
-        if (++paragraph >= 4 + (seed + i) % 4) {
-            text += QStringLiteral("\r\n");
-            paragraph = 0;
-        } else {
-            text += u' ';
-        }
-        encoded = toWindows1251(text);
-    }
-    encoded.truncate(bytes - 2);
-    // No half word at the end: a description finishes its sentence.
-    const qsizetype cut = encoded.lastIndexOf(' ');
-    if (cut > bytes / 2) {
-        encoded.truncate(cut);
-        encoded.append('.');
-    }
-    while (encoded.size() < bytes - 2) {
-        encoded.append(' ');
-    }
-    encoded.append("\r\n");
-    return encoded;
-}
-
-// Floyd-Steinberg error diffusion onto the 3-3-2 palette: every one of the 256 entries can
-// occur, as in a picture reduced by a paint program, and the diffused error leaves the kind
-// of fine noise that keeps LZW from compressing it much.
-QImage toPalette(const QImage &rgb)
-{
-    const int width = rgb.width();
-    const int height = rgb.height();
-    QImage indexed(width, height, QImage::Format_Indexed8);
-    QList<QRgb> table;
-    for (int i = 0; i < 256; ++i) {
-        table.append(qRgb((i >> 5) * 255 / 7, ((i >> 2) & 7) * 255 / 7, (i & 3) * 255 / 3));
-    }
-    indexed.setColorTable(table);
-    // Errors of this row and the next, per channel, with a spare column at each side.
-    std::vector<int> current(size_t(width + 2) * 3);
-    std::vector<int> next(current.size());
-    for (int y = 0; y < height; ++y) {
-        std::fill(next.begin(), next.end(), 0);
-        const QRgb *in = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
-        uchar *out = indexed.scanLine(y);
-        for (int x = 0; x < width; ++x) {
-            const size_t at = size_t(x + 1) * 3;
-            const int wanted[3] = {
-                std::clamp(qRed(in[x]) + current[at] / 16, 0, 255),
-                std::clamp(qGreen(in[x]) + current[at + 1] / 16, 0, 255),
-                std::clamp(qBlue(in[x]) + current[at + 2] / 16, 0, 255),
-            };
-            const int r = (wanted[0] * 7 + 127) / 255;
-            const int g = (wanted[1] * 7 + 127) / 255;
-            const int b = (wanted[2] * 3 + 127) / 255;
-            const int index = r << 5 | g << 2 | b;
-            out[x] = uchar(index);
-            const QRgb got = table[index];
-            const int error[3] = {wanted[0] - qRed(got), wanted[1] - qGreen(got),
-                                  wanted[2] - qBlue(got)};
-            for (size_t c = 0; c < 3; ++c) {
-                current[at + 3 + c] += error[c] * 7;
-                next[at - 3 + c] += error[c] * 3;
-                next[at + c] += error[c] * 5;
-                next[at + 3 + c] += error[c];
-            }
-        }
-        current.swap(next);
-    }
-    return indexed;
-}
-
-// A card-like picture: a shaded field, a frame, a figure with soft light and the card's name.
-// Reduced to 256 colours it has the noise of a scanned painting and about the compressibility
-// of one.
-QImage drawCard(int n)
-{
-    QImage image(kPictureWidth, kPictureHeight, QImage::Format_RGB32);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-
-    const QColor base = QColor::fromHsv((n * 37) % 360, 120, 200);
-    QLinearGradient field(0, 0, kPictureWidth, kPictureHeight);
-    field.setColorAt(0, base.lighter(150));
-    field.setColorAt(0.5, base);
-    field.setColorAt(1, base.darker(220));
-    painter.fillRect(image.rect(), field);
-
-    QRadialGradient glow(kPictureWidth / 2.0, kPictureHeight * 0.42, kPictureWidth * 0.55);
-    glow.setColorAt(0, QColor(255, 245, 210, 230));
-    glow.setColorAt(0.6, QColor(255, 200, 120, 90));
-    glow.setColorAt(1, QColor(0, 0, 0, 0));
-    painter.fillRect(image.rect(), glow);
-
-    painter.setPen(QPen(QColor(90, 60, 20), 6));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRoundedRect(QRectF(8, 8, kPictureWidth - 16, kPictureHeight - 16), 14, 14);
-    painter.setPen(QPen(QColor(220, 180, 90), 2));
-    painter.drawRoundedRect(QRectF(18, 18, kPictureWidth - 36, kPictureHeight - 36), 10, 10);
-
-    for (int i = 0; i < 9; ++i) {
-        const double angle = (i * 40 + n * 11) * M_PI / 180.0;
-        const QPointF centre(kPictureWidth / 2.0 + std::cos(angle) * 95,
-                             kPictureHeight * 0.42 + std::sin(angle) * 120);
-        QRadialGradient ball(centre, 34);
-        ball.setColorAt(0, QColor::fromHsv((n * 37 + i * 40) % 360, 90, 255));
-        ball.setColorAt(1, QColor::fromHsv((n * 37 + i * 40) % 360, 220, 90));
-        painter.setPen(QPen(QColor(40, 30, 20), 1.5));
-        painter.setBrush(ball);
-        painter.drawEllipse(centre, 30 - i % 3 * 4, 30 - i % 3 * 4);
-    }
-
-    QPainterPath figure;
-    figure.moveTo(kPictureWidth / 2.0, 90);
-    figure.cubicTo(250, 150, 260, 280, kPictureWidth / 2.0, 330);
-    figure.cubicTo(70, 280, 80, 150, kPictureWidth / 2.0, 90);
-    QLinearGradient robe(0, 90, 0, 330);
-    robe.setColorAt(0, QColor(250, 240, 220));
-    robe.setColorAt(1, base.darker(300));
-    painter.setPen(QPen(QColor(30, 20, 10), 2));
-    painter.setBrush(robe);
-    painter.drawPath(figure);
-
-    painter.setPen(QColor(60, 30, 10));
-    QFont font(QStringLiteral("PT Sans"));
-    font.setPixelSize(26);
-    font.setBold(true);
-    painter.setFont(font);
-    painter.drawText(QRect(20, kPictureHeight - 80, kPictureWidth - 40, 50), Qt::AlignCenter,
-                     cardName(n));
-    painter.end();
-
-    return toPalette(image);
-}
-
-// Written with giflib's own encoder, as a paint program of the day would have saved it.
-void writeGif(const QString &path, const QImage &indexed)
-{
-    int error = 0;
-    GifFileType *gif = EGifOpenFileName(QFile::encodeName(path).constData(), false, &error);
-    if (!gif) {
-        die(QStringLiteral("cannot create %1: %2")
-                .arg(path, QString::fromLatin1(GifErrorString(error))));
-    }
-    const QList<QRgb> table = indexed.colorTable();
-    std::vector<GifColorType> colors(256);
-    for (int i = 0; i < 256; ++i) {
-        const QRgb c = i < table.size() ? table[i] : qRgb(0, 0, 0);
-        colors[size_t(i)] =
-            GifColorType{GifByteType(qRed(c)), GifByteType(qGreen(c)), GifByteType(qBlue(c))};
-    }
-    ColorMapObject *map = GifMakeMapObject(256, colors.data());
-    EGifSetGifVersion(gif, true);
-    bool ok =
-        EGifPutScreenDesc(gif, indexed.width(), indexed.height(), 8, 0, map) == GIF_OK &&
-        EGifPutImageDesc(gif, 0, 0, indexed.width(), indexed.height(), false, nullptr) == GIF_OK;
-    for (int y = 0; ok && y < indexed.height(); ++y) {
-        ok = EGifPutLine(gif, const_cast<GifPixelType *>(indexed.constScanLine(y)),
-                         indexed.width()) == GIF_OK;
-    }
-    GifFreeMapObject(map);
-    if (EGifCloseFile(gif, &error) != GIF_OK || !ok) {
-        die(QStringLiteral("cannot write %1").arg(path));
-    }
-}
-
-QByteArray cardList()
-{
-    QFile repoList(QStringLiteral(TORIVAL_CARDS_DIR "/list.txt"));
-    if (repoList.open(QIODevice::ReadOnly)) {
-        return repoList.readAll();
-    }
-    QString text;
-    for (int n = 1; n <= kCardCount; ++n) {
-        text += cardName(n) + QStringLiteral("\r\n");
-    }
-    return toWindows1251(text);
-}
-
-// Returns a line that tells what data the run used.
-QString layOutDataFolder(const QString &folder)
-{
-    const QString cards = folder + QStringLiteral("cards/");
-    if (!QDir().mkpath(cards + QStringLiteral("img")) ||
-        !QDir().mkpath(cards + QStringLiteral("des"))) {
-        die(QStringLiteral("cannot create %1").arg(cards));
-    }
-    writeFile(cards + QStringLiteral("list.txt"), cardList());
-    writeFile(cards + QStringLiteral("info.txt"), prose(0, kIntroductionBytes));
-
-    const QString repo = QStringLiteral(TORIVAL_CARDS_DIR "/");
-    const bool realPictures = QFileInfo::exists(repo + QStringLiteral("img/1.gif"));
-    const bool realTexts = QFileInfo::exists(repo + QStringLiteral("des/1.txt"));
     qint64 pictureBytes = 0;
     qint64 textBytes = 0;
     for (int n = 1; n <= kCardCount; ++n) {
-        const QString picture = QStringLiteral("img/%1.gif").arg(n);
-        const QString text = QStringLiteral("des/%1.txt").arg(n);
-        if (realPictures) {
-            QFile::copy(repo + picture, cards + picture);
-        } else {
-            writeGif(cards + picture, drawCard(n));
-        }
-        if (realTexts) {
-            QFile::copy(repo + text, cards + text);
-        } else {
-            writeFile(cards + text, prose(n, kDescriptionBytes));
-        }
-        pictureBytes += QFileInfo(cards + picture).size();
-        textBytes += QFileInfo(cards + text).size();
+        pictureBytes += QFileInfo(paths.cardPicture(n)).size();
+        textBytes += QFileInfo(paths.cardDescription(n)).size();
     }
-    return QStringLiteral("pictures: %1, %2 KB on average; descriptions: %3, %4 bytes on average")
-        .arg(realPictures ? QStringLiteral("the repository's")
-                          : QStringLiteral("generated 330x430 256-colour GIF"))
+    return QStringLiteral("pictures: %1 KB on average; descriptions: %2 bytes on average")
         .arg(double(pictureBytes) / kCardCount / 1024.0, 0, 'f', 1)
-        .arg(realTexts ? QStringLiteral("the repository's")
-                       : QStringLiteral("generated Windows-1251 text"))
         .arg(textBytes / kCardCount);
+}
+
+template <class Control> Control *control(const QWidget &form, const char *name)
+{
+    auto *found = form.findChild<Control *>(QString::fromLatin1(name));
+    if (!found) {
+        die(QStringLiteral("the window has no %1").arg(QString::fromLatin1(name)));
+    }
+    return found;
 }
 
 using Clock = std::chrono::steady_clock;
@@ -401,22 +153,21 @@ int run(int argc, char *argv[])
         }
     }
 
-    QTemporaryDir temp;
-    if (!temp.isValid()) {
-        die(QStringLiteral("cannot create a temporary folder"));
-    }
-    const QString folder = temp.path() + u'/';
-    const QString data = layOutDataFolder(folder);
-
-    TMainForm form([folder] { return folder; });
+    TMainForm form([] { return kFolder; });
     failOnErrors("creating the window");
+    const DataPaths &paths = form.Paths();
+    const QString data = describeData(paths);
+    auto *page = control<CardMeaningsPage>(form, "TabSheet2");
+    auto *karta = control<TImage>(form, "karta");
+    auto *cardname = control<TLabel>(form, "cardname");
+    auto *memo = control<TMemo>(form, "Memo1");
     form.Show();
     // The Card meanings page must be in front, or its controls would not paint at all.
-    form.PageControl1->SetActivePageIndex(1);
+    control<TPageControl>(form, "PageControl1")->SetActivePageIndex(1);
     for (int i = 0; i < 10; ++i) {
         settle();
     }
-    if (!form.karta->isVisible() || !form.Memo1->isVisible()) {
+    if (!karta->isVisible() || !memo->isVisible()) {
         die(QStringLiteral("the Card meanings page is not showing"));
     }
 
@@ -424,12 +175,12 @@ int run(int argc, char *argv[])
     // After a handler the event loop paints what it left dirty, once. A synchronous repaint
     // of one control flushes the whole window's dirty area the same way.
     const auto cardsview = [&](int n) {
-        form.cardsview(n);
-        form.karta->repaint();
+        page->cardsview(n);
+        karta->repaint();
     };
-    const auto bare = [&sink](int n) {
-        const QImage picture = PictureLoader::load(DataPaths::cardPicture(n));
-        const QString text = TextFile::read(DataPaths::cardDescription(n), TMemo::Capacity,
+    const auto bare = [&sink, &paths](int n) {
+        const QImage picture = PictureLoader::load(paths.cardPicture(n));
+        const QString text = TextFile::read(paths.cardDescription(n), TMemo::Capacity,
                                             QStringLiteral("Text exceeds memo capacity"));
         sink = sink + picture.width() + text.size();
     };
@@ -449,8 +200,7 @@ int run(int argc, char *argv[])
     const std::vector<std::vector<double>> main = timeSteps(iterations, views, true, {}, &deferred);
     failOnErrors("timing the page");
     settle();
-    if (form.karta->Picture().size() != QSize(kPictureWidth, kPictureHeight) &&
-        !QFileInfo::exists(QStringLiteral(TORIVAL_CARDS_DIR "/img/1.gif"))) {
+    if (karta->Picture().isNull()) {
         die(QStringLiteral("the picture box does not hold the card"));
     }
 
@@ -458,15 +208,15 @@ int run(int argc, char *argv[])
     QImage loaded;
     QString read;
     const std::vector<std::function<void(int)>> parts = {
-        [&](int n) { loaded = PictureLoader::load(DataPaths::cardPicture(n)); },
-        [&](int) { form.karta->SetPicture(loaded); },
-        [&](int n) { form.cardname->SetCaption(cardName(n)); },
+        [&](int n) { loaded = PictureLoader::load(paths.cardPicture(n)); },
+        [&](int) { karta->SetPicture(loaded); },
+        [&](int n) { cardname->SetCaption(cardName(n)); },
         [&](int n) {
-            read = TextFile::read(DataPaths::cardDescription(n), TMemo::Capacity,
+            read = TextFile::read(paths.cardDescription(n), TMemo::Capacity,
                                   QStringLiteral("Text exceeds memo capacity"));
         },
-        [&](int) { form.Memo1->SetText(read); },
-        [&](int) { form.karta->repaint(); },
+        [&](int) { memo->SetText(read); },
+        [&](int) { karta->repaint(); },
     };
     const char *const partNames[] = {
         "PictureLoader::load (decode)",

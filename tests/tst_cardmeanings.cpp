@@ -51,7 +51,7 @@ private:
 void CardMeaningsTest::init()
 {
     m_fixture = std::make_unique<FormFixture>(1);
-    m_fixture->form.cards->setFocus();
+    m_fixture->ui.cards->setFocus();
     QCOMPARE(m_fixture->errors.take(), QStringList{});
 }
 
@@ -62,14 +62,14 @@ void CardMeaningsTest::cleanup()
 
 void CardMeaningsTest::type(const QString &text)
 {
-    m_fixture->form.cards->lineEdit()->selectAll();
-    QTest::keyClicks(m_fixture->form.cards, text);
+    m_fixture->ui.cards->lineEdit()->selectAll();
+    QTest::keyClicks(m_fixture->ui.cards, text);
 }
 
 // The card whose picture the page shows, told by its colour; 0 for none.
 int CardMeaningsTest::shownCard() const
 {
-    const QImage &picture = m_fixture->form.karta->Picture();
+    const QImage &picture = m_fixture->ui.karta->Picture();
     if (picture.isNull()) {
         return 0;
     }
@@ -83,15 +83,15 @@ int CardMeaningsTest::shownCard() const
 
 void CardMeaningsTest::startsEmpty()
 {
-    QCOMPARE(m_fixture->form.cards->Text(), QStringLiteral("Выберите карту:"));
-    QCOMPARE(m_fixture->form.cards->ItemIndex(), -1);
-    QCOMPARE(m_fixture->form.cards->count(), 37);
-    QCOMPARE(m_fixture->form.cards->itemText(0), QStringLiteral("Выберите карту:"));
-    QCOMPARE(m_fixture->form.cards->itemText(12), QStringLiteral("12  Совы (Птицы)"));
-    QCOMPARE(m_fixture->form.cards->itemText(16), QStringLiteral("16  Звёзды"));
-    QCOMPARE(m_fixture->form.cardname->Caption(), QString());
-    QVERIFY(m_fixture->form.karta->Picture().isNull());
-    QCOMPARE(m_fixture->form.Memo1->Text(), QString());
+    QCOMPARE(m_fixture->ui.cards->Text(), QStringLiteral("Выберите карту:"));
+    QCOMPARE(m_fixture->ui.cards->ItemIndex(), -1);
+    QCOMPARE(m_fixture->ui.cards->count(), 37);
+    QCOMPARE(m_fixture->ui.cards->itemText(0), QStringLiteral("Выберите карту:"));
+    QCOMPARE(m_fixture->ui.cards->itemText(12), QStringLiteral("12  Совы (Птицы)"));
+    QCOMPARE(m_fixture->ui.cards->itemText(16), QStringLiteral("16  Звёзды"));
+    QCOMPARE(m_fixture->ui.cardname->Caption(), QString());
+    QVERIFY(m_fixture->ui.karta->Picture().isNull());
+    QCOMPARE(m_fixture->ui.Memo1->Text(), QString());
 }
 
 void CardMeaningsTest::pickByTyping_data()
@@ -115,48 +115,47 @@ void CardMeaningsTest::pickByTyping()
     QFETCH(QString, entry);
     type(typed);
     QCOMPARE(m_fixture->errors.take(), QStringList{});
-    QCOMPARE(m_fixture->form.cards->Text(), entry);
+    QCOMPARE(m_fixture->ui.cards->Text(), entry);
     QCOMPARE(shownCard(), card);
-    QCOMPARE(m_fixture->form.cardname->Caption(), name);
-    QCOMPARE(m_fixture->form.Memo1->Text(), DataFolder::descriptionText(card));
+    QCOMPARE(m_fixture->ui.cardname->Caption(), name);
+    QCOMPARE(m_fixture->ui.Memo1->Text(), DataFolder::descriptionText(card));
     // The name label grows with its text and stays clear of the list.
-    QVERIFY(m_fixture->form.cardname->width() >=
-            m_fixture->form.cardname->fontMetrics().horizontalAdvance(name));
-    QVERIFY(m_fixture->form.cardname->geometry().right() <
-            m_fixture->form.cards->geometry().left());
+    QVERIFY(m_fixture->ui.cardname->width() >=
+            m_fixture->ui.cardname->fontMetrics().horizontalAdvance(name));
+    QVERIFY(m_fixture->ui.cardname->geometry().right() < m_fixture->ui.cards->geometry().left());
 }
 
 void CardMeaningsTest::lastCardFromTheOpenList()
 {
-    UserInput::pickInOpenList(m_fixture->form.cards, 36);
+    UserInput::pickInOpenList(m_fixture->ui.cards, 36);
     QCOMPARE(m_fixture->errors.take(), QStringList{});
     QCOMPARE(shownCard(), 36);
-    QCOMPARE(m_fixture->form.cardname->Caption(), QStringLiteral("Крест"));
-    QCOMPARE(m_fixture->form.Memo1->Text(), DataFolder::descriptionText(36));
+    QCOMPARE(m_fixture->ui.cardname->Caption(), QStringLiteral("Крест"));
+    QCOMPARE(m_fixture->ui.Memo1->Text(), DataFolder::descriptionText(36));
 }
 
 void CardMeaningsTest::promptAsksForCardZero()
 {
     type(QStringLiteral("7"));
-    UserInput::pickInOpenList(m_fixture->form.cards, 0);
+    UserInput::pickInOpenList(m_fixture->ui.cards, 0);
     QCOMPARE(m_fixture->errors.take(),
              QStringList{m_fixture->cannotOpen(QStringLiteral("cards/img/0.gif"))});
-    QCOMPARE(m_fixture->form.cards->Text(), QStringLiteral("Выберите карту:"));
+    QCOMPARE(m_fixture->ui.cards->Text(), QStringLiteral("Выберите карту:"));
     QCOMPARE(shownCard(), 7);
-    QCOMPARE(m_fixture->form.cardname->Caption(), QStringLiteral("Змея"));
-    QCOMPARE(m_fixture->form.Memo1->Text(), DataFolder::descriptionText(7));
+    QCOMPARE(m_fixture->ui.cardname->Caption(), QStringLiteral("Змея"));
+    QCOMPARE(m_fixture->ui.Memo1->Text(), DataFolder::descriptionText(7));
 }
 
 void CardMeaningsTest::everyEditAsksForCardMinusOne()
 {
     type(QStringLiteral("8"));
-    QTest::keyClick(m_fixture->form.cards, Qt::Key_End);
-    QTest::keyClicks(m_fixture->form.cards, QStringLiteral("xy"));
+    QTest::keyClick(m_fixture->ui.cards, Qt::Key_End);
+    QTest::keyClicks(m_fixture->ui.cards, QStringLiteral("xy"));
     const QString error = m_fixture->cannotOpen(QStringLiteral("cards/img/-1.gif"));
     QCOMPARE(m_fixture->errors.take(), (QStringList{error, error}));
-    QCOMPARE(m_fixture->form.cards->ItemIndex(), -1);
+    QCOMPARE(m_fixture->ui.cards->ItemIndex(), -1);
     QCOMPARE(shownCard(), 8);
-    QCOMPARE(m_fixture->form.cardname->Caption(), QStringLiteral("Гроб"));
+    QCOMPARE(m_fixture->ui.cardname->Caption(), QStringLiteral("Гроб"));
 }
 
 void CardMeaningsTest::missingPictureChangesNothing()
@@ -166,10 +165,10 @@ void CardMeaningsTest::missingPictureChangesNothing()
     type(QStringLiteral("5"));
     QCOMPARE(m_fixture->errors.take(),
              QStringList{m_fixture->cannotOpen(QStringLiteral("cards/img/5.gif"))});
-    QCOMPARE(m_fixture->form.cards->Text(), QStringLiteral("5   Дерево"));
+    QCOMPARE(m_fixture->ui.cards->Text(), QStringLiteral("5   Дерево"));
     QCOMPARE(shownCard(), 4);
-    QCOMPARE(m_fixture->form.cardname->Caption(), QStringLiteral("Дом"));
-    QCOMPARE(m_fixture->form.Memo1->Text(), DataFolder::descriptionText(4));
+    QCOMPARE(m_fixture->ui.cardname->Caption(), QStringLiteral("Дом"));
+    QCOMPARE(m_fixture->ui.Memo1->Text(), DataFolder::descriptionText(4));
 }
 
 void CardMeaningsTest::missingDescriptionKeepsTheOldText()
@@ -180,20 +179,20 @@ void CardMeaningsTest::missingDescriptionKeepsTheOldText()
     QCOMPARE(m_fixture->errors.take(),
              QStringList{m_fixture->cannotOpen(QStringLiteral("cards/des/6.txt"))});
     QCOMPARE(shownCard(), 6);
-    QCOMPARE(m_fixture->form.cardname->Caption(), QStringLiteral("Тучи"));
-    QCOMPARE(m_fixture->form.Memo1->Text(), DataFolder::descriptionText(4));
+    QCOMPARE(m_fixture->ui.cardname->Caption(), QStringLiteral("Тучи"));
+    QCOMPARE(m_fixture->ui.Memo1->Text(), DataFolder::descriptionText(4));
 }
 
 void CardMeaningsTest::sameCardTwiceReadsAgain()
 {
-    UserInput::pickInOpenList(m_fixture->form.cards, 9);
+    UserInput::pickInOpenList(m_fixture->ui.cards, 9);
     m_fixture->folder.writeText(QStringLiteral("cards/des/9.txt"),
                                 QStringLiteral("Новый текст\r\n"));
     m_fixture->folder.write(QStringLiteral("cards/img/9.gif"),
                             GifWriter::solid(33, 43, GifWriter::cardColour(10)));
-    UserInput::pickInOpenList(m_fixture->form.cards, 9);
+    UserInput::pickInOpenList(m_fixture->ui.cards, 9);
     QCOMPARE(m_fixture->errors.take(), QStringList{});
-    QCOMPARE(m_fixture->form.Memo1->Text(), QStringLiteral("Новый текст\r\n"));
+    QCOMPARE(m_fixture->ui.Memo1->Text(), QStringLiteral("Новый текст\r\n"));
     QCOMPARE(shownCard(), 10);
 }
 
@@ -203,25 +202,25 @@ void CardMeaningsTest::numberOutsideTheDeckWithAPicture()
     m_fixture->folder.write(QStringLiteral("cards/img/0.gif"),
                             GifWriter::solid(33, 43, GifWriter::cardColour(30)));
     m_fixture->folder.writeText(QStringLiteral("cards/des/0.txt"), QStringLiteral("Нулевая"));
-    UserInput::pickInOpenList(m_fixture->form.cards, 0);
+    UserInput::pickInOpenList(m_fixture->ui.cards, 0);
     QCOMPARE(m_fixture->errors.take(), QStringList{});
     QCOMPARE(shownCard(), 30);
-    QCOMPARE(m_fixture->form.cardname->Caption(), QString());
-    QCOMPARE(m_fixture->form.Memo1->Text(), QStringLiteral("Нулевая"));
+    QCOMPARE(m_fixture->ui.cardname->Caption(), QString());
+    QCOMPARE(m_fixture->ui.Memo1->Text(), QStringLiteral("Нулевая"));
 }
 
 void CardMeaningsTest::pageKeepsItsStateAcrossPages()
 {
     type(QStringLiteral("31"));
-    m_fixture->form.Memo1->verticalScrollBar()->setValue(0);
+    m_fixture->ui.Memo1->verticalScrollBar()->setValue(0);
     for (int page : {0, 2, 3, 4, 1}) {
-        QTest::mouseClick(m_fixture->form.PageControl1->TabButton(page), Qt::LeftButton);
-        QCOMPARE(m_fixture->form.PageControl1->ActivePageIndex(), page);
+        UserInput::clickTab(m_fixture->ui.PageControl1, page);
+        QCOMPARE(m_fixture->ui.PageControl1->ActivePageIndex(), page);
     }
     QCOMPARE(m_fixture->errors.take(), QStringList{});
-    QCOMPARE(m_fixture->form.cards->Text(), QStringLiteral("31  Солнце"));
+    QCOMPARE(m_fixture->ui.cards->Text(), QStringLiteral("31  Солнце"));
     QCOMPARE(shownCard(), 31);
-    QCOMPARE(m_fixture->form.cardname->Caption(), QStringLiteral("Солнце"));
+    QCOMPARE(m_fixture->ui.cardname->Caption(), QStringLiteral("Солнце"));
 }
 
 QTEST_MAIN(CardMeaningsTest)

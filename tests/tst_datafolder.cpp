@@ -3,6 +3,7 @@
 
 // The data folder as it ships: every file the program reads is there and in the form the
 // program reads it in.
+#include "support/Controls.h"
 #include "support/ErrorRecorder.h"
 #include "support/UserInput.h"
 
@@ -122,15 +123,16 @@ void DataFolderTest::everyCardShowsOnItsPage()
 {
     ErrorRecorder errors;
     TMainForm form([] { return QStringLiteral(TORIVAL_CARDS_DIR "/../"); });
+    const Controls ui(form);
     form.Show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    form.PageControl1->SetActivePageIndex(1);
+    ui.PageControl1->SetActivePageIndex(1);
     for (int n = 1; n <= kCardCount; ++n) {
-        UserInput::pickInOpenList(form.cards, n);
+        UserInput::pickInOpenList(ui.cards, n);
         QCOMPARE(errors.texts(), QStringList{});
-        QCOMPARE(form.cardname->Caption(), cardName(n));
-        QCOMPARE(form.karta->Picture().size(), QSize(330, 430));
-        QVERIFY(form.Memo1->Text().startsWith(QStringLiteral("Символ\r\n")));
+        QCOMPARE(ui.cardname->Caption(), cardName(n));
+        QCOMPARE(ui.karta->Picture().size(), QSize(330, 430));
+        QVERIFY(ui.Memo1->Text().startsWith(QStringLiteral("Символ\r\n")));
     }
 }
 

@@ -195,12 +195,12 @@ void DesktopTest::errorBoxKeepsItsFaceAndItsButton()
 void DesktopTest::contextMenusInRussian()
 {
     FormFixture fixture(1);
-    const QStringList memo = actionTexts(fixture.form.Memo1->createStandardContextMenu());
+    const QStringList memo = actionTexts(fixture.ui.Memo1->createStandardContextMenu());
     QVERIFY2(memo.contains(QStringLiteral("Копировать")) &&
                  memo.contains(QStringLiteral("Выделить всё")),
              qPrintable(memo.join(u'|')));
     const QStringList field =
-        actionTexts(fixture.form.cards->lineEdit()->createStandardContextMenu());
+        actionTexts(fixture.ui.cards->lineEdit()->createStandardContextMenu());
     QVERIFY2(field.contains(QStringLiteral("Вставить")), qPrintable(field.join(u'|')));
 }
 
@@ -227,7 +227,7 @@ void DesktopTest::textsCanBeSelectedAndCopied()
     if (!pick.isEmpty()) {
         UserInput::pickInOpenList(fixture.form.findChild<TComboBox *>(pick), entry);
         if (pick == QStringLiteral("Sel1")) {
-            UserInput::pickInOpenList(fixture.form.Sel2, 17);
+            UserInput::pickInOpenList(fixture.ui.Sel2, 17);
         }
     }
     auto *text = fixture.form.findChild<TStaticText *>(control);

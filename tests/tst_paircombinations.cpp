@@ -58,10 +58,10 @@ private slots:
     void everyPairThroughThePage();
 
 private:
-    void pickFirst(int card) { UserInput::pickInOpenList(m_fixture->form.Sel1, card - 1); }
-    void pickSecond(int card) { UserInput::pickInOpenList(m_fixture->form.Sel2, card - 1); }
-    int left() const { return DataFolder::cardIn(m_fixture->form.sel1Image->Picture()); }
-    int right() const { return DataFolder::cardIn(m_fixture->form.sel2Image->Picture()); }
+    void pickFirst(int card) { UserInput::pickInOpenList(m_fixture->ui.Sel1, card - 1); }
+    void pickSecond(int card) { UserInput::pickInOpenList(m_fixture->ui.Sel2, card - 1); }
+    int left() const { return DataFolder::cardIn(m_fixture->ui.sel1Image->Picture()); }
+    int right() const { return DataFolder::cardIn(m_fixture->ui.sel2Image->Picture()); }
 
     std::unique_ptr<FormFixture> m_fixture;
 };
@@ -79,40 +79,40 @@ void PairCombinationsTest::cleanup()
 
 void PairCombinationsTest::startState()
 {
-    QCOMPARE(m_fixture->form.Sel1->Text(), kFirstPrompt);
-    QCOMPARE(m_fixture->form.Sel1->ItemIndex(), -1);
-    QCOMPARE(m_fixture->form.Sel1->count(), 36);
-    QVERIFY(!m_fixture->form.Sel2->isEnabled());
-    QCOMPARE(m_fixture->form.Sel2->Text(), kSecondPrompt);
-    QCOMPARE(m_fixture->form.Sel2->count(), 0);
+    QCOMPARE(m_fixture->ui.Sel1->Text(), kFirstPrompt);
+    QCOMPARE(m_fixture->ui.Sel1->ItemIndex(), -1);
+    QCOMPARE(m_fixture->ui.Sel1->count(), 36);
+    QVERIFY(!m_fixture->ui.Sel2->isEnabled());
+    QCOMPARE(m_fixture->ui.Sel2->Text(), kSecondPrompt);
+    QCOMPARE(m_fixture->ui.Sel2->count(), 0);
     QCOMPARE(left(), 0);
     QCOMPARE(right(), 0);
-    QCOMPARE(m_fixture->form.StaticText1->Text(), QString());
+    QCOMPARE(m_fixture->ui.StaticText1->Text(), QString());
 }
 
 void PairCombinationsTest::firstCardThenPair()
 {
     pickFirst(5);
-    QCOMPARE(m_fixture->form.Sel1->Text(), QStringLiteral("Дерево"));
+    QCOMPARE(m_fixture->ui.Sel1->Text(), QStringLiteral("Дерево"));
     QCOMPARE(left(), 5);
-    QVERIFY(m_fixture->form.Sel2->isEnabled());
-    QCOMPARE(m_fixture->form.Sel2->Text(), kSecondPrompt);
-    QCOMPARE(m_fixture->form.Sel2->ItemIndex(), -1);
-    QCOMPARE(m_fixture->form.Sel2->count(), 36);
-    QCOMPARE(m_fixture->form.Sel2->itemText(4), kBlank);
-    QCOMPARE(m_fixture->form.Sel2->itemText(5), QStringLiteral("Тучи"));
+    QVERIFY(m_fixture->ui.Sel2->isEnabled());
+    QCOMPARE(m_fixture->ui.Sel2->Text(), kSecondPrompt);
+    QCOMPARE(m_fixture->ui.Sel2->ItemIndex(), -1);
+    QCOMPARE(m_fixture->ui.Sel2->count(), 36);
+    QCOMPARE(m_fixture->ui.Sel2->itemText(4), kBlank);
+    QCOMPARE(m_fixture->ui.Sel2->itemText(5), QStringLiteral("Тучи"));
     QCOMPARE(right(), 0);
-    QCOMPARE(m_fixture->form.StaticText1->Text(), QStringLiteral(" "));
+    QCOMPARE(m_fixture->ui.StaticText1->Text(), QStringLiteral(" "));
 
     // The second card by keyboard: the first arrow key picks the first entry.
-    m_fixture->form.Sel2->setFocus();
-    QTest::keyClick(m_fixture->form.Sel2, Qt::Key_Down);
+    m_fixture->ui.Sel2->setFocus();
+    QTest::keyClick(m_fixture->ui.Sel2, Qt::Key_Down);
     QCOMPARE(right(), 1);
-    QCOMPARE(m_fixture->form.StaticText1->Text(), meaning(5, 1));
+    QCOMPARE(m_fixture->ui.StaticText1->Text(), meaning(5, 1));
     pickSecond(24);
     QCOMPARE(right(), 24);
-    QCOMPARE(m_fixture->form.Sel2->Text(), QStringLiteral("Сердце"));
-    QCOMPARE(m_fixture->form.StaticText1->Text(), meaning(5, 24));
+    QCOMPARE(m_fixture->ui.Sel2->Text(), QStringLiteral("Сердце"));
+    QCOMPARE(m_fixture->ui.StaticText1->Text(), meaning(5, 24));
     QCOMPARE(m_fixture->errors.take(), QStringList{});
 }
 
@@ -123,18 +123,18 @@ void PairCombinationsTest::changingTheFirstCardStartsOver()
     pickFirst(8);
     QCOMPARE(left(), 8);
     QCOMPARE(right(), 0);
-    QCOMPARE(m_fixture->form.Sel2->Text(), kSecondPrompt);
-    QCOMPARE(m_fixture->form.Sel2->ItemIndex(), -1);
-    QCOMPARE(m_fixture->form.StaticText1->Text(), QStringLiteral(" "));
-    QCOMPARE(m_fixture->form.Sel2->itemText(7), kBlank);
-    QCOMPARE(m_fixture->form.Sel2->itemText(4), QStringLiteral("Дерево"));
-    QCOMPARE(m_fixture->form.Sel2->Items().count(kBlank), 1);
+    QCOMPARE(m_fixture->ui.Sel2->Text(), kSecondPrompt);
+    QCOMPARE(m_fixture->ui.Sel2->ItemIndex(), -1);
+    QCOMPARE(m_fixture->ui.StaticText1->Text(), QStringLiteral(" "));
+    QCOMPARE(m_fixture->ui.Sel2->itemText(7), kBlank);
+    QCOMPARE(m_fixture->ui.Sel2->itemText(4), QStringLiteral("Дерево"));
+    QCOMPARE(m_fixture->ui.Sel2->Items().count(kBlank), 1);
 
     // The same first card again starts over as well.
     pickSecond(2);
     pickFirst(8);
     QCOMPARE(right(), 0);
-    QCOMPARE(m_fixture->form.StaticText1->Text(), QStringLiteral(" "));
+    QCOMPARE(m_fixture->ui.StaticText1->Text(), QStringLiteral(" "));
     QCOMPARE(m_fixture->errors.take(), QStringList{});
 }
 
@@ -142,18 +142,18 @@ void PairCombinationsTest::refusedFirstCardThenAnother()
 {
     pickFirst(28);
     QCOMPARE(left(), 28);
-    QCOMPARE(m_fixture->form.StaticText1->Text(), kRefusal);
-    QVERIFY(!m_fixture->form.Sel2->isEnabled());
-    QCOMPARE(m_fixture->form.Sel2->Text(), kSecondPrompt);
-    QCOMPARE(m_fixture->form.Sel2->itemText(27), kBlank);
+    QCOMPARE(m_fixture->ui.StaticText1->Text(), kRefusal);
+    QVERIFY(!m_fixture->ui.Sel2->isEnabled());
+    QCOMPARE(m_fixture->ui.Sel2->Text(), kSecondPrompt);
+    QCOMPARE(m_fixture->ui.Sel2->itemText(27), kBlank);
 
     pickFirst(5);
-    QVERIFY(m_fixture->form.Sel2->isEnabled());
-    QCOMPARE(m_fixture->form.StaticText1->Text(), QStringLiteral(" "));
+    QVERIFY(m_fixture->ui.Sel2->isEnabled());
+    QCOMPARE(m_fixture->ui.StaticText1->Text(), QStringLiteral(" "));
 
     pickFirst(29);
-    QCOMPARE(m_fixture->form.StaticText1->Text(), kRefusal);
-    QVERIFY(!m_fixture->form.Sel2->isEnabled());
+    QCOMPARE(m_fixture->ui.StaticText1->Text(), kRefusal);
+    QVERIFY(!m_fixture->ui.Sel2->isEnabled());
     QCOMPARE(m_fixture->errors.take(), QStringList{});
 }
 
@@ -161,9 +161,9 @@ void PairCombinationsTest::theBlankEntry()
 {
     pickFirst(3);
     pickSecond(3);
-    QCOMPARE(m_fixture->form.Sel2->Text(), kBlank);
+    QCOMPARE(m_fixture->ui.Sel2->Text(), kBlank);
     QCOMPARE(right(), 3);
-    QCOMPARE(m_fixture->form.StaticText1->Text(), QString::fromUtf8(PairMeanings::kSameCard));
+    QCOMPARE(m_fixture->ui.StaticText1->Text(), QString::fromUtf8(PairMeanings::kSameCard));
 }
 
 void PairCombinationsTest::menAndWomenAsSecondCards()
@@ -171,37 +171,37 @@ void PairCombinationsTest::menAndWomenAsSecondCards()
     pickFirst(1);
     pickSecond(28);
     QCOMPARE(right(), 28);
-    const QString withMan = m_fixture->form.StaticText1->Text();
+    const QString withMan = m_fixture->ui.StaticText1->Text();
     pickSecond(29);
     QCOMPARE(right(), 29);
-    QCOMPARE(m_fixture->form.StaticText1->Text(), withMan);
+    QCOMPARE(m_fixture->ui.StaticText1->Text(), withMan);
     QCOMPARE(withMan, meaning(1, 28));
-    QVERIFY(m_fixture->form.Sel2->isEnabled());
+    QVERIFY(m_fixture->ui.Sel2->isEnabled());
 }
 
 void PairCombinationsTest::editsThatSelectNothing()
 {
     pickFirst(6);
     pickSecond(7);
-    const QString shown = m_fixture->form.StaticText1->Text();
+    const QString shown = m_fixture->ui.StaticText1->Text();
 
     // An edit of the first list asks for card 0, which has no picture; nothing else moves.
-    m_fixture->form.Sel1->lineEdit()->selectAll();
-    UserInput::type(m_fixture->form.Sel1, QStringLiteral("Ы"));
+    m_fixture->ui.Sel1->lineEdit()->selectAll();
+    UserInput::type(m_fixture->ui.Sel1, QStringLiteral("Ы"));
     QCOMPARE(m_fixture->errors.take(),
              QStringList{m_fixture->cannotOpen(QStringLiteral("cards/img/0.gif"))});
     QCOMPARE(left(), 6);
     QCOMPARE(right(), 7);
-    QCOMPARE(m_fixture->form.Sel2->ItemIndex(), 6);
-    QCOMPARE(m_fixture->form.StaticText1->Text(), shown);
+    QCOMPARE(m_fixture->ui.Sel2->ItemIndex(), 6);
+    QCOMPARE(m_fixture->ui.StaticText1->Text(), shown);
 
     // So does an edit of the second; the meaning stays.
-    m_fixture->form.Sel2->lineEdit()->selectAll();
-    UserInput::type(m_fixture->form.Sel2, QStringLiteral("Ы"));
+    m_fixture->ui.Sel2->lineEdit()->selectAll();
+    UserInput::type(m_fixture->ui.Sel2, QStringLiteral("Ы"));
     QCOMPARE(m_fixture->errors.take(),
              QStringList{m_fixture->cannotOpen(QStringLiteral("cards/img/0.gif"))});
     QCOMPARE(right(), 7);
-    QCOMPARE(m_fixture->form.StaticText1->Text(), shown);
+    QCOMPARE(m_fixture->ui.StaticText1->Text(), shown);
 }
 
 void PairCombinationsTest::missingFirstPicture()
@@ -215,12 +215,12 @@ void PairCombinationsTest::missingFirstPicture()
     QCOMPARE(left(), 3);
     // The click had already cleared the second choice; the list is still the old one.
     QCOMPARE(right(), 0);
-    QCOMPARE(m_fixture->form.StaticText1->Text(), QStringLiteral(" "));
-    QCOMPARE(m_fixture->form.Sel2->itemText(2), kBlank);
-    QCOMPARE(m_fixture->form.Sel2->itemText(4), QStringLiteral("Дерево"));
+    QCOMPARE(m_fixture->ui.StaticText1->Text(), QStringLiteral(" "));
+    QCOMPARE(m_fixture->ui.Sel2->itemText(2), kBlank);
+    QCOMPARE(m_fixture->ui.Sel2->itemText(4), QStringLiteral("Дерево"));
     // A second card now pairs with the first card chosen, though its picture failed.
     pickSecond(9);
-    QCOMPARE(m_fixture->form.StaticText1->Text(), meaning(5, 9));
+    QCOMPARE(m_fixture->ui.StaticText1->Text(), meaning(5, 9));
 }
 
 void PairCombinationsTest::missingSecondPicture()
@@ -232,7 +232,7 @@ void PairCombinationsTest::missingSecondPicture()
     QCOMPARE(m_fixture->errors.take(),
              QStringList{m_fixture->cannotOpen(QStringLiteral("cards/img/9.gif"))});
     QCOMPARE(right(), 1);
-    QCOMPARE(m_fixture->form.StaticText1->Text(), meaning(3, 1));
+    QCOMPARE(m_fixture->ui.StaticText1->Text(), meaning(3, 1));
 }
 
 void PairCombinationsTest::missingCardList()
@@ -243,10 +243,10 @@ void PairCombinationsTest::missingCardList()
     QCOMPARE(m_fixture->errors.take(),
              QStringList{m_fixture->cannotOpen(QStringLiteral("cards/list.txt"))});
     QCOMPARE(left(), 28);
-    QVERIFY(!m_fixture->form.Sel2->isEnabled());
-    QCOMPARE(m_fixture->form.StaticText1->Text(), kRefusal);
-    QCOMPARE(m_fixture->form.Sel2->itemText(2), kBlank);
-    QCOMPARE(m_fixture->form.Sel2->itemText(27), QStringLiteral("Мужчина"));
+    QVERIFY(!m_fixture->ui.Sel2->isEnabled());
+    QCOMPARE(m_fixture->ui.StaticText1->Text(), kRefusal);
+    QCOMPARE(m_fixture->ui.Sel2->itemText(2), kBlank);
+    QCOMPARE(m_fixture->ui.Sel2->itemText(27), QStringLiteral("Мужчина"));
 }
 
 void PairCombinationsTest::shortenedCardList()
@@ -255,10 +255,10 @@ void PairCombinationsTest::shortenedCardList()
                                 QStringLiteral("Всадник\r\nКлевер\r\nКорабль\r\n"));
     pickFirst(5);
     QCOMPARE(m_fixture->errors.take(), QStringList{QStringLiteral("List index out of bounds (4)")});
-    QCOMPARE(m_fixture->form.Sel2->Items(),
+    QCOMPARE(m_fixture->ui.Sel2->Items(),
              (QStringList{QStringLiteral("Всадник"), QStringLiteral("Клевер"),
                           QStringLiteral("Корабль")}));
-    QVERIFY(m_fixture->form.Sel2->isEnabled());
+    QVERIFY(m_fixture->ui.Sel2->isEnabled());
 }
 
 void PairCombinationsTest::cardListIsReadAtEveryFirstChoice()
@@ -269,8 +269,8 @@ void PairCombinationsTest::cardListIsReadAtEveryFirstChoice()
         DataFolder::cardListText().replace(QStringLiteral("Клевер"),
                                            QStringLiteral("Клевер четырёхлистный")));
     pickFirst(1);
-    QCOMPARE(m_fixture->form.Sel2->itemText(1), QStringLiteral("Клевер четырёхлистный"));
-    QCOMPARE(m_fixture->form.Sel1->itemText(1), QStringLiteral("Клевер"));
+    QCOMPARE(m_fixture->ui.Sel2->itemText(1), QStringLiteral("Клевер четырёхлистный"));
+    QCOMPARE(m_fixture->ui.Sel1->itemText(1), QStringLiteral("Клевер"));
 }
 
 void PairCombinationsTest::parznach_data()
@@ -297,14 +297,14 @@ void PairCombinationsTest::parznach()
     QStringList longer =
         DataFolder::cardListText().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     longer << QStringLiteral("Лишняя строка");
-    m_fixture->form.Sel2->SetItems(longer);
-    m_fixture->form.Sel2->setEnabled(true);
-    m_fixture->form.Sel1->SetItemIndex(firstPosition);
-    m_fixture->form.Sel2->SetItemIndex(secondPosition);
-    m_fixture->form.StaticText1->SetText(QStringLiteral("прежний текст"));
-    m_fixture->form.parznach();
-    QCOMPARE(m_fixture->form.StaticText1->Text(), text);
-    QCOMPARE(m_fixture->form.Sel2->isEnabled(), secondEnabled);
+    m_fixture->ui.Sel2->SetItems(longer);
+    m_fixture->ui.Sel2->setEnabled(true);
+    m_fixture->ui.Sel1->SetItemIndex(firstPosition);
+    m_fixture->ui.Sel2->SetItemIndex(secondPosition);
+    m_fixture->ui.StaticText1->SetText(QStringLiteral("прежний текст"));
+    m_fixture->ui.TabSheet3->parznach();
+    QCOMPARE(m_fixture->ui.StaticText1->Text(), text);
+    QCOMPARE(m_fixture->ui.Sel2->isEnabled(), secondEnabled);
 }
 
 void PairCombinationsTest::everyPairThroughThePage()
@@ -312,14 +312,14 @@ void PairCombinationsTest::everyPairThroughThePage()
     for (int first = 1; first <= kCardCount; ++first) {
         pickFirst(first);
         if (first == 28 || first == 29) {
-            QCOMPARE(m_fixture->form.StaticText1->Text(), kRefusal);
+            QCOMPARE(m_fixture->ui.StaticText1->Text(), kRefusal);
             continue;
         }
-        m_fixture->form.Sel2->setFocus();
+        m_fixture->ui.Sel2->setFocus();
         for (int second = 1; second <= kCardCount; ++second) {
-            QTest::keyClick(m_fixture->form.Sel2, Qt::Key_Down);
+            QTest::keyClick(m_fixture->ui.Sel2, Qt::Key_Down);
             QCOMPARE(right(), second);
-            QCOMPARE(m_fixture->form.StaticText1->Text(), meaning(first, second));
+            QCOMPARE(m_fixture->ui.StaticText1->Text(), meaning(first, second));
         }
     }
     QCOMPARE(m_fixture->errors.take(), QStringList{});

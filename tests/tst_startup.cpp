@@ -3,6 +3,7 @@
 
 // Creating the window: what it reads at start-up, where it opens, and what it shows
 // when the data folder is incomplete.
+#include "support/Controls.h"
 #include "support/DataFolder.h"
 #include "support/ErrorRecorder.h"
 
@@ -17,7 +18,6 @@
 #include "toolkit/TStaticText.h"
 #include "toolkit/TTabSheet.h"
 
-#include <QToolButton>
 #include <QtTest>
 
 #include <cerrno>
@@ -41,14 +41,15 @@ void StartupTest::completeFolder()
     folder.fillComplete();
     ErrorRecorder errors;
     TMainForm form([&] { return folder.path(); });
+    const Controls ui(form);
     QCOMPARE(errors.texts(), QStringList{});
-    QCOMPARE(AppFolder::Path(), folder.path());
-    QCOMPARE(form.PageControl1->ActivePageIndex(), 0);
-    QCOMPARE(form.InfootorivalMemo->Text(), QStringLiteral("Знакомство\r\nс колодой\r\n"));
-    QCOMPARE(form.Sel1->count(), 36);
-    QCOMPARE(form.Sel1->itemText(11), QStringLiteral("Совы (Птицы)"));
-    QCOMPARE(form.Sel1->Text(), QStringLiteral("Выберите первую карту"));
-    QCOMPARE(form.Sel1->ItemIndex(), -1);
+    QCOMPARE(form.Paths().Folder(), folder.path());
+    QCOMPARE(ui.PageControl1->ActivePageIndex(), 0);
+    QCOMPARE(ui.InfootorivalMemo->Text(), QStringLiteral("Знакомство\r\nс колодой\r\n"));
+    QCOMPARE(ui.Sel1->count(), 36);
+    QCOMPARE(ui.Sel1->itemText(11), QStringLiteral("Совы (Птицы)"));
+    QCOMPARE(ui.Sel1->Text(), QStringLiteral("Выберите первую карту"));
+    QCOMPARE(ui.Sel1->ItemIndex(), -1);
 }
 
 void StartupTest::missingFiles_data()
@@ -68,16 +69,17 @@ void StartupTest::missingFiles()
     folder.remove(missing);
     ErrorRecorder errors;
     TMainForm form([&] { return folder.path(); });
+    const Controls ui(form);
     QCOMPARE(errors.texts(), QStringList{QStringLiteral("Cannot open file \"%1\". %2.")
                                              .arg(folder.file(missing),
                                                   QString::fromLocal8Bit(std::strerror(ENOENT)))});
-    QCOMPARE(form.PageControl1->ActivePageIndex(), 4);
-    QCOMPARE(form.InfootorivalMemo->Text(), memo);
-    QCOMPARE(form.Sel1->count(), 0);
+    QCOMPARE(ui.PageControl1->ActivePageIndex(), 4);
+    QCOMPARE(ui.InfootorivalMemo->Text(), memo);
+    QCOMPARE(ui.Sel1->count(), 0);
     form.Show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QVERIFY(form.TabSheet5->isVisible());
-    QVERIFY(!form.TabSheet1->isVisible());
+    QVERIFY(ui.TabSheet5->isVisible());
+    QVERIFY(!ui.TabSheet1->isVisible());
 }
 
 void StartupTest::windowAndControls()
@@ -86,29 +88,30 @@ void StartupTest::windowAndControls()
     folder.fillComplete();
     ErrorRecorder errors;
     TMainForm form([&] { return folder.path(); });
+    const Controls ui(form);
     QCOMPARE(form.windowTitle(), QStringLiteral("Справочник по картам Ториваль"));
     QCOMPARE(form.minimumSize(), QSize(800, 509));
     QCOMPARE(form.maximumSize(), QSize(800, 509));
     QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
     QCOMPARE(QImage(QStringLiteral(":/torival/icon.png")).size(), QSize(64, 64));
     QVERIFY(form.windowFlags() & Qt::WindowMinimizeButtonHint);
-    QCOMPARE(form.PageControl1->mapTo(&form, QPoint()), QPoint(5, 5));
-    QCOMPARE(form.PageControl1->size(), QSize(790, 499));
+    QCOMPARE(ui.PageControl1->mapTo(&form, QPoint()), QPoint(5, 5));
+    QCOMPARE(ui.PageControl1->size(), QSize(790, 499));
 
     const QStringList captions{
         QStringLiteral("Знакомство с системой Ториваль"), QStringLiteral("Значения карт"),
         QStringLiteral("Парные сочетания карт"), QStringLiteral("Кармическое значение триад"),
         QStringLiteral("О программе")};
-    QCOMPARE(form.PageControl1->PageCount(), 5);
+    QCOMPARE(ui.PageControl1->PageCount(), 5);
     for (int i = 0; i < 5; ++i) {
-        TTabSheet *page = form.PageControl1->Page(i);
+        TTabSheet *page = ui.PageControl1->Page(i);
         QCOMPARE(page->objectName(), QStringLiteral("TabSheet%1").arg(i + 1));
         QCOMPARE(page->size(), QSize(782, 468));
-        QCOMPARE(form.PageControl1->TabButton(i)->text(), captions[i]);
+        QCOMPARE(ui.PageControl1->TabCaption(i), captions[i]);
         // Every caption fits its button, and the buttons fit one row.
-        QToolButton *button = form.PageControl1->TabButton(i);
-        QVERIFY(button->fontMetrics().horizontalAdvance(captions[i]) < button->width());
-        QVERIFY(button->geometry().right() < 790);
+        const QRect button = ui.PageControl1->TabRect(i);
+        QVERIFY(ui.PageControl1->fontMetrics().horizontalAdvance(captions[i]) < button.width());
+        QVERIFY(button.right() < 790);
     }
 
     // Each control under its own name; the fixed-size captions fit their boxes.
@@ -120,22 +123,22 @@ void StartupTest::windowAndControls()
     for (const QString &name : names) {
         QVERIFY2(form.findChild<QWidget *>(name), qPrintable(name));
     }
-    for (TLabel *label : {form.Label1, form.Label2, form.Label3}) {
+    for (TLabel *label : {ui.Label1, ui.Label2, ui.Label3}) {
         QVERIFY2(label->fontMetrics().horizontalAdvance(label->Caption()) <= label->width(),
                  qPrintable(label->objectName()));
         QVERIFY(label->height() >= label->fontMetrics().height());
     }
-    const QStringList lines = form.Label4->Caption().split(u'\n');
+    const QStringList lines = ui.Label4->Caption().split(u'\n');
     QCOMPARE(lines.size(), 3);
     for (const QString &line : lines) {
-        QVERIFY(form.Label4->fontMetrics().horizontalAdvance(line) <= form.Label4->width());
+        QVERIFY(ui.Label4->fontMetrics().horizontalAdvance(line) <= ui.Label4->width());
     }
-    QVERIFY(form.Label4->height() >= 3 * form.Label4->fontMetrics().lineSpacing());
-    for (TComboBox *box : {form.Sel1, form.Sel2}) {
+    QVERIFY(ui.Label4->height() >= 3 * ui.Label4->fontMetrics().lineSpacing());
+    for (TComboBox *box : {ui.Sel1, ui.Sel2}) {
         QVERIFY(box->fontMetrics().horizontalAdvance(box->Text()) < box->width() - 20);
     }
-    QVERIFY(!form.Sel2->isEnabled());
-    QCOMPARE(form.triadasComboBox->Text(), QStringLiteral("Выберите сочетание:"));
+    QVERIFY(!ui.Sel2->isEnabled());
+    QCOMPARE(ui.triadasComboBox->Text(), QStringLiteral("Выберите сочетание:"));
     QCOMPARE(errors.texts(), QStringList{});
 }
 
@@ -150,14 +153,15 @@ void StartupTest::ctrlTabMovesToTheNextPage()
     folder.fillComplete();
     ErrorRecorder errors;
     TMainForm form([&] { return folder.path(); });
+    const Controls ui(form);
     form.Show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QTest::keyClick(&form, Qt::Key_Tab, Qt::ControlModifier);
-    QCOMPARE(form.PageControl1->ActivePageIndex(), 1);
-    QTRY_COMPARE(QApplication::focusWidget(), form.cards);
+    QCOMPARE(ui.PageControl1->ActivePageIndex(), 1);
+    QTRY_COMPARE(QApplication::focusWidget(), ui.cards);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab,
                     Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(form.PageControl1->ActivePageIndex(), 0);
+    QCOMPARE(ui.PageControl1->ActivePageIndex(), 0);
 }
 
 QTEST_MAIN(StartupTest)

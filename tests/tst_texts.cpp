@@ -4,6 +4,7 @@
 // Every text we wrote speaks with one voice: the pair and triad meanings, the card
 // descriptions, the introduction and the About note. The given texts keep their own spelling
 // and are left out.
+#include "support/Controls.h"
 #include "support/DataFolder.h"
 #include "support/ErrorRecorder.h"
 #include "support/GivenTexts.h"
@@ -64,6 +65,7 @@ QList<Text> ourTexts()
     folder.fillComplete();
     ErrorRecorder errors;
     TMainForm form([&] { return folder.path(); });
+    const Controls ui(form);
     texts.append({QStringLiteral("the About note"),
                   form.findChild<TStaticText *>(QStringLiteral("StaticText3"))->Text()});
     return texts;

@@ -55,8 +55,8 @@ void TriadsTest::cleanup()
 QList<int> TriadsTest::shown() const
 {
     QList<int> cards;
-    for (const TImage *box : {m_fixture->form.tr1Image, m_fixture->form.tr2Image,
-                              m_fixture->form.tr3Image, m_fixture->form.tr4Image}) {
+    for (const TImage *box : {m_fixture->ui.tr1Image, m_fixture->ui.tr2Image,
+                              m_fixture->ui.tr3Image, m_fixture->ui.tr4Image}) {
         cards << DataFolder::cardIn(box->Picture());
     }
     return cards;
@@ -64,73 +64,71 @@ QList<int> TriadsTest::shown() const
 
 void TriadsTest::startState()
 {
-    QCOMPARE(m_fixture->form.triadasComboBox->Text(), QStringLiteral("Выберите сочетание:"));
-    QCOMPARE(m_fixture->form.triadasComboBox->ItemIndex(), -1);
-    QCOMPARE(m_fixture->form.triadasComboBox->Items(), TriadTable::entryNames());
+    QCOMPARE(m_fixture->ui.triadasComboBox->Text(), QStringLiteral("Выберите сочетание:"));
+    QCOMPARE(m_fixture->ui.triadasComboBox->ItemIndex(), -1);
+    QCOMPARE(m_fixture->ui.triadasComboBox->Items(), TriadTable::entryNames());
     QCOMPARE(shown(), (QList<int>{0, 0, 0, 0}));
-    QCOMPARE(m_fixture->form.StaticText2->Text(), QString());
+    QCOMPARE(m_fixture->ui.StaticText2->Text(), QString());
 }
 
 void TriadsTest::threeCardRow()
 {
-    UserInput::pickInOpenList(m_fixture->form.triadasComboBox, 0);
-    QCOMPARE(m_fixture->form.triadasComboBox->Text(), QStringLiteral("Всадник+Собака+Письмо"));
+    UserInput::pickInOpenList(m_fixture->ui.triadasComboBox, 0);
+    QCOMPARE(m_fixture->ui.triadasComboBox->Text(), QStringLiteral("Всадник+Собака+Письмо"));
     QCOMPARE(shown(), (QList<int>{1, 18, 27, 0}));
-    QCOMPARE(m_fixture->form.StaticText2->Text(), TriadTable::row(0)->meaning);
+    QCOMPARE(m_fixture->ui.StaticText2->Text(), TriadTable::row(0)->meaning);
     QCOMPARE(m_fixture->errors.take(), QStringList{});
 }
 
 void TriadsTest::fourCardRowThenThree()
 {
-    UserInput::pickInOpenList(m_fixture->form.triadasComboBox, 67);
+    UserInput::pickInOpenList(m_fixture->ui.triadasComboBox, 67);
     QCOMPARE(shown(), (QList<int>{4, 11, 23, 33}));
-    QCOMPARE(m_fixture->form.StaticText2->Text(),
-             QStringLiteral("Крупная кража в доме (квартире)"));
-    UserInput::pickInOpenList(m_fixture->form.triadasComboBox, 5);
+    QCOMPARE(m_fixture->ui.StaticText2->Text(), QStringLiteral("Крупная кража в доме (квартире)"));
+    UserInput::pickInOpenList(m_fixture->ui.triadasComboBox, 5);
     QCOMPARE(shown(), (QList<int>{4, 15, 19, 0}));
-    QCOMPARE(m_fixture->form.StaticText2->Text(), TriadTable::row(5)->meaning);
+    QCOMPARE(m_fixture->ui.StaticText2->Text(), TriadTable::row(5)->meaning);
     QCOMPARE(m_fixture->errors.take(), QStringList{});
 }
 
 void TriadsTest::leadingSpaceKept()
 {
-    UserInput::pickInOpenList(m_fixture->form.triadasComboBox, 63);
-    QCOMPARE(m_fixture->form.StaticText2->Text(), QStringLiteral(" Упущенные возможности."));
+    UserInput::pickInOpenList(m_fixture->ui.triadasComboBox, 63);
+    QCOMPARE(m_fixture->ui.StaticText2->Text(), QStringLiteral(" Упущенные возможности."));
 }
 
 void TriadsTest::editThatSelectsNothing()
 {
-    UserInput::pickInOpenList(m_fixture->form.triadasComboBox, 10);
-    m_fixture->form.triadasComboBox->lineEdit()->selectAll();
-    UserInput::type(m_fixture->form.triadasComboBox, QStringLiteral("Ы"));
-    QCOMPARE(m_fixture->form.triadasComboBox->ItemIndex(), -1);
+    UserInput::pickInOpenList(m_fixture->ui.triadasComboBox, 10);
+    m_fixture->ui.triadasComboBox->lineEdit()->selectAll();
+    UserInput::type(m_fixture->ui.triadasComboBox, QStringLiteral("Ы"));
+    QCOMPARE(m_fixture->ui.triadasComboBox->ItemIndex(), -1);
     QCOMPARE(shown(), (QList<int>{8, 24, 31, 0}));
-    QCOMPARE(m_fixture->form.StaticText2->Text(), TriadTable::row(10)->meaning);
+    QCOMPARE(m_fixture->ui.StaticText2->Text(), TriadTable::row(10)->meaning);
     QCOMPARE(m_fixture->errors.take(), QStringList{});
 }
 
 void TriadsTest::missingPictureStopsAtIt()
 {
-    UserInput::pickInOpenList(m_fixture->form.triadasComboBox, 67);
+    UserInput::pickInOpenList(m_fixture->ui.triadasComboBox, 67);
     m_fixture->folder.remove(QStringLiteral("cards/img/23.gif"));
-    UserInput::pickInOpenList(m_fixture->form.triadasComboBox, 2); // Клевер+Крысы+Коса: 2, 23, 10
+    UserInput::pickInOpenList(m_fixture->ui.triadasComboBox, 2); // Клевер+Крысы+Коса: 2, 23, 10
     QCOMPARE(m_fixture->errors.take(),
              QStringList{m_fixture->cannotOpen(QStringLiteral("cards/img/23.gif"))});
     QCOMPARE(shown(), (QList<int>{2, 11, 23, 33}));
-    QCOMPARE(m_fixture->form.StaticText2->Text(),
-             QStringLiteral("Крупная кража в доме (квартире)"));
+    QCOMPARE(m_fixture->ui.StaticText2->Text(), QStringLiteral("Крупная кража в доме (квартире)"));
 }
 
 void TriadsTest::everyRowThroughThePage()
 {
-    m_fixture->form.triadasComboBox->setFocus();
+    m_fixture->ui.triadasComboBox->setFocus();
     for (int p = 0; p < TriadTable::kRowCount; ++p) {
-        QTest::keyClick(m_fixture->form.triadasComboBox, Qt::Key_Down);
+        QTest::keyClick(m_fixture->ui.triadasComboBox, Qt::Key_Down);
         const auto triad = TriadTable::row(p);
         QList<int> expected = triad->cards;
         expected.resize(4);
         QCOMPARE(shown(), expected);
-        QCOMPARE(m_fixture->form.StaticText2->Text(), triad->meaning);
+        QCOMPARE(m_fixture->ui.StaticText2->Text(), triad->meaning);
     }
     QCOMPARE(m_fixture->errors.take(), QStringList{});
 }

@@ -5,8 +5,8 @@
 # Draws every picture of the program from the sources in tools/:
 #   cards/img/1.gif … 36.gif   the 36 cards (330 x 430, GIF, 256 colours at most)
 #   src/app/icon.png            the program's icon (64 x 64, indexed PNG)
-#   src/app/portrait.jpg        the namesake's silhouette (126 x 198, JPEG)
-#   src/app/about.jpg           the picture on the page about the program (250 x 374, JPEG)
+#   src/pages/portrait.jpg        the namesake's silhouette (126 x 198, JPEG)
+#   src/pages/about.jpg           the picture on the page about the program (250 x 374, JPEG)
 #   docs/cards.png              a contact sheet of the deck
 #   dist/icons/NxN/org.torival.Torival.png   the icon for the desktop at 16 … 256 pixels
 # Needs: bash, node and npm, ImageMagick (convert, montage), librsvg2-bin (rsvg-convert),
@@ -65,11 +65,11 @@ done
 # (so that it stays a three-component colour JPEG, not a greyscale one).
 rsvg-convert "$TOOLS/svg/portrait.svg" -o "$WORK/portrait.png"
 convert "$WORK/portrait.png" -alpha off -resize '126x198!' -colorspace Gray -colorspace sRGB +level-colors '#141210,#f7f3ea' -type TrueColor \
-    -strip "${STRIP[@]}" -interlace None -sampling-factor 2x2 -quality 88 "JPEG:$ROOT/src/app/portrait.jpg"
+    -strip "${STRIP[@]}" -interlace None -sampling-factor 2x2 -quality 88 "JPEG:$ROOT/src/pages/portrait.jpg"
 
 # The about picture: the cards fanned out on cloth.
 rsvg-convert "$WORK/about.svg" -o "$WORK/about.png"
 convert "$WORK/about.png" -alpha off -colorspace sRGB -type TrueColor \
-    -strip "${STRIP[@]}" -interlace None -sampling-factor 2x2 -quality 88 "JPEG:$ROOT/src/app/about.jpg"
+    -strip "${STRIP[@]}" -interlace None -sampling-factor 2x2 -quality 88 "JPEG:$ROOT/src/pages/about.jpg"
 
 echo "make-pictures: done"

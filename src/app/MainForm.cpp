@@ -4,13 +4,15 @@
 #include "app/MainForm.h"
 
 #include "deck/AppFolder.h"
-#include "deck/DataPaths.h"
+#include "pages/AboutPage.h"
+#include "pages/CardMeaningsPage.h"
+#include "pages/IntroductionPage.h"
+#include "pages/PairCombinationsPage.h"
+#include "pages/TriadsPage.h"
 #include "toolkit/ControlFont.h"
+#include "toolkit/Place.h"
 #include "toolkit/TApplication.h"
-#include "toolkit/TComboBox.h"
-#include "toolkit/TMemo.h"
 #include "toolkit/TPageControl.h"
-#include "toolkit/TTabSheet.h"
 
 namespace {
 constexpr int kClientWidth = 790;
@@ -18,6 +20,14 @@ constexpr int kClientHeight = 499;
 constexpr int kBorderWidth = 5;
 constexpr int kPageWidth = 782;
 constexpr int kPageHeight = 468;
+
+template <class Page>
+Page *addPage(TPageControl *control, Page *page, const char *name, const QString &caption)
+{
+    page->setObjectName(QString::fromLatin1(name));
+    control->AddPage(page, caption);
+    return page;
+}
 } // namespace
 
 TMainForm::TMainForm(FolderSource appFolder)
@@ -30,21 +40,16 @@ TMainForm::TMainForm(FolderSource appFolder)
 
     PageControl1 = place(new TPageControl(Client(), kPageWidth, kPageHeight), "PageControl1", 0, 0,
                          kClientWidth, kClientHeight);
-    TabSheet1 = PageControl1->AddPage(QStringLiteral("Знакомство с системой Ториваль"));
-    TabSheet2 = PageControl1->AddPage(QStringLiteral("Значения карт"));
-    TabSheet3 = PageControl1->AddPage(QStringLiteral("Парные сочетания карт"));
-    TabSheet4 = PageControl1->AddPage(QStringLiteral("Кармическое значение триад"));
-    TabSheet5 = PageControl1->AddPage(QStringLiteral("О программе"));
-    const char *sheetNames[] = {"TabSheet1", "TabSheet2", "TabSheet3", "TabSheet4", "TabSheet5"};
-    for (int i = 0; i < PageControl1->PageCount(); ++i) {
-        PageControl1->Page(i)->setObjectName(QString::fromLatin1(sheetNames[i]));
-    }
-
-    createIntroductionPage();
-    createCardMeaningsPage();
-    createPairCombinationsPage();
-    createTriadsPage();
-    createAboutPage();
+    TabSheet1 = addPage(PageControl1, new IntroductionPage(PageControl1, m_paths), "TabSheet1",
+                        QStringLiteral("Знакомство с системой Ториваль"));
+    TabSheet2 = addPage(PageControl1, new CardMeaningsPage(PageControl1, m_paths), "TabSheet2",
+                        QStringLiteral("Значения карт"));
+    TabSheet3 = addPage(PageControl1, new PairCombinationsPage(PageControl1, m_paths), "TabSheet3",
+                        QStringLiteral("Парные сочетания карт"));
+    TabSheet4 = addPage(PageControl1, new TriadsPage(PageControl1, m_paths), "TabSheet4",
+                        QStringLiteral("Кармическое значение триад"));
+    TabSheet5 = addPage(PageControl1, new AboutPage(PageControl1), "TabSheet5",
+                        QStringLiteral("О программе"));
 
     // The window is stored showing its last page; creation brings the first to the front.
     PageControl1->SetActivePageIndex(4);
@@ -53,8 +58,8 @@ TMainForm::TMainForm(FolderSource appFolder)
 
 void TMainForm::FormCreate(QObject *)
 {
-    AppFolder::Set(m_appFolder());
-    InfootorivalMemo->LoadFromFile(DataPaths::introduction());
-    Sel1->LoadItemsFromFile(DataPaths::cardList());
+    m_paths.Fix(m_appFolder());
+    TabSheet1->LoadIntroduction();
+    TabSheet3->LoadFirstCards();
     PageControl1->SetActivePageIndex(0);
 }

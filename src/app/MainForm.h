@@ -3,24 +3,32 @@
 
 #pragma once
 
+#include "deck/DataPaths.h"
 #include "toolkit/TForm.h"
 
 #include <QString>
 
 #include <functional>
 
-class TComboBox;
-class TImage;
-class TLabel;
-class TMemo;
+class AboutPage;
+class CardMeaningsPage;
+class IntroductionPage;
+class PairCombinationsPage;
 class TPageControl;
-class TPanel;
-class TStaticText;
-class TTabSheet;
+class TriadsPage;
 
-// The program's one window: five pages behind flat tab buttons. Every control is a
-// named member and every event handler a method; each page's controls and handlers are
-// defined in that page's file under pages/.
+// The program's one window: five pages behind flat tab buttons, each page a class of its own
+// holding its controls and their handlers.
+//
+// The controls keep the names the window has always had, for whoever compares it with its
+// description: TabSheet1 to TabSheet5 are the pages in tab order; Image1, Label4 and
+// InfootorivalMemo the portrait, its caption and the introduction text; karta, cardname,
+// cards and Memo1 the card page's picture, name, list and description; Sel1 and Sel2 the two
+// card lists of the pair page, sel1Image and sel2Image their pictures, StaticText1 the pair's
+// meaning; triadasComboBox, tr1Image to tr4Image and StaticText2 the Triads page's list,
+// pictures and meaning; Image2, Panel1 and StaticText3 the About page's picture, frame and
+// note. The handlers are named after control and event (Sel1Change); cardsview shows a card,
+// parznach a pair's meaning.
 class TMainForm : public TForm {
 public:
     // Where the data folder's parent lies; the executable's folder unless a test says so.
@@ -28,71 +36,18 @@ public:
 
     explicit TMainForm(FolderSource appFolder = {});
 
-    TPageControl *PageControl1;
-    TTabSheet *TabSheet1;
-    TTabSheet *TabSheet2;
-    TTabSheet *TabSheet3;
-    TTabSheet *TabSheet4;
-    TTabSheet *TabSheet5;
-
-    // Introduction
-    TImage *Image1;
-    TLabel *Label4;
-    TMemo *InfootorivalMemo;
-
-    // Card meanings
-    TLabel *cardname;
-    TImage *karta;
-    TLabel *Label1;
-    TComboBox *cards;
-    TMemo *Memo1;
-
-    // Pair combinations
-    TImage *sel1Image;
-    TImage *sel2Image;
-    TLabel *Label2;
-    TComboBox *Sel1;
-    TComboBox *Sel2;
-    TStaticText *StaticText1;
-
-    // Triads
-    TImage *tr1Image;
-    TImage *tr2Image;
-    TImage *tr3Image;
-    TImage *tr4Image;
-    TLabel *Label3;
-    TComboBox *triadasComboBox;
-    TStaticText *StaticText2;
-
-    // About
-    TImage *Image2;
-    TPanel *Panel1;
-    TStaticText *StaticText3;
-
-    void FormCreate(QObject *Sender);
-    void cardsChange(QObject *Sender);
-    void cardsview(int n);
-    void Sel1Click(QObject *Sender);
-    void Sel1Change(QObject *Sender);
-    void Sel2Change(QObject *Sender);
-    void parznach();
-    void triadasComboBoxChange(QObject *Sender);
+    // The data folder's paths, fixed by the window's creation.
+    const DataPaths &Paths() const { return m_paths; }
 
 private:
-    void createIntroductionPage();
-    void createCardMeaningsPage();
-    void createPairCombinationsPage();
-    void createTriadsPage();
-    void createAboutPage();
+    void FormCreate(QObject *Sender);
 
     FolderSource m_appFolder;
+    DataPaths m_paths;
+    TPageControl *PageControl1;
+    IntroductionPage *TabSheet1;
+    CardMeaningsPage *TabSheet2;
+    PairCombinationsPage *TabSheet3;
+    TriadsPage *TabSheet4;
+    AboutPage *TabSheet5;
 };
-
-// Names a control and puts it at its place on its page.
-template <class Control>
-Control *place(Control *control, const char *name, int left, int top, int width, int height)
-{
-    control->setObjectName(QString::fromLatin1(name));
-    control->setGeometry(left, top, width, height);
-    return control;
-}

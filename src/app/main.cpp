@@ -5,7 +5,6 @@
 #include "app/Desktop.h"
 #include "app/ErrorDisplay.h"
 #include "app/MainForm.h"
-#include "deck/AppFolder.h"
 #include "toolkit/TApplication.h"
 
 #include <QApplication>
@@ -44,6 +43,5 @@ int main(int argc, char *argv[])
         MainForm.Show();
         QApplication::exec();
     }
-    AppFolder::Clear();
     return 0;
 }

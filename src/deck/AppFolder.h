@@ -5,18 +5,10 @@
 
 #include <QString>
 
-// The folder of the running executable, ending in "/": every data path starts with it.
-// It is empty until the window's creation fixes it.
+// The folder of the running executable, ending in "/": the data folder lies in it.
 class AppFolder {
 public:
-    static const QString &Path() { return m_path; }
-    static void Set(const QString &folder) { m_path = folder; }
-    static void Clear() { m_path.clear(); }
-
-    // The executable's own folder, as the system knows it (not from the command line or
-    // the environment). Raises if the system cannot tell.
+    // As the system knows it (not from the command line or the environment), through any
+    // links to the executable. Raises if the system cannot tell.
     static QString ofExecutable();
-
-private:
-    static inline QString m_path;
 };

@@ -3,30 +3,22 @@
 
 #include "deck/DataPaths.h"
 
-#include "deck/AppFolder.h"
-
-namespace DataPaths {
-
-QString introduction()
+QString DataPaths::introduction() const
 {
-    return AppFolder::Path() + QStringLiteral("cards/info.txt");
+    return m_folder + QStringLiteral("cards/info.txt");
 }
 
-QString cardList()
+QString DataPaths::cardList() const
 {
-    return AppFolder::Path() + QStringLiteral("cards/list.txt");
+    return m_folder + QStringLiteral("cards/list.txt");
 }
 
-QString cardPicture(int n)
+QString DataPaths::cardPicture(int n) const
 {
-    return AppFolder::Path() + QStringLiteral("cards/img/") + QString::number(n) +
-           QStringLiteral(".gif");
+    return m_folder + QStringLiteral("cards/img/") + QString::number(n) + QStringLiteral(".gif");
 }
 
-QString cardDescription(int n)
+QString DataPaths::cardDescription(int n) const
 {
-    return AppFolder::Path() + QStringLiteral("cards/des/") + QString::number(n) +
-           QStringLiteral(".txt");
+    return m_folder + QStringLiteral("cards/des/") + QString::number(n) + QStringLiteral(".txt");
 }
-
-} // namespace DataPaths

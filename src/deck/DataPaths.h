@@ -5,14 +5,21 @@
 
 #include <QString>
 
-// Where each data file lies: the folder "cards" in AppFolder. A path is AppFolder
-// followed directly by the relative path; a number is written in decimal with no
-// leading zeros, a negative one with its minus sign.
-namespace DataPaths {
+// Where each data file lies: the folder "cards" in the program's folder. A path is that
+// folder followed directly by the relative path; a number is written in decimal with no
+// leading zeros, a negative one with its minus sign. The window owns one and hands it to its
+// pages; its folder is empty until the window's creation fixes it.
+class DataPaths {
+public:
+    // The folder that holds "cards", ending in "/".
+    void Fix(const QString &folder) { m_folder = folder; }
+    const QString &Folder() const { return m_folder; }
 
-QString introduction();         // cards/info.txt
-QString cardList();             // cards/list.txt
-QString cardPicture(int n);     // cards/img/<n>.gif
-QString cardDescription(int n); // cards/des/<n>.txt
+    QString introduction() const;         // cards/info.txt
+    QString cardList() const;             // cards/list.txt
+    QString cardPicture(int n) const;     // cards/img/<n>.gif
+    QString cardDescription(int n) const; // cards/des/<n>.txt
 
-} // namespace DataPaths
+private:
+    QString m_folder;
+};

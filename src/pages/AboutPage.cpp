@@ -1,18 +1,16 @@
 // SPDX-FileCopyrightText: 2026 The Torival developers
 // SPDX-License-Identifier: MIT AND CC-BY-4.0
 
-// The About page: a picture and the author's note in a framed panel. Nothing on it
-// reacts to the user, and nothing on it comes from the data folder.
-#include "app/MainForm.h"
+#include "pages/AboutPage.h"
 
 #include "pages/AboutNote.h"
 #include "toolkit/ControlFont.h"
 #include "toolkit/PictureLoader.h"
+#include "toolkit/Place.h"
 #include "toolkit/TApplication.h"
 #include "toolkit/TImage.h"
 #include "toolkit/TPanel.h"
 #include "toolkit/TStaticText.h"
-#include "toolkit/TTabSheet.h"
 
 namespace {
 
@@ -39,16 +37,15 @@ QString aboutNote()
 
 } // namespace
 
-void TMainForm::createAboutPage()
+AboutPage::AboutPage(QWidget *parent) : TTabSheet(parent)
 {
-    QWidget *page = TabSheet5;
-    Image2 = place(new TImage(page), "Image2", 0, 0, 297, 468);
+    Image2 = place(new TImage(this), "Image2", 0, 0, 297, 468);
     Image2->SetStretch(true);
     TApplication::Dispatch([this] {
         Image2->SetPicture(PictureLoader::loadBuiltInJpeg(QStringLiteral(":/torival/about.jpg")));
     });
 
-    Panel1 = place(new TPanel(page, 5), "Panel1", 304, 0, 478, 468);
+    Panel1 = place(new TPanel(this, 5), "Panel1", 304, 0, 478, 468);
     StaticText3 = place(new TStaticText(Panel1->Client(), 16, ControlColor::Maroon, Qt::AlignLeft),
                         "StaticText3", 8, 8, 462, 281);
     // The box reaches over the panel's inner bevel; wrapping a little short of its edge keeps

@@ -1,30 +1,28 @@
 // SPDX-FileCopyrightText: 2026 The Torival developers
 // SPDX-License-Identifier: MIT
 
-// The Card meanings page: a card picked in the list shows its picture, its name and its
-// description.
-#include "app/MainForm.h"
+#include "pages/CardMeaningsPage.h"
 
 #include "deck/CardNames.h"
 #include "deck/DataPaths.h"
 #include "toolkit/ControlFont.h"
+#include "toolkit/Place.h"
 #include "toolkit/TComboBox.h"
 #include "toolkit/TImage.h"
 #include "toolkit/TLabel.h"
 #include "toolkit/TMemo.h"
-#include "toolkit/TTabSheet.h"
 
-void TMainForm::createCardMeaningsPage()
+CardMeaningsPage::CardMeaningsPage(QWidget *parent, const DataPaths &paths)
+    : TTabSheet(parent), m_paths(paths)
 {
-    QWidget *page = TabSheet2;
-    cardname = place(new TLabel(page, 19, ControlColor::Red), "cardname", 208, 7, 0, 24);
+    cardname = place(new TLabel(this, 19, ControlColor::Red), "cardname", 208, 7, 0, 24);
 
-    karta = place(new TImage(page), "karta", 8, 32, 329, 430);
+    karta = place(new TImage(this), "karta", 8, 32, 329, 430);
     karta->SetStretch(true);
     karta->SetCenter(true);
     karta->setAccessibleName(QStringLiteral("Карта"));
 
-    Label1 = place(new TLabel(page, 20, ControlColor::Red), "Label1", 8, 7, 150, 24);
+    Label1 = place(new TLabel(this, 20, ControlColor::Red), "Label1", 8, 7, 150, 24);
     Label1->SetCaption(QStringLiteral("Название карты:"));
 
     // Entry p is card p, so the prompt takes position 0.
@@ -33,7 +31,7 @@ void TMainForm::createCardMeaningsPage()
     for (int n = 1; n <= kCardCount; ++n) {
         entries.append(QString::number(n).leftJustified(4, u' ') + cardName(n));
     }
-    cards = place(new TComboBox(page), "cards", 360, 15, 415, 21);
+    cards = place(new TComboBox(this), "cards", 360, 15, 415, 21);
     cards->SetItems(entries);
     cards->SetText(prompt);
     cards->SetDropDownCount(37);
@@ -41,21 +39,21 @@ void TMainForm::createCardMeaningsPage()
     cards->setAccessibleName(QStringLiteral("Карта"));
     cards->OnChange = [this](QObject *sender) { cardsChange(sender); };
 
-    Memo1 = place(new TMemo(page), "Memo1", 361, 40, 415, 425);
+    Memo1 = place(new TMemo(this), "Memo1", 361, 40, 415, 425);
     Memo1->setAccessibleName(QStringLiteral("Значение карты"));
     setTabOrder(cards, Memo1);
 }
 
-void TMainForm::cardsChange(QObject *)
+void CardMeaningsPage::cardsChange(QObject *)
 {
     cardsview(cards->ItemIndex());
 }
 
-void TMainForm::cardsview(int n)
+void CardMeaningsPage::cardsview(int n)
 {
-    karta->LoadFromFile(DataPaths::cardPicture(n));
+    karta->LoadFromFile(m_paths.cardPicture(n));
     // Only the cards of the deck have names; any other number that has a picture shows
     // none, and still gets its description.
     cardname->SetCaption(isCardNumber(n) ? cardName(n) : QString());
-    Memo1->LoadFromFile(DataPaths::cardDescription(n));
+    Memo1->LoadFromFile(m_paths.cardDescription(n));
 }

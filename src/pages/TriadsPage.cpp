@@ -1,23 +1,20 @@
 // SPDX-FileCopyrightText: 2026 The Torival developers
 // SPDX-License-Identifier: MIT
 
-// The Triads page: one of the fixed combinations, its card pictures side by side and its
-// meaning below them.
-#include "app/MainForm.h"
+#include "pages/TriadsPage.h"
 
 #include "deck/DataPaths.h"
 #include "tables/TriadTable.h"
 #include "toolkit/ControlFont.h"
+#include "toolkit/Place.h"
 #include "toolkit/TComboBox.h"
 #include "toolkit/TImage.h"
 #include "toolkit/TLabel.h"
 #include "toolkit/TStaticText.h"
-#include "toolkit/TTabSheet.h"
 
-void TMainForm::createTriadsPage()
+TriadsPage::TriadsPage(QWidget *parent, const DataPaths &paths) : TTabSheet(parent), m_paths(paths)
 {
-    QWidget *page = TabSheet4;
-    triadasComboBox = place(new TComboBox(page), "triadasComboBox", 8, 5, 769, 21);
+    triadasComboBox = place(new TComboBox(this), "triadasComboBox", 8, 5, 769, 21);
     triadasComboBox->SetItems(TriadTable::entryNames());
     triadasComboBox->SetText(QStringLiteral("Выберите сочетание:"));
     triadasComboBox->SetDropDownCount(15);
@@ -28,20 +25,20 @@ void TMainForm::createTriadsPage()
     TImage **boxes[] = {&tr1Image, &tr2Image, &tr3Image, &tr4Image};
     const char *names[] = {"tr1Image", "tr2Image", "tr3Image", "tr4Image"};
     for (int i = 0; i < 4; ++i) {
-        *boxes[i] = place(new TImage(page), names[i], 10 + 180 * i, 50, 170, 250);
+        *boxes[i] = place(new TImage(this), names[i], 10 + 180 * i, 50, 170, 250);
         (*boxes[i])->SetStretch(true);
     }
 
-    Label3 = place(new TLabel(page, 20, ControlColor::Red), "Label3", 10, 320, 192, 24);
+    Label3 = place(new TLabel(this, 20, ControlColor::Red), "Label3", 10, 320, 192, 24);
     Label3->SetCaption(QStringLiteral("Значение сочетания:"));
 
-    StaticText2 = place(new TStaticText(page, 16, ControlColor::Maroon, Qt::AlignLeft),
+    StaticText2 = place(new TStaticText(this, 16, ControlColor::Maroon, Qt::AlignLeft),
                         "StaticText2", 208, 312, 505, 153);
     StaticText2->setAccessibleName(QStringLiteral("Значение сочетания"));
     setTabOrder(triadasComboBox, StaticText2);
 }
 
-void TMainForm::triadasComboBoxChange(QObject *)
+void TriadsPage::triadasComboBoxChange(QObject *)
 {
     const std::optional<TriadTable::Triad> triad = TriadTable::row(triadasComboBox->ItemIndex());
     if (!triad) {
@@ -51,7 +48,7 @@ void TMainForm::triadasComboBoxChange(QObject *)
     // the boxes after it, and the text, as they were.
     TImage *boxes[] = {tr1Image, tr2Image, tr3Image, tr4Image};
     for (qsizetype i = 0; i < triad->cards.size(); ++i) {
-        boxes[i]->LoadFromFile(DataPaths::cardPicture(triad->cards[i]));
+        boxes[i]->LoadFromFile(m_paths.cardPicture(triad->cards[i]));
     }
     // The four-card row's last picture must not stay beside a combination of three.
     if (triad->cards.size() < 4) {

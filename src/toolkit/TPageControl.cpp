@@ -3,22 +3,62 @@
 
 #include "toolkit/TPageControl.h"
 
+#include "toolkit/TTabButtons.h"
 #include "toolkit/TTabSheet.h"
 
-#include <QButtonGroup>
 #include <QShortcut>
-#include <QToolButton>
 
 TPageControl::TPageControl(QWidget *parent, int pageWidth, int pageHeight)
     : QWidget(parent), m_pageWidth(pageWidth), m_pageHeight(pageHeight),
-      m_group(new QButtonGroup(this))
+      m_tabs(new TTabButtons(this))
 {
-    m_group->setExclusive(true);
-    connect(m_group, &QButtonGroup::idClicked, this, [this](int id) { SetActivePageIndex(id); });
+    m_tabs->move(kButtonsLeft, kButtonsTop);
+    connect(m_tabs, &QTabBar::currentChanged, this, [this](int index) { show(index); });
     auto *next = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this);
     connect(next, &QShortcut::activated, this, [this] { step(1); });
     auto *previous = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), this);
     connect(previous, &QShortcut::activated, this, [this] { step(-1); });
+}
+
+void TPageControl::AddPage(TTabSheet *page, const QString &caption)
+{
+    page->setParent(this);
+    page->setGeometry(kPageLeft, kPageTop, m_pageWidth, m_pageHeight);
+    page->hide();
+    m_pages.push_back(page);
+    // The first tab becomes current as it is added, which shows its page.
+    m_tabs->addTab(caption);
+    m_tabs->resize(m_tabs->sizeHint().width(), TTabButtons::kButtonHeight);
+}
+
+QString TPageControl::TabCaption(int index) const
+{
+    return m_tabs->tabText(index);
+}
+
+QRect TPageControl::TabRect(int index) const
+{
+    return m_tabs->ButtonRect(index).translated(m_tabs->pos());
+}
+
+void TPageControl::SetActivePageIndex(int index)
+{
+    if (index >= 0 && index < PageCount()) {
+        m_tabs->setCurrentIndex(index);
+        show(index);
+    }
+}
+
+void TPageControl::show(int index)
+{
+    if (index < 0 || index >= PageCount() || index == m_active) {
+        return;
+    }
+    if (m_active >= 0) {
+        m_pages[size_t(m_active)]->hide();
+    }
+    m_active = index;
+    m_pages[size_t(index)]->show();
 }
 
 void TPageControl::step(int delta)
@@ -36,44 +76,6 @@ void TPageControl::step(int delta)
             return;
         }
     }
-    // A page with nothing to focus leaves the keyboard on its own tab button.
-    m_buttons[size_t(m_active)]->setFocus(Qt::TabFocusReason);
-}
-
-TTabSheet *TPageControl::AddPage(const QString &caption)
-{
-    const int index = PageCount();
-    auto *page = new TTabSheet(this, caption);
-    page->setGeometry(kPageLeft, kPageTop, m_pageWidth, m_pageHeight);
-    page->hide();
-    m_pages.push_back(page);
-
-    auto *button = new QToolButton(this);
-    button->setText(caption);
-    button->setAutoRaise(true);
-    button->setCheckable(true);
-    button->setFocusPolicy(Qt::TabFocus);
-    const int width = button->fontMetrics().horizontalAdvance(caption) + 16;
-    button->setGeometry(m_nextButtonLeft, kButtonTop, width, kButtonHeight);
-    m_nextButtonLeft += width + 3;
-    m_group->addButton(button, index);
-    m_buttons.push_back(button);
-
-    if (m_active < 0) {
-        SetActivePageIndex(index);
-    }
-    return page;
-}
-
-void TPageControl::SetActivePageIndex(int index)
-{
-    if (index < 0 || index >= PageCount()) {
-        return;
-    }
-    if (m_active >= 0 && m_active != index) {
-        m_pages[size_t(m_active)]->hide();
-    }
-    m_active = index;
-    m_pages[size_t(index)]->show();
-    m_buttons[size_t(index)]->setChecked(true);
+    // A page with nothing to focus leaves the keyboard on the row of tabs.
+    m_tabs->setFocus(Qt::TabFocusReason);
 }

@@ -5,13 +5,9 @@
 
 #include <QWidget>
 
-// One page of a TPageControl: a plain area whose caption stands on its tab button.
+// One page of a TPageControl: a plain area below the row of tabs. Each page of the window is
+// a class of its own built on it, holding its controls.
 class TTabSheet : public QWidget {
 public:
-    TTabSheet(QWidget *parent, const QString &caption) : QWidget(parent), m_caption(caption) {}
-
-    const QString &Caption() const { return m_caption; }
-
-private:
-    QString m_caption;
+    explicit TTabSheet(QWidget *parent) : QWidget(parent) {}
 };

@@ -16,7 +16,7 @@ FormFixture::FormFixture(int page) : form([this] { return folder.path(); })
     if (!QTest::qWaitForWindowExposed(&form)) {
         qWarning("the window was not shown");
     }
-    form.PageControl1->SetActivePageIndex(page);
+    ui.PageControl1->SetActivePageIndex(page);
 }
 
 QString FormFixture::cannotOpen(const QString &relative) const

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "support/Controls.h"
 #include "support/DataFolder.h"
 #include "support/ErrorRecorder.h"
 
@@ -23,4 +24,5 @@ struct FormFixture {
     CompleteFolder folder;
     ErrorRecorder errors;
     TMainForm form;
+    Controls ui{form};
 };

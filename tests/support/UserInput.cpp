@@ -4,6 +4,7 @@
 #include "support/UserInput.h"
 
 #include "toolkit/TComboBox.h"
+#include "toolkit/TPageControl.h"
 
 #include <QAbstractItemView>
 #include <QtTest>
@@ -28,6 +29,13 @@ void pickInOpenList(TComboBox *box, int index)
     QTest::mouseMove(view->viewport(), rect.center());
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rect.center());
     QTRY_VERIFY(!view->isVisible());
+}
+
+void clickTab(TPageControl *pages, int index)
+{
+    const QPoint at = pages->TabRect(index).center();
+    QWidget *button = pages->childAt(at);
+    QTest::mouseClick(button, Qt::LeftButton, {}, button->mapFrom(pages, at));
 }
 
 } // namespace UserInput

@@ -7,6 +7,7 @@
 
 class QWidget;
 class TComboBox;
+class TPageControl;
 
 // What a user does with the keyboard and the mouse, for widget tests.
 namespace UserInput {
@@ -16,5 +17,8 @@ void type(QWidget *widget, const QString &text);
 
 // Opens the list of a combo box and clicks the entry at `index`.
 void pickInOpenList(TComboBox *box, int index);
+
+// Clicks a page's tab button.
+void clickTab(TPageControl *pages, int index);
 
 } // namespace UserInput

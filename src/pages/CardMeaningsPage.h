@@ -1,0 +1,34 @@
+// SPDX-FileCopyrightText: 2026 The Torival developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "toolkit/TTabSheet.h"
+
+class DataPaths;
+class QObject;
+class TComboBox;
+class TImage;
+class TLabel;
+class TMemo;
+
+// The Card meanings page: a card picked in the list shows its picture, its name and its
+// description.
+class CardMeaningsPage : public TTabSheet {
+public:
+    CardMeaningsPage(QWidget *parent, const DataPaths &paths);
+
+    // Shows card n: its picture, then its name, then its description, each step only once the
+    // one before it has succeeded.
+    void cardsview(int n);
+
+private:
+    void cardsChange(QObject *Sender);
+
+    const DataPaths &m_paths;
+    TLabel *cardname;
+    TImage *karta;
+    TLabel *Label1;
+    TComboBox *cards;
+    TMemo *Memo1;
+};

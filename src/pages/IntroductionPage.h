@@ -1,0 +1,27 @@
+// SPDX-FileCopyrightText: 2026 The Torival developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "toolkit/TTabSheet.h"
+
+class DataPaths;
+class TImage;
+class TLabel;
+class TMemo;
+
+// The Introduction page: the namesake's portrait and caption, and the introduction text
+// that the window's creation reads from the data folder.
+class IntroductionPage : public TTabSheet {
+public:
+    IntroductionPage(QWidget *parent, const DataPaths &paths);
+
+    // Replaces the text with the data folder's introduction.
+    void LoadIntroduction();
+
+private:
+    const DataPaths &m_paths;
+    TImage *Image1;
+    TLabel *Label4;
+    TMemo *InfootorivalMemo;
+};

@@ -1,0 +1,32 @@
+// SPDX-FileCopyrightText: 2026 The Torival developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "toolkit/TTabSheet.h"
+
+class DataPaths;
+class QObject;
+class TComboBox;
+class TImage;
+class TLabel;
+class TStaticText;
+
+// The Triads page: one of the fixed combinations, its card pictures side by side and its
+// meaning below them.
+class TriadsPage : public TTabSheet {
+public:
+    TriadsPage(QWidget *parent, const DataPaths &paths);
+
+private:
+    void triadasComboBoxChange(QObject *Sender);
+
+    const DataPaths &m_paths;
+    TImage *tr1Image;
+    TImage *tr2Image;
+    TImage *tr3Image;
+    TImage *tr4Image;
+    TLabel *Label3;
+    TComboBox *triadasComboBox;
+    TStaticText *StaticText2;
+};

@@ -1,0 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The Torival developers
+// SPDX-License-Identifier: MIT
+
+// Built as part of the pages library, this compiles: every layer below the pages is in reach.
+#include "deck/DataPaths.h"
+#include "pages/TriadsPage.h"
+#include "tables/TriadTable.h"
+#include "toolkit/TImage.h"

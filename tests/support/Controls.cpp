@@ -1,0 +1,37 @@
+// SPDX-FileCopyrightText: 2026 The Torival developers
+// SPDX-License-Identifier: MIT
+
+#include "support/Controls.h"
+
+#include "toolkit/TComboBox.h"
+#include "toolkit/TImage.h"
+#include "toolkit/TLabel.h"
+#include "toolkit/TMemo.h"
+#include "toolkit/TPageControl.h"
+#include "toolkit/TPanel.h"
+#include "toolkit/TStaticText.h"
+
+namespace {
+
+template <class Control> Control *find(const QWidget &form, const char *name)
+{
+    auto *control = form.findChild<Control *>(QString::fromLatin1(name));
+    if (!control) {
+        qFatal("the window has no control named %s of the expected class", name);
+    }
+    return control;
+}
+
+} // namespace
+
+#define FIND(name) name(find<std::remove_pointer_t<decltype(name)>>(form, #name))
+
+Controls::Controls(const QWidget &form)
+    : FIND(PageControl1), FIND(TabSheet1), FIND(TabSheet2), FIND(TabSheet3), FIND(TabSheet4),
+      FIND(TabSheet5), FIND(Image1), FIND(Label4), FIND(InfootorivalMemo), FIND(cardname),
+      FIND(karta), FIND(Label1), FIND(cards), FIND(Memo1), FIND(sel1Image), FIND(sel2Image),
+      FIND(Label2), FIND(Sel1), FIND(Sel2), FIND(StaticText1), FIND(tr1Image), FIND(tr2Image),
+      FIND(tr3Image), FIND(tr4Image), FIND(Label3), FIND(triadasComboBox), FIND(StaticText2),
+      FIND(Image2), FIND(Panel1), FIND(StaticText3)
+{
+}

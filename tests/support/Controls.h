@@ -1,0 +1,60 @@
+// SPDX-FileCopyrightText: 2026 The Torival developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "pages/AboutPage.h"
+#include "pages/CardMeaningsPage.h"
+#include "pages/IntroductionPage.h"
+#include "pages/PairCombinationsPage.h"
+#include "pages/TriadsPage.h"
+
+class QWidget;
+class TComboBox;
+class TImage;
+class TLabel;
+class TMemo;
+class TPageControl;
+class TPanel;
+class TStaticText;
+
+// The window's controls, found under their names as a tool outside the program finds them.
+struct Controls {
+    explicit Controls(const QWidget &form);
+
+    TPageControl *PageControl1;
+    IntroductionPage *TabSheet1;
+    CardMeaningsPage *TabSheet2;
+    PairCombinationsPage *TabSheet3;
+    TriadsPage *TabSheet4;
+    AboutPage *TabSheet5;
+
+    TImage *Image1;
+    TLabel *Label4;
+    TMemo *InfootorivalMemo;
+
+    TLabel *cardname;
+    TImage *karta;
+    TLabel *Label1;
+    TComboBox *cards;
+    TMemo *Memo1;
+
+    TImage *sel1Image;
+    TImage *sel2Image;
+    TLabel *Label2;
+    TComboBox *Sel1;
+    TComboBox *Sel2;
+    TStaticText *StaticText1;
+
+    TImage *tr1Image;
+    TImage *tr2Image;
+    TImage *tr3Image;
+    TImage *tr4Image;
+    TLabel *Label3;
+    TComboBox *triadasComboBox;
+    TStaticText *StaticText2;
+
+    TImage *Image2;
+    TPanel *Panel1;
+    TStaticText *StaticText3;
+};
