@@ -21,6 +21,7 @@ test)
     packages+=(
         fonts-dejavu-core                               # lettering in fixtures
         xvfb xauth openbox xdotool wmctrl x11-utils x11-xkb-utils imagemagick  # end-to-end tests
+        dbus-daemon at-spi2-core python3-pyatspi         # what a screen reader hears
         valgrind                                        # memory checks of the decoders
         libxcb1-dev                                     # start-up benchmark
         reuse desktop-file-utils appstream man-db groff-base  # licences, desktop files, man page

@@ -119,7 +119,7 @@ void LoadErrorsTest::directoryDoesNotOpen()
     QDir().mkpath(m_folder.file(QStringLiteral("cards/img/5.gif")));
     TImage image(nullptr);
     const QString path = m_folder.file(QStringLiteral("cards/img/5.gif"));
-    QCOMPARE(shown([&] { image.LoadFromFile(path); }),
+    QCOMPARE(shown([&] { image.LoadFromFile(path, QString()); }),
              QStringList{QStringLiteral("Cannot open file \"%1\". %2.").arg(path, reason(EISDIR))});
 }
 
@@ -149,7 +149,9 @@ void LoadErrorsTest::badPictures()
     QFETCH(QString, text);
     m_folder.write(QStringLiteral("cards/img/bad.gif"), bytes);
     TImage image(nullptr);
-    QCOMPARE(shown([&] { image.LoadFromFile(m_folder.file(QStringLiteral("cards/img/bad.gif"))); }),
+    QCOMPARE(shown([&] {
+                 image.LoadFromFile(m_folder.file(QStringLiteral("cards/img/bad.gif")), QString());
+             }),
              QStringList{text});
     QVERIFY(image.Picture().isNull());
 }
@@ -159,9 +161,11 @@ void LoadErrorsTest::emptyPictureShowsNothing()
     m_folder.write(QStringLiteral("cards/img/1.gif"), GifWriter::solid(10, 10, Qt::blue));
     m_folder.write(QStringLiteral("cards/img/0.gif"), QByteArray());
     TImage image(nullptr);
-    image.LoadFromFile(m_folder.file(QStringLiteral("cards/img/1.gif")));
+    image.LoadFromFile(m_folder.file(QStringLiteral("cards/img/1.gif")), QString());
     QVERIFY(!image.Picture().isNull());
-    QCOMPARE(shown([&] { image.LoadFromFile(m_folder.file(QStringLiteral("cards/img/0.gif"))); }),
+    QCOMPARE(shown([&] {
+                 image.LoadFromFile(m_folder.file(QStringLiteral("cards/img/0.gif")), QString());
+             }),
              QStringList{});
     QVERIFY(image.Picture().isNull());
 }
@@ -171,12 +175,16 @@ void LoadErrorsTest::failedLoadsLeaveControlsAsTheyWere()
     m_folder.write(QStringLiteral("cards/img/1.gif"), GifWriter::solid(10, 10, Qt::blue));
     m_folder.write(QStringLiteral("cards/img/2.gif"), GifWriter::solid(10, 10, Qt::green).left(30));
     TImage image(nullptr);
-    image.LoadFromFile(m_folder.file(QStringLiteral("cards/img/1.gif")));
+    image.LoadFromFile(m_folder.file(QStringLiteral("cards/img/1.gif")), QStringLiteral("Карта 1"));
     const QImage before = image.Picture();
-    QCOMPARE(
-        shown([&] { image.LoadFromFile(m_folder.file(QStringLiteral("cards/img/2.gif"))); }).size(),
-        1);
+    QCOMPARE(shown([&] {
+                 image.LoadFromFile(m_folder.file(QStringLiteral("cards/img/2.gif")),
+                                    QStringLiteral("Карта 2"));
+             }).size(),
+             1);
     QCOMPARE(image.Picture(), before);
+    // The name assistive technology reads stays with the picture.
+    QCOMPARE(image.accessibleName(), QStringLiteral("Карта 1"));
 
     TMemo memo(nullptr);
     memo.SetText(QStringLiteral("прежний текст"));
@@ -213,7 +221,9 @@ void LoadErrorsTest::unknownExtension()
 {
     m_folder.write(QStringLiteral("cards/img/1.png"), GifWriter::solid(4, 4, Qt::red));
     TImage image(nullptr);
-    QCOMPARE(shown([&] { image.LoadFromFile(m_folder.file(QStringLiteral("cards/img/1.png"))); }),
+    QCOMPARE(shown([&] {
+                 image.LoadFromFile(m_folder.file(QStringLiteral("cards/img/1.png")), QString());
+             }),
              QStringList{QStringLiteral("Unknown picture file extension (.png)")});
 }
 
@@ -225,7 +235,7 @@ void LoadErrorsTest::folderWithSpacesAndCyrillic()
     TImage image(nullptr);
     TMemo memo(nullptr);
     QCOMPARE(shown([&] {
-                 image.LoadFromFile(folder.file(QStringLiteral("cards/img/7.gif")));
+                 image.LoadFromFile(folder.file(QStringLiteral("cards/img/7.gif")), QString());
                  memo.LoadFromFile(folder.file(QStringLiteral("cards/des/7.txt")));
              }),
              QStringList{});

@@ -18,3 +18,9 @@ QString cardName(int n)
     Q_ASSERT(isCardNumber(n));
     return QString::fromUtf8(CardNames[size_t(n - 1)]);
 }
+
+QString cardTitle(int n)
+{
+    const QString card = QStringLiteral("Карта %1").arg(n);
+    return isCardNumber(n) ? QStringLiteral("%1 — %2").arg(card, cardName(n)) : card;
+}

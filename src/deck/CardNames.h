@@ -20,3 +20,7 @@ extern const std::array<const char *, kCardCount> CardNames;
 
 // The name of card n (1 to 36).
 QString cardName(int n);
+
+// How a picture of card n is named to assistive technology: "Карта 3 — Корабль", or
+// "Карта 0" for a number outside the deck.
+QString cardTitle(int n);

@@ -41,16 +41,17 @@ AboutPage::AboutPage(QWidget *parent) : TTabSheet(parent)
 {
     Image2 = place(new TImage(this), "Image2", 0, 0, 297, 468);
     Image2->SetStretch(true);
+    Image2->setAccessibleName(QStringLiteral("Пять карт колоды Ториваль веером на зелёном сукне"));
     TApplication::Dispatch([this] {
         Image2->SetPicture(PictureLoader::loadBuiltInJpeg(QStringLiteral(":/torival/about.jpg")));
     });
 
     Panel1 = place(new TPanel(this, 5), "Panel1", 304, 0, 478, 468);
+    Panel1->setAccessibleName(QStringLiteral("Слово автора"));
     StaticText3 = place(new TStaticText(Panel1->Client(), 16, ControlColor::Maroon, Qt::AlignLeft),
                         "StaticText3", 8, 8, 462, 281);
     // The box reaches over the panel's inner bevel; wrapping a little short of its edge keeps
     // the words clear of the frame.
     StaticText3->setContentsMargins(0, 0, 8, 0);
     StaticText3->SetText(aboutNote());
-    StaticText3->setAccessibleName(QStringLiteral("О программе"));
 }

@@ -20,10 +20,10 @@ CardMeaningsPage::CardMeaningsPage(QWidget *parent, const DataPaths &paths)
     karta = place(new TImage(this), "karta", 8, 32, 329, 430);
     karta->SetStretch(true);
     karta->SetCenter(true);
-    karta->setAccessibleName(QStringLiteral("Карта"));
 
     Label1 = place(new TLabel(this, 20, ControlColor::Red), "Label1", 8, 7, 150, 24);
     Label1->SetCaption(QStringLiteral("Название карты:"));
+    Label1->setBuddy(cardname);
 
     // Entry p is card p, so the prompt takes position 0.
     const QString prompt = QStringLiteral("Выберите карту:");
@@ -36,11 +36,11 @@ CardMeaningsPage::CardMeaningsPage(QWidget *parent, const DataPaths &paths)
     cards->SetText(prompt);
     cards->SetDropDownCount(37);
     cards->SetItemHeight(13);
-    cards->setAccessibleName(QStringLiteral("Карта"));
+    cards->SetCaption(QStringLiteral("Карта"));
     cards->OnChange = [this](QObject *sender) { cardsChange(sender); };
 
     Memo1 = place(new TMemo(this), "Memo1", 361, 40, 415, 425);
-    Memo1->setAccessibleName(QStringLiteral("Значение карты"));
+    Memo1->setAccessibleName(QStringLiteral("Описание карты"));
     setTabOrder(cards, Memo1);
 }
 
@@ -51,7 +51,7 @@ void CardMeaningsPage::cardsChange(QObject *)
 
 void CardMeaningsPage::cardsview(int n)
 {
-    karta->LoadFromFile(m_paths.cardPicture(n));
+    karta->LoadFromFile(m_paths.cardPicture(n), cardTitle(n));
     // Only the cards of the deck have names; any other number that has a picture shows
     // none, and still gets its description.
     cardname->SetCaption(isCardNumber(n) ? cardName(n) : QString());

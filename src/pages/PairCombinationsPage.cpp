@@ -3,6 +3,7 @@
 
 #include "pages/PairCombinationsPage.h"
 
+#include "deck/CardNames.h"
 #include "deck/DataPaths.h"
 #include "tables/PairMeanings.h"
 #include "tables/PairTable.h"
@@ -25,7 +26,7 @@ PairCombinationsPage::PairCombinationsPage(QWidget *parent, const DataPaths &pat
     Sel1 = place(new TComboBox(this), "Sel1", 30, 15, 170, 21);
     Sel1->SetText(QStringLiteral("Выберите первую карту"));
     Sel1->SetDropDownCount(36);
-    Sel1->setAccessibleName(QStringLiteral("Первая карта"));
+    Sel1->SetCaption(QStringLiteral("Первая карта"));
     Sel1->OnClick = [this](QObject *sender) { Sel1Click(sender); };
     Sel1->OnChange = [this](QObject *sender) { Sel1Change(sender); };
 
@@ -33,7 +34,7 @@ PairCombinationsPage::PairCombinationsPage(QWidget *parent, const DataPaths &pat
     Sel2->SetText(kSecondPrompt);
     Sel2->SetDropDownCount(36);
     Sel2->setEnabled(false);
-    Sel2->setAccessibleName(QStringLiteral("Вторая карта"));
+    Sel2->SetCaption(QStringLiteral("Вторая карта"));
     Sel2->OnChange = [this](QObject *sender) { Sel2Change(sender); };
 
     sel1Image = place(new TImage(this), "sel1Image", 30, 50, 170, 250);
@@ -46,7 +47,7 @@ PairCombinationsPage::PairCombinationsPage(QWidget *parent, const DataPaths &pat
 
     StaticText1 = place(new TStaticText(this, 15, ControlColor::Maroon, Qt::AlignHCenter),
                         "StaticText1", 216, 48, 297, 201);
-    StaticText1->setAccessibleName(QStringLiteral("Значение сочетания"));
+    Label2->setBuddy(StaticText1);
     setTabOrder(Sel1, Sel2);
     // The table of meanings is read as the window is made, so that no pick waits for it.
     PairTable::builtIn();
@@ -69,7 +70,7 @@ void PairCombinationsPage::Sel1Change(QObject *)
 {
     const int p = Sel1->ItemIndex();
     const int n = p + 1;
-    sel1Image->LoadFromFile(m_paths.cardPicture(n));
+    sel1Image->LoadFromFile(m_paths.cardPicture(n), cardTitle(n));
     Sel2->setEnabled(true);
     if (n == 28 || n == 29) {
         StaticText1->SetText(QString::fromUtf8(PairMeanings::kRefusal));
@@ -82,7 +83,8 @@ void PairCombinationsPage::Sel1Change(QObject *)
 
 void PairCombinationsPage::Sel2Change(QObject *)
 {
-    sel2Image->LoadFromFile(m_paths.cardPicture(Sel2->ItemIndex() + 1));
+    const int n = Sel2->ItemIndex() + 1;
+    sel2Image->LoadFromFile(m_paths.cardPicture(n), cardTitle(n));
     parznach();
 }
 

@@ -3,6 +3,7 @@
 
 #include "pages/TriadsPage.h"
 
+#include "deck/CardNames.h"
 #include "deck/DataPaths.h"
 #include "tables/TriadTable.h"
 #include "toolkit/ControlFont.h"
@@ -19,7 +20,7 @@ TriadsPage::TriadsPage(QWidget *parent, const DataPaths &paths) : TTabSheet(pare
     triadasComboBox->SetText(QStringLiteral("Выберите сочетание:"));
     triadasComboBox->SetDropDownCount(15);
     triadasComboBox->SetItemHeight(13);
-    triadasComboBox->setAccessibleName(QStringLiteral("Сочетание"));
+    triadasComboBox->SetCaption(QStringLiteral("Сочетание карт"));
     triadasComboBox->OnChange = [this](QObject *sender) { triadasComboBoxChange(sender); };
 
     TImage **boxes[] = {&tr1Image, &tr2Image, &tr3Image, &tr4Image};
@@ -34,7 +35,7 @@ TriadsPage::TriadsPage(QWidget *parent, const DataPaths &paths) : TTabSheet(pare
 
     StaticText2 = place(new TStaticText(this, 16, ControlColor::Maroon, Qt::AlignLeft),
                         "StaticText2", 208, 312, 505, 153);
-    StaticText2->setAccessibleName(QStringLiteral("Значение сочетания"));
+    Label3->setBuddy(StaticText2);
     setTabOrder(triadasComboBox, StaticText2);
 }
 
@@ -48,7 +49,7 @@ void TriadsPage::triadasComboBoxChange(QObject *)
     // the boxes after it, and the text, as they were.
     TImage *boxes[] = {tr1Image, tr2Image, tr3Image, tr4Image};
     for (qsizetype i = 0; i < triad->cards.size(); ++i) {
-        boxes[i]->LoadFromFile(m_paths.cardPicture(triad->cards[i]));
+        boxes[i]->LoadFromFile(m_paths.cardPicture(triad->cards[i]), cardTitle(triad->cards[i]));
     }
     // The four-card row's last picture must not stay beside a combination of three.
     if (triad->cards.size() < 4) {

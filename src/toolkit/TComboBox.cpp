@@ -9,6 +9,7 @@
 #include <QAbstractItemView>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
@@ -49,6 +50,20 @@ TComboBox::TComboBox(QWidget *parent) : QComboBox(parent)
     });
     connect(lineEdit(), &QLineEdit::textEdited, this,
             [this](const QString &text) { userEdited(text); });
+}
+
+void TComboBox::SetCaption(const QString &caption)
+{
+    // On Linux Qt names an editable field by the text it holds and lets a label name it
+    // instead; the caption is such a label, out of sight.
+    if (!m_caption) {
+        m_caption = new QLabel(parentWidget());
+        m_caption->setBuddy(this);
+        m_caption->hide();
+    }
+    m_caption->setText(caption);
+    // Elsewhere the field's own name is read.
+    setAccessibleName(caption);
 }
 
 void TComboBox::keyPressEvent(QKeyEvent *event)

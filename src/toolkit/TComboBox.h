@@ -7,6 +7,8 @@
 
 #include <QComboBox>
 
+class QLabel;
+
 // An edit field with a drop-down list.
 //
 // A pick of an entry (a click in the open list, an arrow key in the closed field, or
@@ -40,6 +42,9 @@ public:
     // The lines of a text file become the entries.
     void LoadItemsFromFile(const QString &path);
 
+    // The name assistive technology reads for the field, whatever text it holds.
+    void SetCaption(const QString &caption);
+
     void SetDropDownCount(int count) { setMaxVisibleItems(count); }
     void SetItemHeight(int pixels);
 
@@ -52,4 +57,5 @@ private:
     void selectKeepingText(int index);
 
     bool m_typing = false;
+    QLabel *m_caption = nullptr;
 };

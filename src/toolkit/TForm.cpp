@@ -3,6 +3,8 @@
 
 #include "toolkit/TForm.h"
 
+#include "toolkit/AccessibleFactory.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -12,6 +14,7 @@ TForm::TForm(int clientWidth, int clientHeight, int borderWidth)
                            Qt::WindowCloseButtonHint),
       m_client(new QWidget(this))
 {
+    AccessibleFactory::Install();
     setFixedSize(clientWidth + 2 * borderWidth, clientHeight + 2 * borderWidth);
     m_client->setGeometry(borderWidth, borderWidth, clientWidth, clientHeight);
 }

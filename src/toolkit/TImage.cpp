@@ -3,11 +3,15 @@
 
 #include "toolkit/TImage.h"
 
+#include "toolkit/AccessibleFactory.h"
 #include "toolkit/PictureLoader.h"
 
 #include <QPainter>
 
-TImage::TImage(QWidget *parent) : QWidget(parent) {}
+TImage::TImage(QWidget *parent) : QWidget(parent)
+{
+    AccessibleFactory::Install();
+}
 
 void TImage::SetStretch(bool on)
 {
@@ -21,9 +25,16 @@ void TImage::SetCenter(bool on)
     update();
 }
 
-void TImage::LoadFromFile(const QString &path)
+void TImage::LoadFromFile(const QString &path, const QString &name)
 {
     SetPicture(PictureLoader::load(path));
+    setAccessibleName(name);
+}
+
+void TImage::Clear()
+{
+    SetPicture(QImage());
+    setAccessibleName(QString());
 }
 
 void TImage::SetPicture(const QImage &picture)

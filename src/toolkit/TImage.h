@@ -15,11 +15,12 @@ public:
     void SetStretch(bool on);
     void SetCenter(bool on);
 
-    // Decodes the file with the decoder its extension names; the box's picture changes
-    // only once the whole file has decoded.
-    void LoadFromFile(const QString &path);
+    // Decodes the file with the decoder its extension names; the box's picture, and the
+    // name assistive technology reads for it, change only once the whole file has decoded.
+    void LoadFromFile(const QString &path, const QString &name);
     void SetPicture(const QImage &picture);
-    void Clear() { SetPicture(QImage()); }
+    // No picture, and no name.
+    void Clear();
 
     // A null image when the box holds no picture or a picture with no image.
     const QImage &Picture() const { return m_picture; }

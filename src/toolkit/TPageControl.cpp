@@ -25,6 +25,7 @@ void TPageControl::AddPage(TTabSheet *page, const QString &caption)
     page->setParent(this);
     page->setGeometry(kPageLeft, kPageTop, m_pageWidth, m_pageHeight);
     page->hide();
+    page->setAccessibleName(caption);
     m_pages.push_back(page);
     // The first tab becomes current as it is added, which shows its page.
     m_tabs->addTab(caption);

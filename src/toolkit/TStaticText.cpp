@@ -3,8 +3,10 @@
 
 #include "toolkit/TStaticText.h"
 
+#include "toolkit/AccessibleFactory.h"
 #include "toolkit/ControlFont.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -25,6 +27,7 @@ TStaticText::TStaticText(QWidget *parent, int pixelHeight, const QColor &color,
                          Qt::Alignment horizontal)
     : QLabel(parent)
 {
+    AccessibleFactory::Install();
     setFont(ControlFont::font(pixelHeight));
     QPalette palette = this->palette();
     palette.setColor(QPalette::WindowText, color);
@@ -35,6 +38,20 @@ TStaticText::TStaticText(QWidget *parent, int pixelHeight, const QColor &color,
     // A reader can select and copy the text (a meaning to note down, a wallet number), but
     // the box never becomes a tab stop.
     setTextInteractionFlags(Qt::TextSelectableByMouse);
+}
+
+void TStaticText::SetText(const QString &text)
+{
+    const QString before = this->text();
+    setText(text);
+    // The text is the box's name to assistive technology: both changes are announced, so
+    // that a listener hears the new text, whichever it follows.
+    if (before != text) {
+        QAccessibleEvent renamed(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&renamed);
+        QAccessibleTextUpdateEvent updated(this, 0, before, text);
+        QAccessible::updateAccessibility(&updated);
+    }
 }
 
 QMenu *TStaticText::CreateContextMenu()

@@ -13,7 +13,8 @@ class TStaticText : public QLabel {
 public:
     TStaticText(QWidget *parent, int pixelHeight, const QColor &color, Qt::Alignment horizontal);
 
-    void SetText(const QString &text) { setText(text); }
+    // Replaces the text and tells assistive technology, so that a listener hears the new text.
+    void SetText(const QString &text);
     QString Text() const { return text(); }
 
     // The menu of the right mouse button: copy the selection, select the whole text. The

@@ -3,6 +3,8 @@
 
 #include "toolkit/TTabButtons.h"
 
+#include "toolkit/AccessibleFactory.h"
+
 #include <QMouseEvent>
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
@@ -14,6 +16,7 @@ constexpr int kTextMargin = 16;
 
 TTabButtons::TTabButtons(QWidget *parent) : QTabBar(parent)
 {
+    AccessibleFactory::Install();
     setDrawBase(false);
     setExpanding(false);
     setUsesScrollButtons(false);

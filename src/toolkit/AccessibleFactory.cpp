@@ -1,0 +1,244 @@
+// SPDX-FileCopyrightText: 2026 The Torival developers
+// SPDX-License-Identifier: MIT
+
+#include "toolkit/AccessibleFactory.h"
+
+#include "toolkit/TForm.h"
+#include "toolkit/TImage.h"
+#include "toolkit/TStaticText.h"
+#include "toolkit/TTabButtons.h"
+
+#include <QAccessibleWidget>
+#include <QHash>
+#include <QPointer>
+
+namespace {
+
+// A picture: its name is what it shows ("Карта 3 — Корабль"), empty when it shows nothing.
+class ImageAccessible : public QAccessibleWidget {
+public:
+    explicit ImageAccessible(QWidget *widget) : QAccessibleWidget(widget, QAccessible::Graphic) {}
+};
+
+// A text that is read, not typed: its name is its text, so that a listener hears the meaning
+// itself, and it offers the text to be read piece by piece like any text.
+class StaticTextAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit StaticTextAccessible(TStaticText *text)
+        : QAccessibleWidget(text, QAccessible::StaticText)
+    {
+    }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface) {
+            return static_cast<QAccessibleTextInterface *>(this);
+        }
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        // A blank text is named by its caption instead.
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty() &&
+            !label()->Text().trimmed().isEmpty()) {
+            return label()->Text();
+        }
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.readOnly = true;
+        s.selectableText = true;
+        return s;
+    }
+
+    // The text interface.
+    void selection(int index, int *start, int *end) const override
+    {
+        *start = *end = 0;
+        if (index == 0 && label()->hasSelectedText()) {
+            *start = label()->selectionStart();
+            *end = *start + int(label()->selectedText().size());
+        }
+    }
+    int selectionCount() const override { return label()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int start, int end) override { setSelection(0, start, end); }
+    void removeSelection(int) override { label()->setSelection(0, 0); }
+    void setSelection(int, int start, int end) override
+    {
+        label()->setSelection(start, end - start);
+    }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int start, int end) const override
+    {
+        return label()->Text().mid(start, end - start);
+    }
+    int characterCount() const override { return int(label()->Text().size()); }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint &) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int *start, int *end) const override
+    {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
+
+private:
+    TStaticText *label() const { return static_cast<TStaticText *>(widget()); }
+};
+
+// One tab of the row of tabs: named by its page's caption, selected while its page is in
+// front, and pressed to bring the page to the front.
+class TabAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    TabAccessible(QTabBar *bar, int index) : m_bar(bar), m_index(index) {}
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::ActionInterface
+                   ? static_cast<QAccessibleActionInterface *>(this)
+                   : nullptr;
+    }
+    bool isValid() const override { return m_bar && m_index < m_bar->count(); }
+    QObject *object() const override { return nullptr; }
+    QAccessible::Role role() const override { return QAccessible::PageTab; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        if (!isValid()) {
+            s.invalid = true;
+            return s;
+        }
+        const bool current = m_bar->currentIndex() == m_index;
+        s.focusable = true;
+        s.selectable = true;
+        s.selected = current;
+        s.focused = current && m_bar->hasFocus();
+        s.invisible = !m_bar->isVisible();
+        s.offscreen = !m_bar->isVisible();
+        return s;
+    }
+    QRect rect() const override
+    {
+        if (!isValid() || !m_bar->isVisible()) {
+            return {};
+        }
+        const QRect r = m_bar->tabRect(m_index);
+        return {m_bar->mapToGlobal(r.topLeft()), r.size()};
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        return isValid() && t == QAccessible::Name ? m_bar->tabText(m_index) : QString();
+    }
+    void setText(QAccessible::Text, const QString &) override {}
+    QAccessibleInterface *parent() const override
+    {
+        return QAccessible::queryAccessibleInterface(m_bar.data());
+    }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString &name) override
+    {
+        if (isValid() && name == pressAction()) {
+            m_bar->setCurrentIndex(m_index);
+        }
+    }
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+
+    int index() const { return m_index; }
+
+private:
+    QPointer<QTabBar> m_bar;
+    int m_index;
+};
+
+// The row of tabs: a tab list whose children are the tabs, the front page's tab selected.
+class TabListAccessible : public QAccessibleWidget {
+public:
+    explicit TabListAccessible(QTabBar *bar) : QAccessibleWidget(bar, QAccessible::PageTabList) {}
+    ~TabListAccessible() override
+    {
+        for (const QAccessible::Id id : std::as_const(m_tabs)) {
+            QAccessible::deleteAccessibleInterface(id);
+        }
+    }
+
+    int childCount() const override { return bar()->count(); }
+    QAccessibleInterface *child(int index) const override
+    {
+        if (index < 0 || index >= bar()->count()) {
+            return nullptr;
+        }
+        if (const QAccessible::Id id = m_tabs.value(index)) {
+            return QAccessible::accessibleInterface(id);
+        }
+        auto *tab = new TabAccessible(bar(), index);
+        m_tabs.insert(index, QAccessible::registerAccessibleInterface(tab));
+        return tab;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        const auto *tab = dynamic_cast<const TabAccessible *>(child);
+        return tab && tab->parent() == this ? tab->index() : -1;
+    }
+    QAccessibleInterface *childAt(int x, int y) const override
+    {
+        return child(bar()->tabAt(bar()->mapFromGlobal(QPoint(x, y))));
+    }
+    QAccessibleInterface *focusChild() const override
+    {
+        return bar()->hasFocus() ? child(bar()->currentIndex()) : nullptr;
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && bar()->currentIndex() >= 0) {
+            return bar()->tabText(bar()->currentIndex());
+        }
+        return QAccessibleWidget::text(t);
+    }
+
+private:
+    QTabBar *bar() const { return static_cast<QTabBar *>(widget()); }
+
+    mutable QHash<int, QAccessible::Id> m_tabs;
+};
+
+QAccessibleInterface *factory(const QString &, QObject *object)
+{
+    // The toolkit's controls carry no meta-object of their own, so Qt knows them only by
+    // their Qt base classes: they are told apart here by their own type.
+    if (auto *text = dynamic_cast<TStaticText *>(object)) {
+        return new StaticTextAccessible(text);
+    }
+    if (auto *image = dynamic_cast<TImage *>(object)) {
+        return new ImageAccessible(image);
+    }
+    if (auto *tabs = dynamic_cast<TTabButtons *>(object)) {
+        return new TabListAccessible(tabs);
+    }
+    // A window of its own, as readers announce it when it comes to the front.
+    if (auto *form = dynamic_cast<TForm *>(object)) {
+        return new QAccessibleWidget(form, QAccessible::Window);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void AccessibleFactory::Install()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(factory);
+        return true;
+    }();
+    (void)installed;
+}

@@ -1,0 +1,288 @@
+# SPDX-FileCopyrightText: 2026 The Torival developers
+# SPDX-License-Identifier: MIT
+
+"""Reads the running program through the accessibility tree, as a screen reader does.
+
+    accessibility.py <pid> <window-id> <artifacts-dir> <repository>
+
+The program runs on an X server with the accessibility bus of a D-Bus session; the picks are
+made with the keyboard (xdotool), and what the tree says after each is checked against the
+data files of the repository. The whole tree is dumped into the artifacts folder.
+"""
+
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+pid, window, artifacts, repository = int(sys.argv[1]), sys.argv[2], sys.argv[3], sys.argv[4]
+
+passed = failed = 0
+
+
+def check(what, ok, detail=""):
+    global passed, failed
+    if ok:
+        passed += 1
+        print(f"ok   - {what}")
+    else:
+        failed += 1
+        print(f"FAIL - {what}" + (f": {detail}" if detail else ""))
+
+
+def pump(seconds):
+    """Lets the accessibility events in, for a while."""
+    context = GLib.MainContext.default()
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        while context.pending():
+            context.iteration(False)
+        time.sleep(0.02)
+
+
+def keys(*names):
+    subprocess.run(["xdotool", "key", "--clearmodifiers", *names], check=True)
+    pump(0.6)
+
+
+def find_application():
+    for _ in range(100):
+        desktop = pyatspi.Registry.getDesktop(0)
+        for application in desktop:
+            try:
+                if application is not None and application.get_process_id() == pid:
+                    return application
+            except Exception:
+                pass
+        time.sleep(0.1)
+    return None
+
+
+def children(node):
+    return [node.getChildAtIndex(i) for i in range(node.childCount)]
+
+
+def walk(node):
+    yield node
+    for child in children(node):
+        yield from walk(child)
+
+
+def role(node):
+    return node.getRoleName()
+
+
+def text_of(node):
+    try:
+        text = node.queryText()
+        return text.getText(0, text.characterCount)
+    except NotImplementedError:
+        return None
+
+
+def states(node):
+    return {pyatspi.stateToString(s) for s in node.getState().getStates()}
+
+
+def relation_targets(node, kind):
+    return [r.getTarget(i).name for r in node.getRelationSet() if r.getRelationType() == kind
+            for i in range(r.getNTargets())]
+
+
+def labelled_by(node):
+    return relation_targets(node, pyatspi.RELATION_LABELLED_BY)
+
+
+def dump(node, out, depth=0):
+    line = f"{'  ' * depth}[{role(node)}] {node.name!r}"
+    text = text_of(node)
+    if text:
+        line += f" text={text[:100]!r}"
+    tags = sorted(states(node) & {"selected", "focused", "showing"})
+    if tags:
+        line += f" {tags}"
+    labels = labelled_by(node)
+    if labels:
+        line += f" labelled-by={labels}"
+    out.write(line + "\n")
+    for child in children(node):
+        dump(child, out, depth + 1)
+
+
+def page(application, caption):
+    """The filler that holds a page's controls, found by its name."""
+    for node in walk(application):
+        if role(node) == "filler" and node.name == caption:
+            return node
+    return None
+
+
+def controls(container, wanted_role):
+    return [n for n in walk(container) if role(n) == wanted_role]
+
+
+def combo_labelled(container, caption):
+    return [n for n in controls(container, "combo box") if caption in labelled_by(n)]
+
+
+def data_file(relative):
+    with open(f"{repository}/cards/{relative}", "rb") as f:
+        return f.read().decode("cp1251")
+
+
+def pair_meaning(first, second):
+    with open(f"{repository}/src/tables/pairs/{first:02d}.tsv", encoding="utf-8") as f:
+        for line in f:
+            if not line.startswith("#"):
+                r, c, meaning = line.rstrip("\n").split("\t", 2)
+                if int(r) == first and int(c) == second:
+                    return meaning
+    return None
+
+
+def triad_meaning(position):
+    with open(f"{repository}/src/tables/triads.tsv", encoding="utf-8") as f:
+        for line in f:
+            if not line.startswith("#") and line.split("\t")[0] == str(position):
+                return line.rstrip("\n").split("\t")[3]
+    return None
+
+
+def card_names():
+    return data_file("list.txt").split("\r\n")[:36]
+
+
+# Changes of a name or a text that reach the bus: a listener hears them without looking.
+heard = []
+
+
+def listen(event):
+    heard.append((event.type, event.source.name if event.source else None))
+
+
+pyatspi.Registry.registerEventListener(
+    listen, "object:property-change:accessible-name", "object:text-changed")
+
+application = find_application()
+if application is None:
+    print("FAIL - the program never appeared on the accessibility bus")
+    sys.exit(1)
+names = card_names()
+
+with open(f"{artifacts}/accessibility-tree.txt", "w") as out:
+    dump(application, out)
+
+captions = ["Знакомство с системой Ториваль", "Значения карт", "Парные сочетания карт",
+            "Кармическое значение триад", "О программе"]
+frames = [n for n in children(application) if role(n) == "frame"]
+check("the window is a frame named by its title",
+      [f.name for f in frames] == ["Справочник по картам Ториваль"], [f.name for f in frames])
+
+tab_lists = [n for n in walk(application) if role(n) == "page tab list"]
+tabs = children(tab_lists[0]) if len(tab_lists) == 1 else []
+
+
+def selected_tabs():
+    return [t.name for t in tabs if "selected" in states(t)]
+
+
+check("one page tab list with the five page tabs in order",
+      [role(t) for t in tabs] == ["page tab"] * 5 and [t.name for t in tabs] == captions,
+      [(role(t), t.name) for t in tabs])
+check("the front page's tab is selected, and only it", selected_tabs() == [captions[0]],
+      selected_tabs())
+
+introduction = page(application, captions[0])
+portrait = [n.name for n in controls(introduction, "image")]
+check("the portrait is an image with its name", portrait == ["Портрет Аделаиды Марии Ториваль"],
+      portrait)
+memos = [n for n in controls(introduction, "text") if n.name == captions[0]]
+first_line = data_file("info.txt").split("\r\n")[0]
+check("the introduction is a text named by its page, read as text",
+      len(memos) == 1 and (text_of(memos[0]) or "").startswith(first_line),
+      (text_of(memos[0]) or "")[:60] if memos else "no such text")
+
+subprocess.run(["xdotool", "windowactivate", "--sync", window], check=False)
+pump(0.5)
+
+# The card page: typing a number in the list picks the card.
+keys("ctrl+Tab")
+check("Ctrl+Tab selects the second tab", selected_tabs() == [captions[1]], selected_tabs())
+cards = page(application, captions[1])
+check("the card list is labelled «Карта»", len(combo_labelled(cards, "Карта")) == 1)
+subprocess.run(["xdotool", "type", "--delay", "80", "3"], check=True)
+pump(1.0)
+pictures = [n.name for n in controls(cards, "image")]
+check("the card's picture is named after the card it shows",
+      pictures == [f"Карта 3 — {names[2]}"], pictures)
+description = [n for n in controls(cards, "text") if n.name == "Описание карты"]
+check("the description is read as text",
+      len(description) == 1 and (text_of(description[0]) or "").startswith("Символ"),
+      [text_of(d)[:40] for d in description])
+
+# The pair page: arrow keys pick in the two lists; the meaning is read as text.
+keys("ctrl+Tab")
+pairs = page(application, captions[2])
+first, second = combo_labelled(pairs, "Первая карта"), combo_labelled(pairs, "Вторая карта")
+check("the two card lists are labelled «Первая карта» and «Вторая карта»",
+      len(first) == 1 and len(second) == 1)
+keys("Down", "Down", "Down")
+keys("Tab")
+heard.clear()
+keys("Down", "Down")
+pump(1.0)
+expected = pair_meaning(3, 2)
+meanings = [n for n in controls(pairs, "label") if "Значение сочетания" in labelled_by(n)]
+check("the pair's meaning, labelled by its caption, is read by name and as text",
+      len(meanings) == 1 and meanings[0].name == expected and text_of(meanings[0]) == expected,
+      [(m.name, text_of(m)) for m in meanings] + [expected])
+pictures = sorted(n.name for n in controls(pairs, "image"))
+check("the two pictures are named after their cards",
+      pictures == sorted([f"Карта 3 — {names[2]}", f"Карта 2 — {names[1]}"]), pictures)
+check("the new meaning was announced on the bus",
+      any(source == expected for _, source in heard), heard[-6:])
+
+# The Triads page: an arrow key picks the first combination.
+keys("ctrl+Tab")
+triads = page(application, captions[3])
+check("the combination list is labelled «Сочетание карт»",
+      len(combo_labelled(triads, "Сочетание карт")) == 1)
+heard.clear()
+keys("Down")
+pump(1.0)
+expected = triad_meaning(0)
+meanings = [n for n in controls(triads, "label") if "Значение сочетания:" in labelled_by(n)]
+check("the triad's meaning, labelled by its caption, is read by name and as text",
+      len(meanings) == 1 and meanings[0].name == expected and text_of(meanings[0]) == expected,
+      [(m.name, text_of(m)) for m in meanings] + [expected])
+pictures = [n.name for n in controls(triads, "image")]
+check("the pictures are named after the combination's cards, the fourth box unnamed",
+      pictures == [f"Карта 1 — {names[0]}", f"Карта 18 — {names[17]}",
+                   f"Карта 27 — {names[26]}", ""], pictures)
+check("the new meaning was announced on the bus",
+      any(source == expected for _, source in heard), heard[-6:])
+
+# The About page: the note is read as text.
+keys("ctrl+Tab")
+check("Ctrl+Tab brings the last tab to the front", selected_tabs() == [captions[4]],
+      selected_tabs())
+about = page(application, captions[4])
+notes = [n for n in controls(about, "label") if "Благодарю за интерес" in (text_of(n) or "")]
+check("the About note is read as text and by name",
+      len(notes) == 1 and notes[0].name == text_of(notes[0]),
+      [n.name[:40] for n in controls(about, "label")])
+# The About page has nothing to focus, so the keyboard stays on the row of tabs.
+check("the keyboard is on the row of tabs", "focused" in states(tab_lists[0]))
+keys("Left")
+check("the left arrow on the tabs selects the tab before", selected_tabs() == [captions[3]],
+      selected_tabs())
+keys("ctrl+shift+Tab")
+check("Ctrl+Shift+Tab goes back a tab", selected_tabs() == [captions[2]], selected_tabs())
+
+with open(f"{artifacts}/accessibility-tree-after.txt", "w") as out:
+    dump(application, out)
+
+print(f"{passed} passed, {failed} failed")
+sys.exit(0 if failed == 0 else 1)

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Torival developers
+# SPDX-License-Identifier: MIT
+
+# What a screen reader hears: the real program on a private X server, inside a D-Bus session
+# with the accessibility bus, read through the accessibility tree by accessibility.py. The
+# dumps of the tree stay in the artifacts folder.
+#
+#   accessibility.sh <path-to-torival-binary> <artifacts-dir>
+set -euo pipefail
+
+if [[ $# -ne 2 ]]; then
+    echo "usage: $0 <path-to-torival-binary> <artifacts-dir>" >&2
+    exit 2
+fi
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/lib.sh"
+binary=$(readlink -f "$1")
+e2e_start "$2" dbus-run-session /usr/bin/python3
+[[ -x /usr/libexec/at-spi-bus-launcher ]] || abort "at-spi2-core is not installed"
+
+# The session's bus and its accessibility bus end with the session.
+rc=0
+dbus-run-session -- bash "$here/accessibility-session.sh" "$binary" "$art" "$tmp" \
+    2>>"$art/dbus.log" || rc=$?
+finished=yes # the session reports its own checks
+exit $rc
