@@ -4,7 +4,11 @@
 
 # Times the program against its aims and prints one report.
 #
-#   bash bench/run.sh [build-dir]      (default: /work/main/build)
+#   bash bench/run.sh [build-dir [baseline-build-dir]]      (default: the repository's build)
+#
+# With a baseline (a build of an earlier commit, with its bench programs), that build is
+# measured in the same run, its start-ups alternating with the others', so that a change can
+# be judged against what it changed.
 #
 # Builds nothing: the build directory must already hold torival, minimal_window,
 # startup_bench and bench_cardsview in bin/ (configure with -DTORIVAL_BUILD_BENCH=ON; the
@@ -14,14 +18,17 @@
 set -euo pipefail
 
 BUILD=$(readlink -f "${1:-$(dirname "$0")/../build}")
+BASELINE=${2:+$(readlink -f "$2")}
 REPO=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BIN=$BUILD/bin
 RUNS=30
 CARDS=300
 
-for program in torival minimal_window startup_bench bench_cardsview; do
-    if [[ ! -x $BIN/$program ]]; then
-        echo "run.sh: $BIN/$program is missing; build with -DTORIVAL_BUILD_BENCH=ON first" >&2
+for program in torival minimal_window startup_bench bench_cardsview \
+    ${BASELINE:+$BASELINE/bin/torival $BASELINE/bin/bench_cardsview}; do
+    [[ $program == /* ]] || program=$BIN/$program
+    if [[ ! -x $program ]]; then
+        echo "run.sh: $program is missing; build with -DTORIVAL_BUILD_BENCH=ON first" >&2
         exit 1
     fi
 done
@@ -61,33 +68,11 @@ start_xvfb() {
     return 1
 }
 
-# The program as it ships: the executable with its data folder beside it. The repository's
-# data folder may still lack the introduction; a stand-in of the real one's size and kind
-# (about 12 KB of Windows-1251 prose with CR LF line ends) takes its place.
-lay_out_program() {
-    local app=$WORK/app
-    mkdir -p "$app"
-    cp "$BIN/torival" "$app/torival"
-    cp -r "$REPO/cards" "$app/cards"
-    if [[ ! -f $app/cards/info.txt ]]; then
-        local utf8=$WORK/info.utf8
-        : >"$utf8"
-        while [[ $(iconv -f UTF-8 -t CP1251 "$utf8" | wc -c) -lt 12288 ]]; do
-            cat >>"$utf8" <<'TEXT'
-Колода Ториваль состоит из тридцати шести карт, и у каждой из них есть собственное имя, картинка и толкование. Гадание по ней не требует особой подготовки: достаточно спокойно сосредоточиться на вопросе и выложить карты в том порядке, в каком они легли в руку.
-Аделаида Мария Ториваль собирала значения карт много лет, записывая их со слов тех, кто гадал до неё, и сверяя с тем, что сбывалось. Её тетради сохранились не полностью, но основные толкования дошли до нас без изменений.
-Каждая карта может рассматриваться отдельно, в паре с соседней или в тройке, которую Ториваль называла триадой. Значение пары не равно сумме значений двух карт: порядок важен, и первая карта задаёт тон второй.
-Начинающим советуют сначала выучить значения отдельных карт, затем перейти к парным сочетаниям и только потом — к триадам, где смысл складывается из трёх голосов и требует внимания к мелочам.
-TEXT
-        done
-        iconv -f UTF-8 -t CP1251 "$utf8" | sed 's/$/\r/' >"$app/cards/info.txt"
-    fi
-    for file in info.txt list.txt; do
-        if [[ ! -f $app/cards/$file ]]; then
-            echo "run.sh: the data folder lacks $file" >&2
-            exit 1
-        fi
-    done
+# The program as it ships: the executable with the repository's data folder beside it.
+lay_out_program() { # lay_out_program <executable> <folder>
+    mkdir -p "$2"
+    cp "$1" "$2/torival"
+    cp -r "$REPO/cards" "$2/cards"
 }
 
 # Reads key=value from a results line.
@@ -100,7 +85,8 @@ verdict() {
 }
 
 start_xvfb
-lay_out_program
+lay_out_program "$BIN/torival" "$WORK/app"
+if [[ -n $BASELINE ]]; then lay_out_program "$BASELINE/bin/torival" "$WORK/baseline"; fi
 export DISPLAY=:$DISPLAY_NUMBER
 # The platform is chosen by each program: xcb for start-up, offscreen for the card view.
 unset QT_QPA_PLATFORM
@@ -109,13 +95,24 @@ export XDG_RUNTIME_DIR=$WORK/runtime
 mkdir -m 0700 "$XDG_RUNTIME_DIR"
 
 # Both in one go: their runs alternate, so that other work on the machine weighs on both.
-"$BIN/startup_bench" "$RUNS" "$WORK/app/torival" "$BIN/minimal_window" >"$WORK/startup.txt"
+"$BIN/startup_bench" "$RUNS" "$WORK/app/torival" "$BIN/minimal_window" \
+    ${BASELINE:+"$WORK/baseline/torival"} >"$WORK/startup.txt"
 awk '/^program: /{ block++ } block == 1' "$WORK/startup.txt" >"$WORK/startup_torival.txt"
 awk '/^program: /{ block++ } block == 2' "$WORK/startup.txt" >"$WORK/startup_minimal.txt"
-"$BIN/bench_cardsview" "$CARDS" >"$WORK/cardsview.txt" 2>"$WORK/cardsview.err" || {
-    cat "$WORK/cardsview.err" >&2
-    exit 1
+awk '/^program: /{ block++ } block == 3' "$WORK/startup.txt" >"$WORK/startup_baseline.txt"
+cardsview() { # cardsview <bench_cardsview> <output>
+    "$1" "$CARDS" >"$2" 2>"$WORK/cardsview.err" || {
+        cat "$WORK/cardsview.err" >&2
+        exit 1
+    }
 }
+cardsview "$BIN/bench_cardsview" "$WORK/cardsview.txt"
+if [[ -n $BASELINE ]]; then
+    # Turn and turn about, twice, so that a drift of the machine weighs on both alike.
+    cardsview "$BASELINE/bin/bench_cardsview" "$WORK/cardsview_baseline.txt"
+    cardsview "$BIN/bench_cardsview" "$WORK/cardsview2.txt"
+    cardsview "$BASELINE/bin/bench_cardsview" "$WORK/cardsview_baseline2.txt"
+fi
 
 window=$(sed -n 's/^window: //p' "$WORK/startup_torival.txt")
 t_min=$(field min_ms "$WORK/startup_torival.txt")
@@ -162,3 +159,19 @@ echo "  PictureLoader::load + TextFile::read, $CARDS cards."
 echo
 echo "--- bench_cardsview ---"
 cat "$WORK/cardsview.txt"
+
+if [[ -n $BASELINE ]]; then
+    mean2() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.0f", (a + b) / 2 }'; }
+    o_med=$(field median_ms "$WORK/startup_baseline.txt")
+    c1=$(field cardsview_median_us "$WORK/cardsview2.txt")
+    c_med=$(mean2 "$a_med" "$c1")
+    d0=$(field cardsview_median_us "$WORK/cardsview_baseline.txt")
+    d1=$(field cardsview_median_us "$WORK/cardsview_baseline2.txt")
+    d_med=$(mean2 "$d0" "$d1")
+    echo
+    echo "--- against the baseline $BASELINE ---"
+    printf '%-34s %14s %14s %8s\n' "" "program" "baseline" "ratio"
+    printf '%-34s %14s %14s %8s\n' "start-up, median (ms)" "$t_med" "$o_med" "$(ratio "$t_med" "$o_med")"
+    printf '%-34s %14s %14s %8s\n' "card view, median (us), 2 runs" "$c_med" "$d_med" "$(ratio "$c_med" "$d_med")"
+    echo "  (card view: $a_med and $c1 us for the program, $d0 and $d1 us for the baseline)"
+fi

@@ -35,7 +35,6 @@ class GifDecoderTest : public QObject {
 
 private slots:
     void decodesCanvasAndColours();
-    void registeredForGifExtension();
     void firstFrameOfAnAnimation();
     void interlacedRowsLandInPlace();
     void localMapWinsOverGlobal();
@@ -81,15 +80,6 @@ void GifDecoderTest::decodesCanvasAndColours()
     QCOMPARE(image.pixel(2, 0), rgb(Qt::blue));
     QCOMPARE(image.pixel(0, 1), rgb(Qt::blue));
     QCOMPARE(image.pixel(2, 1), rgb(Qt::red));
-}
-
-void GifDecoderTest::registeredForGifExtension()
-{
-    QCOMPARE(PictureLoader::description(QStringLiteral("gif")),
-             QStringLiteral("CompuServe GIF Image"));
-    QCOMPARE(PictureLoader::description(QStringLiteral("GIF")),
-             QStringLiteral("CompuServe GIF Image"));
-    QCOMPARE(PictureLoader::description(QStringLiteral("jpg")), QString());
 }
 
 void GifDecoderTest::firstFrameOfAnAnimation()

@@ -11,8 +11,6 @@ class ReadOnlyFile;
 // on the file's canvas. A 0-byte file is a picture with no image (a null QImage).
 namespace GifDecoder {
 
-inline constexpr const char *kDescription = "CompuServe GIF Image";
-
 // A canvas or first image larger than this is refused before anything is allocated.
 inline constexpr qint64 kMaxPixels = 16 * 1024 * 1024;
 

@@ -16,12 +16,11 @@ namespace {
 
 struct Format {
     const char *extension;
-    const char *description;
     QImage (*decode)(ReadOnlyFile &);
 };
 
 constexpr std::array kFormats = {
-    Format{"gif", GifDecoder::kDescription, GifDecoder::decode},
+    Format{"gif", GifDecoder::decode},
 };
 
 const Format *formatFor(const QString &extension)
@@ -64,12 +63,6 @@ QImage loadBuiltInJpeg(const QString &resource)
             QStringLiteral("Cannot open file \"%1\". %2").arg(resource, file.errorString()));
     }
     return JpegDecoder::decode(file.readAll()).image;
-}
-
-QString description(const QString &extension)
-{
-    const Format *format = formatFor(extension);
-    return format ? QString::fromLatin1(format->description) : QString();
 }
 
 } // namespace PictureLoader

@@ -15,7 +15,4 @@ QImage load(const QString &path);
 // A JPEG picture built into the program (a Qt resource path).
 QImage loadBuiltInJpeg(const QString &resource);
 
-// The description of the decoder registered for an extension, empty if there is none.
-QString description(const QString &extension);
-
 } // namespace PictureLoader

@@ -6,10 +6,9 @@
 #
 #   run.sh <path-to-torival-binary> <artifacts-dir>
 #
-# The program is copied into a scratch folder together with a data folder: the repository's
-# cards/ plus generated stand-ins for any introduction, picture or description file the
-# repository does not have yet. It is then started from another working directory, driven
-# with xdotool and judged from screenshots, which stay in the artifacts folder.
+# The program is copied into a scratch folder together with the repository's data folder,
+# started from another working directory, driven with xdotool and judged from screenshots,
+# which stay in the artifacts folder.
 set -euo pipefail
 
 if [[ $# -ne 2 ]]; then
@@ -21,54 +20,18 @@ binary=$(readlink -f "$1")
 repo_cards=$(readlink -f "$(dirname "$0")/../../cards")
 [[ -x $binary ]] || { echo "FAIL: $binary is not an executable" >&2; exit 2; }
 [[ -d $repo_cards ]] || { echo "FAIL: no data folder at $repo_cards" >&2; exit 2; }
-e2e_start "$2" xprop iconv
+e2e_start "$2" xprop
 
 # The picture box on the card meanings page, in page coordinates.
 readonly KARTA_X=8 KARTA_Y=32 KARTA_W=329 KARTA_H=430
 
 # --- The program's folder -----------------------------------------------------------------
 
-cp1251_crlf() { printf '%s\r\n' "$@" | iconv -f UTF-8 -t CP1251; }
-
-# hue_rgb <card>: a strong colour per card, hues 10 degrees apart, as "r,g,b".
-hue_rgb() {
-    local h=$(((($1 - 1) * 10) % 360))
-    local f=$(((h % 60) * 255 / 60))
-    case $((h / 60)) in
-        0) echo "255,$f,0" ;;
-        1) echo "$((255 - f)),255,0" ;;
-        2) echo "0,255,$f" ;;
-        3) echo "0,$((255 - f)),255" ;;
-        4) echo "$f,0,255" ;;
-        *) echo "255,0,$((255 - f))" ;;
-    esac
-}
-
+# The program as it ships: the executable with the repository's data folder beside it.
 make_app_folder() {
-    local app=$1 n
-    local -a draw=()
-    mkdir -p "$app"
-    cp "$binary" "$app/torival"
-    cp -r "$repo_cards" "$app/cards"
-    mkdir -p "$app/cards/img" "$app/cards/des"
-    [[ -e $app/cards/info.txt ]] ||
-        cp1251_crlf "Знакомство с системой Ториваль" "" \
-            "Колода Ториваль состоит из тридцати шести карт." \
-            "Каждая карта имеет своё значение, а пары и тройки карт дополняют его." \
-            >"$app/cards/info.txt"
-    for n in $(seq 36); do
-        [[ -e $app/cards/des/$n.txt ]] ||
-            cp1251_crlf "Карта $n." "" \
-                "Значение карты номер $n: перемены, встречи и дорога." \
-                "Строка $n для проверки вывода описания." \
-                >"$app/cards/des/$n.txt"
-        # A coloured card with a white disc; undithered, since dithering makes GIFs slow to write.
-        [[ -e $app/cards/img/$n.gif ]] ||
-            draw+=(\( -size 330x430 "xc:rgb($(hue_rgb "$n"))" -fill white -stroke black
-                -strokewidth 4 -draw "circle 165,215 165,$((260 + n * 3))" +dither -colors 16
-                -write "gif:$app/cards/img/$n.gif" \) +delete)
-    done
-    if ((${#draw[@]})); then convert "${draw[@]}" -size 1x1 xc:none null:; fi
+    mkdir -p "$1"
+    cp "$binary" "$1/torival"
+    cp -r "$repo_cards" "$1/cards"
 }
 
 russian=no
