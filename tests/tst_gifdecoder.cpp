@@ -46,6 +46,12 @@ private slots:
     void absurdSizesAreRefused_data();
     void absurdSizesAreRefused();
     void signatureIgnoresLetterCase();
+    void boundOfPixels_data();
+    void boundOfPixels();
+    void nothingAfterTheFirstImageIsRead_data();
+    void nothingAfterTheFirstImageIsRead();
+    void boundOfBytesBeforeTheImage();
+    void dearestCompressionDecodes();
 
 private:
     QImage decode(const QByteArray &bytes);
@@ -192,6 +198,73 @@ void GifDecoderTest::signatureIgnoresLetterCase()
     QCOMPARE(decode(bytes).pixel(0, 0), rgb(Qt::red));
     bytes.replace(0, 6, "GiF87a");
     QCOMPARE(decode(bytes).pixel(1, 1), rgb(Qt::red));
+}
+
+void GifDecoderTest::boundOfPixels_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("refused");
+    // 1024 x 640 is the bound: 655,360 pixels.
+    QTest::newRow("image at the bound") << GifWriter::solid(1024, 640, Qt::red) << false;
+    QTest::newRow("image a row beyond") << GifWriter::solid(1024, 641, Qt::red) << true;
+    QByteArray canvas =
+        GifWriter::write({1024, 641, {Qt::red}, {{QRect(0, 0, 2, 2), {0, 0, 0, 0}}}});
+    QTest::newRow("canvas a row beyond, small image") << canvas << true;
+    QTest::newRow("no canvas size, image beyond by its place")
+        << GifWriter::write({0, 0, {Qt::red}, {{QRect(1024, 639, 1, 1), {0}}}}) << true;
+}
+
+void GifDecoderTest::boundOfPixels()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, refused);
+    if (refused) {
+        QCOMPARE(failure(bytes), QStringLiteral("Failed to allocate required memory"));
+    } else {
+        QCOMPARE(decode(bytes).size(), QSize(1024, 640));
+    }
+}
+
+void GifDecoderTest::nothingAfterTheFirstImageIsRead_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray one = GifWriter::solid(4, 4, Qt::blue);
+    QCOMPARE(one.back(), ';');
+    QTest::newRow("garbage instead of the trailer") << one.chopped(1) + QByteArray(100000, '\x99');
+    Frame first{QRect(0, 0, 4, 4), filled(16, 0)};
+    Frame second{QRect(0, 0, 4, 4), filled(16, 1)};
+    const QByteArray two = GifWriter::write({4, 4, {Qt::blue, Qt::red}, {first, second}});
+    QTest::newRow("second frame cut short") << two.chopped(12);
+}
+
+void GifDecoderTest::nothingAfterTheFirstImageIsRead()
+{
+    QFETCH(QByteArray, bytes);
+    const QImage image = decode(bytes);
+    QCOMPARE(image.size(), QSize(4, 4));
+    QCOMPARE(image.pixel(3, 3), rgb(Qt::blue));
+}
+
+void GifDecoderTest::boundOfBytesBeforeTheImage()
+{
+    // A comment of any length may come before the image; 4 MiB are read at the most.
+    const auto withComment = [](qsizetype length) {
+        return GifWriter::write(
+            {2, 2, {Qt::green}, {{QRect(0, 0, 2, 2), {0, 0, 0, 0}}}, QByteArray(length, 'x')});
+    };
+    QCOMPARE(decode(withComment(1024 * 1024)).pixel(1, 1), rgb(Qt::green));
+    QCOMPARE(failure(withComment(5 * 1024 * 1024)),
+             QStringLiteral("Failed to allocate required memory"));
+}
+
+void GifDecoderTest::dearestCompressionDecodes()
+{
+    // A code-table reset before every pixel: pixel i has colour index i % 256.
+    const QImage image = decode(GifWriter::worstCase(64, 48));
+    QCOMPARE(image.size(), QSize(64, 48));
+    QCOMPARE(image.pixel(0, 0), qRgb(0, 255, 0));
+    QCOMPARE(image.pixel(5, 0), qRgb(5, 250, 2));
+    QCOMPARE(image.pixel(63, 47), qRgb(255, 0, 127));
 }
 
 QTEST_MAIN(GifDecoderTest)

@@ -10,6 +10,8 @@
 #include <QtTest>
 
 #include <cstdio>
+#include <cstdlib>
+#include <vector>
 
 #include <jpeglib.h>
 // jerror.h builds its enum of message codes from JMESSAGE lines.
@@ -23,6 +25,59 @@ QByteArray jpegOf(const QImage &image)
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "JPEG", 90);
+    return bytes;
+}
+
+// A small progressive greyscale JPEG written by the library itself, by a scan script of our
+// own: every AC coefficient in a band of its own, brought in `steps` successive bits (one
+// DC scan, then 63 x steps).
+QByteArray progressive(int steps)
+{
+    jpeg_compress_struct info;
+    jpeg_error_mgr errors;
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char *out = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &out, &size);
+    info.image_width = 16;
+    info.image_height = 16;
+    info.input_components = 1;
+    info.in_color_space = JCS_GRAYSCALE;
+    jpeg_set_defaults(&info);
+    std::vector<jpeg_scan_info> scans{{1, {0, 0, 0, 0}, 0, 0, 0, 0}};
+    for (int k = 1; k <= 63; ++k) {
+        scans.push_back({1, {0, 0, 0, 0}, k, k, 0, steps - 1});
+        for (int bit = steps - 1; bit > 0; --bit) {
+            scans.push_back({1, {0, 0, 0, 0}, k, k, bit, bit - 1});
+        }
+    }
+    info.scan_info = scans.data();
+    info.num_scans = int(scans.size());
+    jpeg_start_compress(&info, TRUE);
+    std::vector<JSAMPLE> row(16);
+    while (info.next_scanline < info.image_height) {
+        for (int x = 0; x < 16; ++x) {
+            row[size_t(x)] = JSAMPLE((x * 16 + int(info.next_scanline) * 7) % 256);
+        }
+        JSAMPROW rows[] = {row.data()};
+        jpeg_write_scanlines(&info, rows, 1);
+    }
+    jpeg_finish_compress(&info);
+    const QByteArray bytes(reinterpret_cast<const char *>(out), qsizetype(size));
+    jpeg_destroy_compress(&info);
+    std::free(out);
+    return bytes;
+}
+
+// The same stream with another size declared in its frame header.
+QByteArray declaring(QByteArray bytes, int width, int height)
+{
+    const qsizetype frame = bytes.indexOf("\xFF\xC0");
+    bytes[frame + 5] = char(height >> 8);
+    bytes[frame + 6] = char(height & 0xFF);
+    bytes[frame + 7] = char(width >> 8);
+    bytes[frame + 8] = char(width & 0xFF);
     return bytes;
 }
 
@@ -47,6 +102,7 @@ private slots:
     void builtInPictures();
     void faults_data();
     void faults();
+    void progressiveWithinItsBound();
 };
 
 void JpegDecoderTest::decodesColourPicture()
@@ -102,6 +158,21 @@ void JpegDecoderTest::faults_data()
     QTest::newRow("not a JPEG") << QByteArray("GIF89a and so on") << int(JERR_NO_SOI);
     QTest::newRow("truncated in the scan") << good.left(good.size() * 3 / 4) << int(JWRN_JPEG_EOF);
     QTest::newRow("truncated before the scan") << good.left(200) << int(JERR_SOF_NO_SOS);
+    // The declared size is refused before anything is allocated for it.
+    QTest::newRow("declares 65500 x 65500")
+        << declaring(good, 65500, 65500) << int(JERR_IMAGE_TOO_BIG);
+    QTest::newRow("declares a row beyond the bound")
+        << declaring(good, 1024, 641) << int(JERR_IMAGE_TOO_BIG);
+    // 1 + 63 x 4 scans, each a pass over the whole picture.
+    QTest::newRow("too many scans") << progressive(4) << int(JERR_BAD_PROGRESSION);
+}
+
+void JpegDecoderTest::progressiveWithinItsBound()
+{
+    // 1 + 63 scans.
+    const JpegDecoder::Picture picture = JpegDecoder::decode(progressive(1));
+    QCOMPARE(picture.image.size(), QSize(16, 16));
+    QCOMPARE(picture.components, 1);
 }
 
 void JpegDecoderTest::faults()

@@ -18,6 +18,9 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -46,6 +49,8 @@ private slots:
     void missingFileNamesFullPath();
     void lockedFileDoesNotOpen();
     void directoryDoesNotOpen();
+    void onlyRegularFilesAreData_data();
+    void onlyRegularFilesAreData();
     void badPictures_data();
     void badPictures();
     void emptyPictureShowsNothing();
@@ -121,6 +126,64 @@ void LoadErrorsTest::directoryDoesNotOpen()
     const QString path = m_folder.file(QStringLiteral("cards/img/5.gif"));
     QCOMPARE(shown([&] { image.LoadFromFile(path, QString()); }),
              QStringList{QStringLiteral("Cannot open file \"%1\". %2.").arg(path, reason(EISDIR))});
+}
+
+void LoadErrorsTest::onlyRegularFilesAreData_data()
+{
+    QTest::addColumn<QString>("relative");
+    QTest::addColumn<QString>("kind");
+    for (const char *kind : {"fifo", "socket", "device"}) {
+        QTest::addRow("description, %s", kind) << QStringLiteral("cards/des/5.txt") << kind;
+        QTest::addRow("picture, %s", kind) << QStringLiteral("cards/img/5.gif") << kind;
+        QTest::addRow("card list, %s", kind) << QStringLiteral("cards/list.txt") << kind;
+    }
+}
+
+void LoadErrorsTest::onlyRegularFilesAreData()
+{
+    QFETCH(QString, relative);
+    QFETCH(QString, kind);
+    const DataFolder folder;
+    const QString path = folder.file(relative);
+    const QByteArray name = QFile::encodeName(path);
+    QDir().mkpath(QFileInfo(path).path());
+    int held = -1;
+    if (kind == QStringLiteral("fifo")) {
+        // A writer holds the FIFO open and never writes: a read from it would wait for ever.
+        QVERIFY(::mkfifo(name.constData(), 0600) == 0);
+        held = ::open(name.constData(), O_RDWR | O_NONBLOCK);
+        QVERIFY(held >= 0);
+    } else if (kind == QStringLiteral("socket")) {
+        held = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        QVERIFY(size_t(name.size()) < sizeof address.sun_path);
+        std::strcpy(address.sun_path, name.constData());
+        QVERIFY(::bind(held, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0);
+        QVERIFY(::listen(held, 1) == 0);
+    } else {
+        // An endless source under a data file's name.
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+    }
+
+    TImage image(nullptr);
+    TMemo memo(nullptr);
+    TComboBox list(nullptr);
+    const auto load = [&] {
+        if (relative.endsWith(QStringLiteral(".gif"))) {
+            image.LoadFromFile(path, QStringLiteral("Карта 5"));
+        } else if (relative.endsWith(QStringLiteral("list.txt"))) {
+            list.LoadItemsFromFile(path);
+        } else {
+            memo.LoadFromFile(path);
+        }
+    };
+    QCOMPARE(shown(load),
+             QStringList{QStringLiteral("Cannot open file \"%1\". Not a regular file.").arg(path)});
+    QVERIFY(image.Picture().isNull() && memo.Text().isEmpty() && list.count() == 0);
+    if (held >= 0) {
+        ::close(held);
+    }
 }
 
 void LoadErrorsTest::badPictures_data()

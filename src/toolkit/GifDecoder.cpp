@@ -4,6 +4,7 @@
 #include "toolkit/GifDecoder.h"
 
 #include "toolkit/Exception.h"
+#include "toolkit/PictureLimits.h"
 #include "toolkit/ReadOnlyFile.h"
 
 #include <gif_lib.h>
@@ -24,7 +25,9 @@ struct Source {
     std::array<char, 65536> buffer{};
     qint64 filled = 0;
     qint64 used = 0;
+    qint64 delivered = 0; // bytes handed to giflib
     bool endOfFile = false;
+    bool overBudget = false;
     std::exception_ptr readError;
 };
 
@@ -38,7 +41,12 @@ int readFromSource(GifFileType *gif, GifByteType *out, int wanted)
             continue;
         }
         if (source->used == source->filled) {
-            if (source->endOfFile || source->readError) {
+            if (source->endOfFile || source->readError || source->overBudget) {
+                break;
+            }
+            // More than any picture within the pixel bound needs: refused, not read on.
+            if (source->delivered >= PictureLimits::kMaxGifBytes) {
+                source->overBudget = true;
                 break;
             }
             try {
@@ -57,6 +65,7 @@ int readFromSource(GifFileType *gif, GifByteType *out, int wanted)
         const int n = int(qMin<qint64>(wanted - done, source->filled - source->used));
         std::memcpy(out + done, source->buffer.data() + source->used, size_t(n));
         source->used += n;
+        source->delivered += n;
         done += n;
     }
     return done;
@@ -81,6 +90,10 @@ private:
     void check(int result) const;
     void decodeFirstImage();
     void skipImage();
+    static bool tooManyPixels(qint64 width, qint64 height)
+    {
+        return width * height > PictureLimits::kMaxPixels;
+    }
 
     Source &m_source;
     std::unique_ptr<GifFileType, GifCloser> m_gif;
@@ -92,6 +105,9 @@ void Decoding::fail(int code) const
 {
     if (m_source.readError) {
         std::rethrow_exception(m_source.readError);
+    }
+    if (m_source.overBudget) {
+        code = D_GIF_ERR_NOT_ENOUGH_MEM;
     }
     // A read that fails because the file ends is a truncated picture, not an I/O fault.
     if (code == D_GIF_ERR_READ_FAILED && m_source.endOfFile) {
@@ -115,10 +131,9 @@ QImage Decoding::run()
     if (!m_gif) {
         fail(error);
     }
-    if (qint64(m_gif->SWidth) * m_gif->SHeight > GifDecoder::kMaxPixels) {
+    if (tooManyPixels(m_gif->SWidth, m_gif->SHeight)) {
         fail(D_GIF_ERR_NOT_ENOUGH_MEM);
     }
-    bool haveImage = false;
     for (;;) {
         GifRecordType type = UNDEFINED_RECORD_TYPE;
         check(DGifGetRecordType(m_gif.get(), &type));
@@ -127,13 +142,9 @@ QImage Decoding::run()
         }
         if (type == IMAGE_DESC_RECORD_TYPE) {
             check(DGifGetImageDesc(m_gif.get()));
-            if (haveImage) {
-                skipImage();
-            } else {
-                decodeFirstImage();
-                haveImage = true;
-            }
-            m_transparent = NO_TRANSPARENT_COLOR;
+            // Only the first image is shown: whatever follows it is left unread.
+            decodeFirstImage();
+            break;
         } else if (type == EXTENSION_RECORD_TYPE) {
             int code = 0;
             GifByteType *block = nullptr;
@@ -159,7 +170,7 @@ void Decoding::decodeFirstImage()
     const GifImageDesc &desc = m_gif->Image;
     const qint64 width = desc.Width;
     const qint64 height = desc.Height;
-    if (width * height > GifDecoder::kMaxPixels) {
+    if (tooManyPixels(width, height)) {
         fail(D_GIF_ERR_NOT_ENOUGH_MEM);
     }
     // A file without a canvas size takes the extent of its first image.
@@ -168,7 +179,7 @@ void Decoding::decodeFirstImage()
     if (canvasWidth == 0 || canvasHeight == 0) {
         canvasWidth = desc.Left + width;
         canvasHeight = desc.Top + height;
-        if (canvasWidth * canvasHeight > GifDecoder::kMaxPixels) {
+        if (tooManyPixels(canvasWidth, canvasHeight)) {
             fail(D_GIF_ERR_NOT_ENOUGH_MEM);
         }
     }

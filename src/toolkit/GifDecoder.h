@@ -7,12 +7,12 @@
 
 class ReadOnlyFile;
 
-// The GIF decoder: reads a whole GIF file and gives its first image as a still picture
-// on the file's canvas. A 0-byte file is a picture with no image (a null QImage).
+// The GIF decoder: reads a GIF file up to the end of its first image and gives that image as
+// a still picture on the file's canvas; what follows it is not read. A 0-byte file is a
+// picture with no image (a null QImage). A canvas or first image beyond the pixel bound, or a
+// file that holds more than the byte bound before its first image ends, is refused (see
+// PictureLimits) before anything is allocated for it.
 namespace GifDecoder {
-
-// A canvas or first image larger than this is refused before anything is allocated.
-inline constexpr qint64 kMaxPixels = 16 * 1024 * 1024;
 
 QImage decode(ReadOnlyFile &file);
 

@@ -4,11 +4,14 @@
 #include "toolkit/JpegDecoder.h"
 
 #include "toolkit/Exception.h"
+#include "toolkit/PictureLimits.h"
 
 #include <csetjmp>
 #include <cstdio>
 
 #include <jpeglib.h>
+// After jpeglib.h, which it relies on.
+#include <jerror.h>
 
 namespace {
 
@@ -35,6 +38,16 @@ extern "C" void leave(j_common_ptr info)
     std::longjmp(reinterpret_cast<ErrorManager *>(info->err)->escape, 1);
 }
 
+// Called between the passes over the stream: a progressive stream of too many scans stops.
+extern "C" void progress(j_common_ptr info)
+{
+    const auto *decompress = reinterpret_cast<j_decompress_ptr>(info);
+    if (decompress->input_scan_number > PictureLimits::kMaxJpegScans) {
+        info->err->msg_code = JERR_BAD_PROGRESSION;
+        info->err->error_exit(info);
+    }
+}
+
 extern "C" void note(j_common_ptr info, int level)
 {
     auto *errors = reinterpret_cast<ErrorManager *>(info->err);
@@ -49,6 +62,8 @@ int decodeInto(const unsigned char *data, unsigned long size, Output *output)
 {
     jpeg_decompress_struct info;
     ErrorManager errors;
+    jpeg_progress_mgr monitor{};
+    monitor.progress_monitor = progress;
     info.err = jpeg_std_error(&errors.base);
     errors.base.error_exit = leave;
     errors.base.emit_message = note;
@@ -59,8 +74,14 @@ int decodeInto(const unsigned char *data, unsigned long size, Output *output)
         return code == 0 ? -1 : code;
     }
     jpeg_create_decompress(&info);
+    info.progress = &monitor;
     jpeg_mem_src(&info, data, size);
     jpeg_read_header(&info, TRUE);
+    // The header's size is taken on trust by the library, which would allocate for it.
+    if (qint64(info.image_width) * info.image_height > PictureLimits::kMaxPixels) {
+        jpeg_destroy_decompress(&info);
+        return JERR_IMAGE_TOO_BIG;
+    }
     info.out_color_space = JCS_RGB;
     jpeg_start_decompress(&info);
     if (!output->start(output, int(info.output_width), int(info.output_height),

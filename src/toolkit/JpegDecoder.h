@@ -8,7 +8,9 @@
 
 // Decodes a JPEG stream held in memory with libjpeg. Any fault the library reports, a
 // warning included (a truncated stream only warns), raises "JPEG error #<code>" with the
-// library's message code.
+// library's message code. A declared size beyond the pixel bound is refused as "image too
+// big" before anything is allocated for it, and a progressive stream of more scans than its
+// bound as "bad progression" when it gets there (see PictureLimits).
 namespace JpegDecoder {
 
 struct Picture {

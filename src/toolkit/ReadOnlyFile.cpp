@@ -33,19 +33,43 @@ QString absolute(const QString &path)
     return QDir::isAbsolutePath(path) ? path : QDir::currentPath() + u'/' + path;
 }
 
+QString message(const QString &path, const QString &reason)
+{
+    return QStringLiteral("Cannot open file \"%1\". %2").arg(absolute(path), reason);
+}
+
 } // namespace
 
 QString ReadOnlyFile::cannotOpenMessage(const QString &path, int error)
 {
-    return QStringLiteral("Cannot open file \"%1\". %2").arg(absolute(path), systemReason(error));
+    return message(path, systemReason(error));
 }
 
 ReadOnlyFile::ReadOnlyFile(const QString &path) : m_path(path)
 {
     const QByteArray name = QFile::encodeName(path);
+    // Looked at before it is opened, since opening some devices does something; and again
+    // once it is open, in case the name was swapped meanwhile.
+    struct stat info {};
+    if (::stat(name.constData(), &info) != 0) {
+        fail(errno);
+    }
+    if (!S_ISREG(info.st_mode)) {
+        failNotRegular(info.st_mode);
+    }
+    // Non-blocking, so that even a FIFO put there between the two looks cannot hang the open.
     m_fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (m_fd < 0) {
         fail(errno);
+    }
+    if (::fstat(m_fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        const int error = errno;
+        ::close(m_fd);
+        m_fd = -1;
+        if (S_ISREG(info.st_mode)) {
+            fail(error);
+        }
+        failNotRegular(info.st_mode);
     }
     // A shared lock lets other readers in but fails while a writer holds the file locked.
     if (::flock(m_fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
@@ -54,9 +78,6 @@ ReadOnlyFile::ReadOnlyFile(const QString &path) : m_path(path)
         m_fd = -1;
         fail(error);
     }
-    // Opened non-blocking so that a FIFO under a data file's name cannot hang the open;
-    // reads block as usual.
-    ::fcntl(m_fd, F_SETFL, ::fcntl(m_fd, F_GETFL) & ~O_NONBLOCK);
 }
 
 ReadOnlyFile::~ReadOnlyFile()
@@ -69,6 +90,16 @@ ReadOnlyFile::~ReadOnlyFile()
 void ReadOnlyFile::fail(int error) const
 {
     throw Exception(cannotOpenMessage(m_path, error));
+}
+
+void ReadOnlyFile::failNotRegular(mode_t mode) const
+{
+    // A directory has the system's own words; the other kinds have none, so they get words
+    // of the same kind.
+    if (S_ISDIR(mode)) {
+        fail(EISDIR);
+    }
+    throw Exception(message(m_path, QStringLiteral("Not a regular file")));
 }
 
 qint64 ReadOnlyFile::read(char *buffer, qint64 size)
@@ -96,12 +127,11 @@ QByteArray ReadOnlyFile::readAll(qint64 limit, const QString &tooLarge)
     if (::fstat(m_fd, &info) != 0) {
         fail(errno);
     }
-    const bool regular = S_ISREG(info.st_mode);
-    if (regular && info.st_size > limit) {
+    if (info.st_size > limit) {
         throw Exception(tooLarge);
     }
     // One byte beyond the expected size shows whether the file grew meanwhile.
-    QByteArray data(qsizetype(regular ? info.st_size + 1 : 4096), Qt::Uninitialized);
+    QByteArray data(qsizetype(info.st_size + 1), Qt::Uninitialized);
     qint64 used = 0;
     for (;;) {
         used += read(data.data() + used, data.size() - used);

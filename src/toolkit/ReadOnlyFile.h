@@ -6,9 +6,13 @@
 #include <QByteArray>
 #include <QString>
 
-// A data file opened for reading only. Other programs may read it at the same time, but
-// one that holds it locked for writing keeps it from opening; every failure to open or
-// read raises the "Cannot open file" error with the full path and the system's reason.
+#include <sys/types.h>
+
+// A data file opened for reading only. Only a regular file is data: a directory, a FIFO, a
+// socket or a device under a data file's name fails at once, so that nothing in the reading
+// can wait on another program. Other programs may read the file at the same time, but one
+// that holds it locked for writing keeps it from opening. Every failure to open or read
+// raises the "Cannot open file" error with the full path and the reason.
 class ReadOnlyFile {
 public:
     explicit ReadOnlyFile(const QString &path);
@@ -29,6 +33,7 @@ public:
 
 private:
     [[noreturn]] void fail(int error) const;
+    [[noreturn]] void failNotRegular(mode_t mode) const;
 
     QString m_path;
     int m_fd = -1;

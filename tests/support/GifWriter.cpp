@@ -71,6 +71,9 @@ QByteArray write(const Picture &picture)
     EGifSetGifVersion(gif, true);
     ColorMapObject *global = makeMap(picture.globalMap);
     ok(EGifPutScreenDesc(gif, picture.width, picture.height, 8, 0, global), gif);
+    if (!picture.comment.isEmpty()) {
+        ok(EGifPutComment(gif, picture.comment.constData()), gif);
+    }
     for (const Frame &frame : picture.frames) {
         if (frame.transparent >= 0) {
             GraphicsControlBlock control{};
@@ -108,6 +111,66 @@ QByteArray solid(int width, int height, const QColor &colour)
 QColor cardColour(int n)
 {
     return QColor::fromHsv((n * 47) % 360, 200, 120 + (n % 4) * 30);
+}
+
+QByteArray worstCase(int width, int height)
+{
+    QByteArray bytes("GIF89a");
+    const auto word = [&](int value) {
+        bytes.append(char(value & 0xFF));
+        bytes.append(char((value >> 8) & 0xFF));
+    };
+    word(width);
+    word(height);
+    bytes.append(char(0xF7)); // a global map of 256 colours
+    bytes.append(char(0));
+    bytes.append(char(0));
+    for (int i = 0; i < 256; ++i) {
+        bytes.append(char(i));
+        bytes.append(char(255 - i));
+        bytes.append(char(i / 2));
+    }
+    bytes.append(',');
+    word(0);
+    word(0);
+    word(width);
+    word(height);
+    bytes.append(char(0));
+
+    // Codes of 9 bits: after a clear code (256) the table is empty and the width stays 9.
+    constexpr int kMinimumCodeSize = 8;
+    constexpr int kClear = 256;
+    constexpr int kEnd = 257;
+    bytes.append(char(kMinimumCodeSize));
+    QByteArray data;
+    quint32 pending = 0;
+    int bits = 0;
+    const auto put = [&](int code) {
+        pending |= quint32(code) << bits;
+        bits += 9;
+        while (bits >= 8) {
+            data.append(char(pending & 0xFF));
+            pending >>= 8;
+            bits -= 8;
+        }
+    };
+    const qint64 pixels = qint64(width) * height;
+    for (qint64 i = 0; i < pixels; ++i) {
+        put(kClear);
+        put(int(i % 256));
+    }
+    put(kEnd);
+    if (bits > 0) {
+        data.append(char(pending & 0xFF));
+    }
+    for (qsizetype at = 0; at < data.size(); at += 255) {
+        const QByteArray block = data.mid(at, 255);
+        bytes.append(char(block.size()));
+        bytes.append(block);
+    }
+    bytes.append(char(0));
+    bytes.append(';');
+    return bytes;
 }
 
 } // namespace GifWriter

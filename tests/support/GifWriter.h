@@ -24,12 +24,17 @@ struct Picture {
     int height = 0;
     QList<QColor> globalMap; // empty: none
     QList<Frame> frames;
+    QByteArray comment = {}; // written before the frames when not empty
 };
 
 QByteArray write(const Picture &picture);
 
 // One frame of one colour filling the canvas.
 QByteArray solid(int width, int height, const QColor &colour);
+
+// The dearest picture of its size to decode: one image whose compressed data resets the
+// code table before every pixel (giflib's encoder never writes that; this is written by hand).
+QByteArray worstCase(int width, int height);
 
 // A colour of its own for each card, so that a test can tell the pictures apart.
 QColor cardColour(int n);
