@@ -24,7 +24,7 @@ BIN=$BUILD/bin
 RUNS=30
 CARDS=300
 
-for program in torival minimal_window startup_bench bench_cardsview \
+for program in torival minimal_window startup_bench bench_cardsview bench_worst_picture \
     ${BASELINE:+$BASELINE/bin/torival $BASELINE/bin/bench_cardsview}; do
     [[ $program == /* ]] || program=$BIN/$program
     if [[ ! -x $program ]]; then
@@ -107,6 +107,7 @@ cardsview() { # cardsview <bench_cardsview> <output>
     }
 }
 cardsview "$BIN/bench_cardsview" "$WORK/cardsview.txt"
+"$BIN/bench_worst_picture" >"$WORK/worst.txt" 2>/dev/null
 if [[ -n $BASELINE ]]; then
     # Turn and turn about, twice, so that a drift of the machine weighs on both alike.
     cardsview "$BASELINE/bin/bench_cardsview" "$WORK/cardsview_baseline.txt"
@@ -149,6 +150,8 @@ printf '%-34s %14s %14s %8s  %-14s %s\n' "start-up, p90 (ms)" "$t_p90" "$m_p90" 
 printf '%-34s %14s %14s %8s  %-14s %s\n' "card view, median (us)" "$a_med" "$b_med" "$view_ratio" "<= 1.5x" "$(verdict "$view_ratio" "<=" 1.5)"
 printf '%-34s %14s %14s %8s  %-14s %s\n' "card view, p90 (us)" "$a_p90" "$b_p90" "$(ratio "$a_p90" "$b_p90")" "" ""
 printf '%-34s %14s %14s %8s  %-14s %s\n' "card view, median, absolute (us)" "$a_med" "" "" "< 2000 us" "$(verdict "$a_med" "<" 2000)"
+w_max=$(field worst_picture_max_ms "$WORK/worst.txt")
+printf '%-34s %14s %14s %8s  %-14s %s\n' "dearest picture, max (ms)" "$w_max" "" "" "< 500 ms" "$(verdict "$w_max" "<" 500)"
 echo
 echo "start-up: $RUNS runs each, alternating, after one uncounted warm-up; launch to first map"
 echo "  of a top-level window; program = torival with its data folder beside it, floor ="
@@ -159,6 +162,9 @@ echo "  PictureLoader::load + TextFile::read, $CARDS cards."
 echo
 echo "--- bench_cardsview ---"
 cat "$WORK/cardsview.txt"
+echo
+echo "--- bench_worst_picture ---"
+cat "$WORK/worst.txt"
 
 if [[ -n $BASELINE ]]; then
     mean2() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.0f", (a + b) / 2 }'; }
