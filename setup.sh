@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: MIT
 
 # Set-up on a Debian 12 machine, as root: installs the packages that are missing, builds,
-# then starts the program (`setup.sh run`) or runs every test (`setup.sh test`).
+# then starts the program (`setup.sh run`) or runs every test (`setup.sh test`: the tests of
+# the build, the unit tests again in a sanitizer build, the fuzz targets over their seeds).
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -22,7 +23,9 @@ test)
         fonts-dejavu-core                               # lettering in fixtures
         xvfb xauth openbox xdotool wmctrl x11-utils x11-xkb-utils imagemagick  # end-to-end tests
         dbus-daemon at-spi2-core python3-pyatspi         # what a screen reader hears
+        strace                                          # the no-write check
         valgrind                                        # memory checks of the decoders
+        clang libclang-rt-14-dev                        # the fuzz targets
         libxcb1-dev                                     # start-up benchmark
         reuse desktop-file-utils appstream man-db groff-base  # licences, desktop files, man page
         dpkg-dev file lintian                           # the Debian package and its checks
@@ -52,5 +55,19 @@ cmake --build build
 
 case $mode in
 run) exec build/bin/torival ;;
-test) cd build && exec ctest --output-on-failure ;;
+test)
+    status=0
+    (cd build && ctest --output-on-failure) || status=1
+    # The unit tests again under AddressSanitizer and UBSan, where any fault they see fails.
+    cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON \
+        -DTORIVAL_SANITIZE=ON -DTORIVAL_WERROR=ON
+    cmake --build build-asan
+    (cd build-asan && ctest -L unit --output-on-failure) || status=1
+    # The fuzz targets, built with clang, each run once over its corpus of seeds.
+    cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
+        -DCMAKE_CXX_COMPILER=clang++ -DTORIVAL_BUILD_FUZZ=ON -DTORIVAL_WERROR=ON
+    cmake --build build-fuzz --target fuzz_gif_picture fuzz_jpeg fuzz_text
+    (cd build-fuzz && ctest --output-on-failure) || status=1
+    exit "$status"
+    ;;
 esac

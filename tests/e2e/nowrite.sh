@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Torival developers
+# SPDX-License-Identifier: MIT
+
+# The program writes nothing: a whole session (start, every page, picks on each, close) runs
+# under strace inside a D-Bus session, and the test fails on any file opened for writing or
+# created, renamed, removed or linked. Without a session bus Qt's own D-Bus client would
+# start a bus of its own and make ~/.dbus; the session bus keeps Qt from that.
+#
+#   nowrite.sh <path-to-torival-binary> <artifacts-dir>
+set -euo pipefail
+
+if [[ $# -ne 2 ]]; then
+    echo "usage: $0 <path-to-torival-binary> <artifacts-dir>" >&2
+    exit 2
+fi
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/lib.sh"
+binary=$(readlink -f "$1")
+e2e_start "$2" dbus-run-session strace
+repo_cards=$(cd "$here/../.." && pwd)/cards
+
+# The program's own folder and a home of its own: anything made there would show.
+app=$tmp/app
+mkdir -p "$app" "$tmp/home"
+cp "$binary" "$app/torival"
+cp -r "$repo_cards" "$app/cards"
+export HOME=$tmp/home
+touch "$tmp/before"
+sleep 1
+
+# Runs inside the D-Bus session: the program under strace, driven page by page.
+session() {
+    (cd "$tmp/elsewhere" && exec strace -f -qq -e trace=%file -o "$art/strace.log" "$app/torival") \
+        >>"$art/program.log" 2>&1 &
+    local strace_pid=$!
+    local win=""
+    for _ in $(seq 100); do
+        win=$(xdotool search --onlyvisible --name "$TITLE_RE" 2>/dev/null | head -n1) || true
+        [[ -n $win ]] && break
+        sleep 0.1
+    done
+    [[ -n $win ]] || { echo "no window"; kill "$strace_pid"; return 1; }
+    xdotool windowactivate --sync "$win" >/dev/null 2>&1 || true
+    sleep 0.5
+    press() { xdotool key --clearmodifiers "$@"; sleep 0.4; }
+    press ctrl+Tab                     # the card page
+    xdotool type --delay 80 "3"; sleep 0.6
+    press ctrl+Tab                     # the pair page: two cards
+    press Down Down Down Tab Down Down
+    press ctrl+Tab                     # the triads: one combination
+    press Down Down
+    press ctrl+Tab                     # the About page
+    press ctrl+Tab                     # back to the introduction
+    wmctrl -c "$TITLE" || true
+    wait "$strace_pid" || true
+}
+export -f session
+export tmp art app TITLE TITLE_RE
+dbus-run-session -- bash -c session >>"$art/session.log" 2>&1 || true
+
+[[ -s $art/strace.log ]] || abort "strace recorded nothing (see $art/program.log, $art/session.log)"
+check "the session ran: the pictures of cards 3 and 18 were read" \
+    eval 'grep -q "cards/img/3.gif" "$art/strace.log" && grep -q "cards/img/18.gif" "$art/strace.log"'
+
+# Calls that write, make or remove a file, when they succeeded. Opening a device (a terminal,
+# /dev/null) is not writing a file.
+writes=$(grep -E '^[0-9]+ +(open|openat|openat2|creat|mkdir|mkdirat|rename|renameat|renameat2|unlink|unlinkat|link|linkat|symlink|symlinkat|truncate|rmdir|mknod|mknodat)\(' \
+    "$art/strace.log" |
+    grep -E 'O_WRONLY|O_RDWR|O_CREAT|O_TRUNC|^[0-9]+ +(creat|mkdir|mkdirat|rename|renameat|renameat2|unlink|unlinkat|link|linkat|symlink|symlinkat|truncate|rmdir|mknod|mknodat)\(' |
+    grep -vE '= -1 ' | grep -vE '"/dev/' || true)
+check "no file was opened for writing, created, renamed or removed${writes:+: $writes}" [ -z "$writes" ]
+made=$(find "$app" "$tmp/home" -newer "$tmp/before" -print | grep -v -x "$tmp/home" || true)
+check "nothing new in the program's folder or its home${made:+: $made}" [ -z "$made" ]
+finish
