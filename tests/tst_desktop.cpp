@@ -1,6 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Torival developers
 // SPDX-License-Identifier: MIT
 
+// The pixmap cache's use, for the error box's test.
+#define Q_TEST_QPIXMAPCACHE
+
 // How the program sits on a desktop: its colours keep their contrast under a dark theme, Qt's
 // own texts read in Russian, and the meaning texts and the About note can be copied.
 #include "support/FormFixture.h"
@@ -18,6 +21,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QtTest>
 
@@ -124,6 +128,8 @@ private slots:
     void textsKeepTheirContrastUnderADarkTheme_data();
     void textsKeepTheirContrastUnderADarkTheme();
     void errorBoxKeepsItsFaceAndItsButton();
+    void errorBoxesLeaveNoDrawingsBehind();
+    void errorWhileTheBoxIsOpen();
     void contextMenusInRussian();
     void textsCanBeSelectedAndCopied_data();
     void textsCanBeSelectedAndCopied();
@@ -183,13 +189,64 @@ void DesktopTest::errorBoxKeepsItsFaceAndItsButton()
                 measured = drawn(label);
             }
         }
-        box->button(QMessageBox::Ok)->click();
+        box->buttons().constFirst()->click();
     });
     showErrorBox(
         QStringLiteral("Cannot open file \"/x/cards/info.txt\". No such file or directory."));
     QCOMPARE(buttons, QStringList{QStringLiteral("OK")});
     QVERIFY(measured.backgroundLuminance >= kLightFace);
     QVERIFY(measured.textContrast >= 4.5);
+}
+
+namespace {
+
+// Answers the error box that is open when the event loop next turns, after drawing it once.
+void answerErrorBox(QObject *context, QStringList *texts = nullptr)
+{
+    QTimer::singleShot(0, context, [texts] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box) {
+            return;
+        }
+        box->grab();
+        if (texts) {
+            *texts << box->text();
+        }
+        box->buttons().constFirst()->click();
+    });
+}
+
+} // namespace
+
+void DesktopTest::errorBoxesLeaveNoDrawingsBehind()
+{
+    // A box made anew has a palette and icons of its own, and the style keeps its drawings
+    // under each of them in Qt's pixmap cache: some kilobytes a box, kept up to the cache's
+    // limit of megabytes.
+    const QString text = QStringLiteral("Cannot open file \"/x/cards/list.txt\".");
+    answerErrorBox(this);
+    showErrorBox(text);
+    const int usedMiB = QPixmapCache::totalUsed();
+    for (int shown = 0; shown < 300; ++shown) {
+        answerErrorBox(this);
+        showErrorBox(text);
+    }
+    QCOMPARE(QPixmapCache::totalUsed(), usedMiB);
+}
+
+void DesktopTest::errorWhileTheBoxIsOpen()
+{
+    QStringList texts;
+    QTimer::singleShot(0, this, [&] {
+        answerErrorBox(this, &texts);
+        showErrorBox(QStringLiteral("second"));
+        answerErrorBox(this, &texts);
+    });
+    showErrorBox(QStringLiteral("first"));
+    answerErrorBox(this, &texts);
+    showErrorBox(QStringLiteral("third"));
+    QCOMPARE(texts, (QStringList{QStringLiteral("second"), QStringLiteral("first"),
+                                 QStringLiteral("third")}));
 }
 
 void DesktopTest::contextMenusInRussian()

@@ -5,15 +5,56 @@
 
 #include "toolkit/TApplication.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
+#include <memory>
+
+namespace {
+
+QMessageBox *makeBox()
+{
+    auto *box =
+        new QMessageBox(QMessageBox::Critical, TApplication::Title(), QString(), QMessageBox::Ok);
+    box->setObjectName(QStringLiteral("ErrorBox"));
+    // The button's text stays as it always was, whatever Qt's translations call it.
+    box->button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+    box->setWindowModality(Qt::ApplicationModal);
+    return box;
+}
+
+QPointer<QMessageBox> &keptBox()
+{
+    static QPointer<QMessageBox> box;
+    return box;
+}
+
+void deleteKeptBox()
+{
+    delete keptBox();
+}
+
+} // namespace
+
+// One box serves the whole run. A box made anew gets a palette and icons of its own, and the
+// style keeps a drawing of its button and pictures under each of them in Qt's pixmap cache:
+// a long session of errors grew the program by megabytes before the cache's limit stopped it.
 void showErrorBox(const QString &text)
 {
-    QMessageBox box(QMessageBox::Critical, TApplication::Title(), text, QMessageBox::Ok);
-    box.setObjectName(QStringLiteral("ErrorBox"));
-    // The button's text stays as it always was, whatever Qt's translations call it.
-    box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
-    box.setWindowModality(Qt::ApplicationModal);
-    box.exec();
+    QPointer<QMessageBox> &kept = keptBox();
+    if (!kept) {
+        kept = makeBox();
+        qAddPostRoutine(deleteKeptBox);
+    }
+    if (kept->isVisible()) {
+        // An error raised while the box is open gets a box of its own rather than be lost.
+        const std::unique_ptr<QMessageBox> other(makeBox());
+        other->setText(text);
+        other->exec();
+        return;
+    }
+    kept->setText(text);
+    kept->exec();
 }
