@@ -1,0 +1,323 @@
+# SPDX-FileCopyrightText: 2026 The Torival developers
+# SPDX-License-Identifier: MIT
+
+"""A long random session with the real program, while its data folder changes under it.
+
+    random_session.py <pid> <window-id> <app-folder> <artifacts-dir> <seed> <events>
+
+Events (seeded, so that a failure can be replayed): page switches by mouse and Ctrl+Tab,
+clicks in and outside the lists, arrow keys, digits, Cyrillic letters, Backspace, Return,
+Escape. Every error box is dismissed as it comes up. Now and then the data folder changes: a
+description goes, a picture is swapped for a truncated copy, a FIFO stands in for a file,
+the card list is shortened; later everything is put back.
+
+Checks: the process never dies; the window answers the window manager's ping
+(_NET_WM_PING) within a second after every event; its resident memory at the end is within
+4 MiB of what it was after the first 500 events.
+"""
+
+import os
+import random
+import shutil
+import sys
+import time
+
+from Xlib import X, XK, display
+from Xlib.ext import xtest
+from Xlib.protocol import event as xevent
+
+pid, window_id, app, artifacts = int(sys.argv[1]), int(sys.argv[2]), sys.argv[3], sys.argv[4]
+seed, count = int(sys.argv[5]), int(sys.argv[6])
+rng = random.Random(seed)
+print(f"seed {seed}, {count} events", flush=True)
+
+TITLE = "Справочник по картам Ториваль"
+MEMORY_SLACK_KB = 4 * 1024
+# Where things are, in the window's client area (the page area starts at 9, 32).
+TAB_CENTRES = [94, 226, 336, 483, 604]
+TAB_Y = 18
+LISTS = {  # page: (left, top, width) of its list's field, in the client area
+    1: (369, 47, 415),
+    2: (39, 47, 170),
+    3: (17, 37, 769),
+}
+SECOND_LIST = (539, 47, 170)
+
+d = display.Display()
+XK.load_keysym_group("cyrillic")
+root = d.screen().root
+root.change_attributes(event_mask=X.StructureNotifyMask)
+window = d.create_resource_object("window", window_id)
+WM_PROTOCOLS = d.intern_atom("WM_PROTOCOLS")
+NET_WM_PING = d.intern_atom("_NET_WM_PING")
+NET_CLIENT_LIST = d.intern_atom("_NET_CLIENT_LIST")
+NET_WM_NAME = d.intern_atom("_NET_WM_NAME")
+UTF8 = d.intern_atom("UTF8_STRING")
+
+failures = []
+
+
+def fail(what):
+    failures.append(what)
+    print(f"FAIL - {what}", flush=True)
+
+
+def alive():
+    try:
+        os.kill(pid, 0)
+    except ProcessLookupError:
+        return False
+    with open(f"/proc/{pid}/status") as f:
+        return "State:\tZ" not in f.read()
+
+
+def status_kb(field):
+    with open(f"/proc/{pid}/status") as f:
+        for line in f:
+            if line.startswith(field + ":"):
+                return int(line.split()[1])
+    return 0
+
+
+def resident_kb():
+    return status_kb("VmRSS")
+
+
+ping_serial = 0
+
+
+def ping():
+    """Seconds until the window answers _NET_WM_PING, or None after a second. The program
+    answers from its event loop to the root window, to those who listen for its structure."""
+    global ping_serial
+    ping_serial += 1
+    stamp = ping_serial
+    message = xevent.ClientMessage(window=window, client_type=WM_PROTOCOLS,
+                                   data=(32, [NET_WM_PING, stamp, window_id, 0, 0]))
+    window.send_event(message, event_mask=0)
+    d.flush()
+    start = time.monotonic()
+    while time.monotonic() - start < 1.0:
+        while d.pending_events():
+            e = d.next_event()
+            if (e.type == X.ClientMessage and e.client_type == WM_PROTOCOLS
+                    and e.data[1][0] == NET_WM_PING and e.data[1][1] == stamp):
+                return time.monotonic() - start
+        time.sleep(0.002)
+    return None
+
+
+def origin():
+    """The client area's top-left corner on the screen."""
+    at = window.translate_coords(root, 0, 0)
+    return -at.x, -at.y
+
+
+def key(name, *modifiers):
+    codes = [d.keysym_to_keycode(XK.string_to_keysym(m)) for m in modifiers]
+    code = d.keysym_to_keycode(XK.string_to_keysym(name))
+    if code == 0:
+        return
+    for c in codes:
+        xtest.fake_input(d, X.KeyPress, c)
+    xtest.fake_input(d, X.KeyPress, code)
+    xtest.fake_input(d, X.KeyRelease, code)
+    for c in reversed(codes):
+        xtest.fake_input(d, X.KeyRelease, c)
+    d.sync()
+
+
+def click(x, y):
+    ox, oy = origin()
+    xtest.fake_input(d, X.MotionNotify, x=ox + x, y=oy + y)
+    xtest.fake_input(d, X.ButtonPress, 1)
+    xtest.fake_input(d, X.ButtonRelease, 1)
+    d.sync()
+
+
+def title_of(w):
+    try:
+        name = w.get_full_property(NET_WM_NAME, UTF8)
+        return name.value.decode() if name else ""
+    except Exception:
+        return ""
+
+
+def error_boxes():
+    clients = root.get_full_property(NET_CLIENT_LIST, X.AnyPropertyType)
+    found = []
+    for wid in (clients.value if clients else []):
+        if wid != window_id:
+            w = d.create_resource_object("window", wid)
+            if title_of(w) == TITLE:
+                found.append(w)
+    return found
+
+
+def dismiss_error_boxes():
+    """Each error box takes the keyboard as it comes up; Return presses its OK button."""
+    dismissed = 0
+    for _ in range(20):
+        boxes = error_boxes()
+        if not boxes:
+            break
+        box = boxes[0]
+        box.set_input_focus(X.RevertToParent, X.CurrentTime)
+        d.sync()
+        key("Return")
+        dismissed += 1
+        time.sleep(0.08)
+    return dismissed
+
+
+# --- The data folder, changed under the program and put back -------------------------------
+
+# Beside the program's copy, in the scratch folder the test removes.
+backup = os.path.join(os.path.dirname(app), "cards-backup")
+shutil.rmtree(backup, ignore_errors=True)
+shutil.copytree(os.path.join(app, "cards"), backup)
+fifo_writers = []
+
+
+def data(relative):
+    return os.path.join(app, "cards", relative)
+
+
+def change_data_folder():
+    what = rng.choice(["description", "picture", "fifo", "list"])
+    n = rng.randint(1, 36)
+    if what == "description":
+        path = data(f"des/{n}.txt")
+        if os.path.isfile(path):
+            os.remove(path)
+    elif what == "picture":
+        path = data(f"img/{n}.gif")
+        with open(os.path.join(backup, f"img/{n}.gif"), "rb") as f:
+            whole = f.read()
+        if os.path.lexists(path):
+            os.remove(path)
+        with open(path, "wb") as f:
+            f.write(whole[: len(whole) // 2])
+    elif what == "fifo":
+        path = data(rng.choice([f"des/{n}.txt", f"img/{n}.gif", "list.txt"]))
+        if os.path.lexists(path):
+            os.remove(path)
+        os.mkfifo(path)
+        # A writer holds it open and never writes.
+        fifo_writers.append(os.open(path, os.O_RDWR | os.O_NONBLOCK))
+    else:
+        path = data("list.txt")
+        if os.path.isfile(path):
+            with open(path, "rb") as f:
+                lines = f.read().split(b"\r\n")
+            with open(path, "wb") as f:
+                f.write(b"\r\n".join(lines[: rng.randint(0, 20)]))
+    return f"{what} {path}"
+
+
+def restore_data_folder():
+    while fifo_writers:
+        os.close(fifo_writers.pop())
+    shutil.rmtree(os.path.join(app, "cards"))
+    shutil.copytree(backup, os.path.join(app, "cards"))
+
+
+# --- The session ----------------------------------------------------------------------------
+
+CYRILLIC = [f"Cyrillic_{c}" for c in
+            "a be ve ghe de ie zhe ze i shorti ka el em en o pe er es te u ef ha tse che sha "
+            "shcha hardsign yeru softsign e yu ya".split()]
+
+
+def random_event():
+    kind = rng.choices(
+        ["tab click", "ctrl tab", "list click", "outside click", "arrow", "digit", "letter",
+         "backspace", "return", "escape", "tab"],
+        weights=[6, 6, 12, 5, 16, 14, 10, 6, 5, 6, 4])[0]
+    if kind == "tab click":
+        click(rng.choice(TAB_CENTRES), TAB_Y)
+    elif kind == "ctrl tab":
+        if rng.random() < 0.5:
+            key("Tab", "Control_L")
+        else:
+            key("ISO_Left_Tab", "Control_L", "Shift_L")
+    elif kind == "list click":
+        left, top, width = rng.choice(list(LISTS.values()) + [SECOND_LIST])
+        if rng.random() < 0.5:
+            click(left + width - 8, top + 10)  # the arrow: the list opens
+        else:
+            click(left + rng.randint(5, width - 20), top + 10)
+        if rng.random() < 0.6:
+            time.sleep(0.05)
+            click(left + rng.randint(5, width - 20), top + 22 + rng.randint(0, 30) * 13)
+    elif kind == "outside click":
+        click(rng.randint(5, 790), rng.randint(40, 500))
+    elif kind == "arrow":
+        key(rng.choice(["Up", "Down", "Down", "Left", "Right"]))
+    elif kind == "digit":
+        key(str(rng.randint(0, 9)))
+    elif kind == "letter":
+        key(rng.choice(CYRILLIC))
+    elif kind == "backspace":
+        key("BackSpace")
+    elif kind == "return":
+        key("Return")
+    elif kind == "escape":
+        key("Escape")
+    else:
+        key("Tab")
+    return kind
+
+
+if NET_WM_PING not in (window.get_full_property(WM_PROTOCOLS, X.AnyPropertyType).value or []):
+    fail("the window does not take part in _NET_WM_PING")
+
+baseline_kb = None
+slowest = 0.0
+errors_dismissed = 0
+changes = 0
+log = open(os.path.join(artifacts, "random-session.log"), "w")
+for i in range(1, count + 1):
+    if rng.random() < 0.02:
+        changes += 1
+        log.write(f"{i}: change {change_data_folder()}\n")
+    if i % 250 == 0 or i == count:
+        restore_data_folder()
+        log.write(f"{i}: data folder restored\n")
+    kind = random_event()
+    log.write(f"{i}: {kind}\n")
+    time.sleep(rng.uniform(0.01, 0.05))
+    errors_dismissed += dismiss_error_boxes()
+    if not alive():
+        fail(f"the program died at event {i} ({kind}); replay with seed {seed}")
+        break
+    answered = ping()
+    if answered is None:
+        fail(f"no answer to the window manager's ping within 1 s at event {i} ({kind}); "
+             f"replay with seed {seed}")
+        break
+    slowest = max(slowest, answered)
+    if i == 500:
+        baseline_kb = resident_kb()
+    if i % 100 == 0:
+        log.write(f"{i}: resident {resident_kb()} KiB (anonymous {status_kb('RssAnon')}, "
+                  f"files {status_kb('RssFile')}, shared {status_kb('RssShmem')})\n")
+log.close()
+
+# Back to a known state before the last measure: every box closed, the folder whole.
+restore_data_folder()
+dismiss_error_boxes()
+time.sleep(0.5)
+if alive() and baseline_kb is not None:
+    end_kb = resident_kb()
+    grown = end_kb - baseline_kb
+    verdict = "ok  " if grown <= MEMORY_SLACK_KB else "FAIL"
+    print(f"{verdict} - resident memory after event 500 {baseline_kb} KiB, at the end "
+          f"{end_kb} KiB ({grown:+d} KiB, at most {MEMORY_SLACK_KB:+d})", flush=True)
+    if grown > MEMORY_SLACK_KB:
+        failures.append("memory")
+print(f"{'ok  ' if not failures else 'FAIL'} - {i} events, {changes} changes of the data folder, "
+      f"{errors_dismissed} error boxes dismissed, slowest answer to a ping "
+      f"{slowest * 1000:.0f} ms",
+      flush=True)
+sys.exit(1 if failures else 0)

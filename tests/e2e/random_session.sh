@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Torival developers
+# SPDX-License-Identifier: MIT
+
+# A long random session with the real program while its data folder changes under it (see
+# random_session.py for the events and the checks). The seed is printed; set TORIVAL_SEED to
+# replay a session, TORIVAL_EVENTS to change its length.
+#
+#   random_session.sh <path-to-torival-binary> <artifacts-dir>
+set -euo pipefail
+
+if [[ $# -ne 2 ]]; then
+    echo "usage: $0 <path-to-torival-binary> <artifacts-dir>" >&2
+    exit 2
+fi
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/lib.sh"
+binary=$(readlink -f "$1")
+e2e_start "$2" setxkbmap dbus-run-session
+python=/usr/bin/python3
+"$python" -c 'import Xlib.ext.xtest' 2>/dev/null || abort "python3-xlib is not installed"
+repo_cards=$(cd "$here/../.." && pwd)/cards
+seed=${TORIVAL_SEED:-$(((RANDOM << 15) | RANDOM))}
+events=${TORIVAL_EVENTS:-3000}
+
+# A copy of the program and its data folder: the session changes the folder.
+app=$tmp/app
+mkdir -p "$app"
+cp "$binary" "$app/torival"
+cp -r "$repo_cards" "$app/cards"
+
+# A Russian keyboard, so that Cyrillic letters reach the lists as a user types them. The
+# window manager resets the layout when it starts, so it is set after.
+setxkbmap -layout ru >/dev/null 2>&1 || true
+check "the keyboard has a Russian layout" eval 'setxkbmap -query | grep -q "layout: *ru"'
+
+export app art here python seed events
+session() {
+    (cd "$tmp/elsewhere" && exec "$app/torival") >>"$art/program.log" 2>&1 &
+    local pid=$! win=""
+    for _ in $(seq 100); do
+        win=$(xdotool search --onlyvisible --name "$TITLE_RE" 2>/dev/null | head -n1) || true
+        [[ -n $win ]] && break
+        sleep 0.1
+    done
+    [[ -n $win ]] || { echo "FAIL - no window"; kill "$pid"; return 1; }
+    xdotool windowactivate --sync "$win" >/dev/null 2>&1 || true
+    sleep 0.5
+    local rc=0
+    "$python" "$here/random_session.py" "$pid" "$win" "$app" "$art" "$seed" "$events" || rc=$?
+    import -display "$DISPLAY" -window root "$art/random-session-end.png" || true
+    wmctrl -c "$TITLE" || true
+    for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    if kill -0 "$pid" 2>/dev/null; then
+        echo "FAIL - the program still runs 5 s after its window was closed"
+        kill -9 "$pid"
+        rc=1
+    fi
+    return "$rc"
+}
+export -f session
+export tmp TITLE TITLE_RE
+echo "seed $seed (TORIVAL_SEED=$seed replays this session)"
+rc=0
+dbus-run-session -- bash -c session 2>&1 | tee "$art/session.log" || rc=$?
+check "a random session of $events events with seed $seed passed (see $art/random-session.log)" [ "$rc" -eq 0 ]
+finish
