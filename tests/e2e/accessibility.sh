@@ -9,14 +9,9 @@
 #   accessibility.sh <path-to-torival-binary> <artifacts-dir>
 set -euo pipefail
 
-if [[ $# -ne 2 ]]; then
-    echo "usage: $0 <path-to-torival-binary> <artifacts-dir>" >&2
-    exit 2
-fi
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib.sh"
-binary=$(readlink -f "$1")
-e2e_start "$2" dbus-run-session /usr/bin/python3
+e2e_program_test dbus-run-session /usr/bin/python3 -- "$@"
 [[ -x /usr/libexec/at-spi-bus-launcher ]] || abort "at-spi2-core is not installed"
 
 # The session's bus and its accessibility bus end with the session.

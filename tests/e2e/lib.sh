@@ -154,6 +154,27 @@ close_and_reap() {
 
 # --- X server and window manager -------------------------------------------------------------
 
+# e2e_program_test <tool...> -- "$@": for a test called as `<test> <path-to-torival-binary>
+# <artifacts-dir>`. Sets $binary and $repo_cards (the repository's data folder), then starts
+# as e2e_start does, with the tools the test needs.
+e2e_program_test() {
+    local tools=()
+    while (($#)) && [[ $1 != -- ]]; do
+        tools+=("$1")
+        shift
+    done
+    (($#)) && shift
+    if [[ $# -ne 2 ]]; then
+        echo "usage: $0 <path-to-torival-binary> <artifacts-dir>" >&2
+        exit 2
+    fi
+    binary=$(readlink -f "$1")
+    repo_cards=$(readlink -f "$(dirname "${BASH_SOURCE[0]}")/../../cards")
+    [[ -x $binary ]] || { echo "FAIL: $binary is not an executable" >&2; exit 2; }
+    [[ -d $repo_cards ]] || { echo "FAIL: no data folder at $repo_cards" >&2; exit 2; }
+    e2e_start "$2" "${tools[@]}"
+}
+
 # e2e_start <artifacts-dir> <tool...>: checks the tools, makes the scratch folder, starts Xvfb
 # and openbox.
 e2e_start() {

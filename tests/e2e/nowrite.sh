@@ -10,15 +10,9 @@
 #   nowrite.sh <path-to-torival-binary> <artifacts-dir>
 set -euo pipefail
 
-if [[ $# -ne 2 ]]; then
-    echo "usage: $0 <path-to-torival-binary> <artifacts-dir>" >&2
-    exit 2
-fi
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib.sh"
-binary=$(readlink -f "$1")
-e2e_start "$2" dbus-run-session strace
-repo_cards=$(cd "$here/../.." && pwd)/cards
+e2e_program_test dbus-run-session strace -- "$@"
 
 # The program's own folder and a home of its own: anything made there would show.
 app=$tmp/app

@@ -9,17 +9,11 @@
 #   random_session.sh <path-to-torival-binary> <artifacts-dir>
 set -euo pipefail
 
-if [[ $# -ne 2 ]]; then
-    echo "usage: $0 <path-to-torival-binary> <artifacts-dir>" >&2
-    exit 2
-fi
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib.sh"
-binary=$(readlink -f "$1")
-e2e_start "$2" setxkbmap dbus-run-session
+e2e_program_test setxkbmap dbus-run-session -- "$@"
 python=/usr/bin/python3
 "$python" -c 'import Xlib.ext.xtest' 2>/dev/null || abort "python3-xlib is not installed"
-repo_cards=$(cd "$here/../.." && pwd)/cards
 seed=${TORIVAL_SEED:-$(((RANDOM << 15) | RANDOM))}
 events=${TORIVAL_EVENTS:-3000}
 

@@ -11,16 +11,8 @@
 # which stay in the artifacts folder.
 set -euo pipefail
 
-if [[ $# -ne 2 ]]; then
-    echo "usage: $0 <path-to-torival-binary> <artifacts-dir>" >&2
-    exit 2
-fi
 source "$(dirname "$0")/lib.sh"
-binary=$(readlink -f "$1")
-repo_cards=$(readlink -f "$(dirname "$0")/../../cards")
-[[ -x $binary ]] || { echo "FAIL: $binary is not an executable" >&2; exit 2; }
-[[ -d $repo_cards ]] || { echo "FAIL: no data folder at $repo_cards" >&2; exit 2; }
-e2e_start "$2" xprop
+e2e_program_test xprop -- "$@"
 
 # The picture box on the card meanings page, in page coordinates.
 readonly KARTA_X=8 KARTA_Y=32 KARTA_W=329 KARTA_H=430
