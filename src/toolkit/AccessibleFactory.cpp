@@ -14,12 +14,6 @@
 
 namespace {
 
-// A picture: its name is what it shows ("Карта 3 — Корабль"), empty when it shows nothing.
-class ImageAccessible : public QAccessibleWidget {
-public:
-    explicit ImageAccessible(QWidget *widget) : QAccessibleWidget(widget, QAccessible::Graphic) {}
-};
-
 // A text that is read, not typed: its name is its text, so that a listener hears the meaning
 // itself, and it offers the text to be read piece by piece like any text.
 class StaticTextAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
@@ -219,8 +213,9 @@ QAccessibleInterface *factory(const QString &, QObject *object)
     if (auto *text = dynamic_cast<TStaticText *>(object)) {
         return new StaticTextAccessible(text);
     }
+    // A picture: its name is what it shows ("Карта 3 — Корабль"), empty when it shows nothing.
     if (auto *image = dynamic_cast<TImage *>(object)) {
-        return new ImageAccessible(image);
+        return new QAccessibleWidget(image, QAccessible::Graphic);
     }
     if (auto *tabs = dynamic_cast<TTabButtons *>(object)) {
         return new TabListAccessible(tabs);

@@ -3,6 +3,10 @@
 
 #pragma once
 
+#include <QFile>
+#include <QString>
+
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -15,3 +19,13 @@
             std::abort();                                                                          \
         }                                                                                          \
     } while (false)
+
+// The input as a file at path, for the targets that read files as the program does.
+inline void writeInputFile(const QString &path, const uint8_t *data, size_t size)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(reinterpret_cast<const char *>(data), qint64(size)) != qint64(size)) {
+        std::abort();
+    }
+}

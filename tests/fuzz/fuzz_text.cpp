@@ -12,7 +12,6 @@
 #include "toolkit/Exception.h"
 #include "toolkit/TextFile.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <cstdint>
@@ -32,12 +31,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    QFile file(g_path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        file.write(reinterpret_cast<const char *>(data), qint64(size)) != qint64(size)) {
-        std::abort();
-    }
-    file.close();
+    writeInputFile(g_path, data, size);
 
     QString text;
     try {
