@@ -14,7 +14,9 @@ readonly CLIENT_W=800 CLIENT_H=509
 # The page area's offset inside the window's client area.
 readonly PAGE_X=9 PAGE_Y=32
 
-xvfb_pid="" wm_pid="" app_pid="" tmp="" art=""
+# A session of its own (a D-Bus session) that sources this file keeps the folders of the test
+# that started it.
+xvfb_pid="" wm_pid="" app_pid="" tmp=${tmp-} art=${art-}
 
 stop_pid() {
     local pid=$1
@@ -130,11 +132,18 @@ activate() {
         timeout 5 xdotool windowfocus --sync "$1" || true
 }
 
-# start_program <executable>: started from a working directory of its own, not its folder.
+# start_program <command...>: started from a working directory of its own, not its folder.
 start_program() {
-    local program=$1
-    (cd "$tmp/elsewhere" && exec "$program") >>"$art/program.log" 2>&1 &
+    (cd "$tmp/elsewhere" && exec "$@") >>"$art/program.log" 2>&1 &
     app_pid=$!
+}
+# start_main_window <command...>: start_program, then the main window within 10 s, brought to
+# the front; prints nothing and fails when no window comes.
+start_main_window() {
+    start_program "$@"
+    wait_for 10 main_window_up || return 1
+    activate "$(one_window)"
+    sleep 0.5
 }
 program_gone() { ! kill -0 "$app_pid" 2>/dev/null; }
 # close_and_reap <label>: closes the window through the window manager, expects exit code 0.

@@ -25,18 +25,9 @@ sleep 1
 
 # Runs inside the D-Bus session: the program under strace, driven page by page.
 session() {
-    (cd "$tmp/elsewhere" && exec strace -f -qq -e trace=%file -o "$art/strace.log" "$app/torival") \
-        >>"$art/program.log" 2>&1 &
-    local strace_pid=$!
-    local win=""
-    for _ in $(seq 100); do
-        win=$(xdotool search --onlyvisible --name "$TITLE_RE" 2>/dev/null | head -n1) || true
-        [[ -n $win ]] && break
-        sleep 0.1
-    done
-    [[ -n $win ]] || { echo "no window"; kill "$strace_pid"; return 1; }
-    xdotool windowactivate --sync "$win" >/dev/null 2>&1 || true
-    sleep 0.5
+    source "$here/lib.sh"
+    start_main_window strace -f -qq -e trace=%file -o "$art/strace.log" "$app/torival" ||
+        { echo "no window"; stop_pid "$app_pid"; return 1; }
     press() { xdotool key --clearmodifiers "$@"; sleep 0.4; }
     press ctrl+Tab                     # the card page
     xdotool type --delay 80 "3"; sleep 0.6
@@ -47,10 +38,10 @@ session() {
     press ctrl+Tab                     # the About page
     press ctrl+Tab                     # back to the introduction
     wmctrl -c "$TITLE" || true
-    wait "$strace_pid" || true
+    wait "$app_pid" || true
 }
 export -f session
-export tmp art app TITLE TITLE_RE
+export tmp art app here
 dbus-run-session -- bash -c session >>"$art/session.log" 2>&1 || true
 
 [[ -s $art/strace.log ]] || abort "strace recorded nothing (see $art/program.log, $art/session.log)"

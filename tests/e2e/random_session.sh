@@ -30,30 +30,22 @@ check "the keyboard has a Russian layout" eval 'setxkbmap -query | grep -q "layo
 
 export app art here python seed events
 session() {
-    (cd "$tmp/elsewhere" && exec "$app/torival") >>"$art/program.log" 2>&1 &
-    local pid=$! win=""
-    for _ in $(seq 100); do
-        win=$(xdotool search --onlyvisible --name "$TITLE_RE" 2>/dev/null | head -n1) || true
-        [[ -n $win ]] && break
-        sleep 0.1
-    done
-    [[ -n $win ]] || { echo "FAIL - no window"; kill "$pid"; return 1; }
-    xdotool windowactivate --sync "$win" >/dev/null 2>&1 || true
-    sleep 0.5
+    source "$here/lib.sh"
+    start_main_window "$app/torival" || { echo "FAIL - no window"; stop_pid "$app_pid"; return 1; }
     local rc=0
-    "$python" "$here/random_session.py" "$pid" "$win" "$app" "$art" "$seed" "$events" || rc=$?
-    import -display "$DISPLAY" -window root "$art/random-session-end.png" || true
+    "$python" "$here/random_session.py" "$app_pid" "$(one_window)" "$app" "$art" "$seed" \
+        "$events" || rc=$?
+    shot random-session-end.png || true
     wmctrl -c "$TITLE" || true
-    for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-    if kill -0 "$pid" 2>/dev/null; then
+    if ! wait_for 5 program_gone; then
         echo "FAIL - the program still runs 5 s after its window was closed"
-        kill -9 "$pid"
+        stop_pid "$app_pid"
         rc=1
     fi
     return "$rc"
 }
 export -f session
-export tmp TITLE TITLE_RE
+export tmp
 echo "seed $seed (TORIVAL_SEED=$seed replays this session)"
 rc=0
 dbus-run-session -- bash -c session 2>&1 | tee "$art/session.log" || rc=$?
