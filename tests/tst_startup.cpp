@@ -90,9 +90,10 @@ void StartupTest::windowAndControls()
     TMainForm form([&] { return folder.path(); });
     const Controls ui(form);
     QCOMPARE(form.windowTitle(), QStringLiteral("Справочник по картам Ториваль"));
-    QCOMPARE(form.minimumSize(), QSize(800, 509));
-    QCOMPARE(form.maximumSize(), QSize(800, 509));
-    QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
+    // The design's size; smaller only as far as the least zoom step, and maximising zooms.
+    QCOMPARE(form.size(), QSize(800, 509));
+    QCOMPARE(form.minimumSize(), QSize(640, 407));
+    QVERIFY(form.windowFlags() & Qt::WindowMaximizeButtonHint);
     QCOMPARE(QImage(QStringLiteral(":/torival/icon.png")).size(), QSize(64, 64));
     QVERIFY(form.windowFlags() & Qt::WindowMinimizeButtonHint);
     QCOMPARE(ui.PageControl1->mapTo(&form, QPoint()), QPoint(5, 5));

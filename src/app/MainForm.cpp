@@ -13,6 +13,7 @@
 #include "toolkit/Place.h"
 #include "toolkit/TApplication.h"
 #include "toolkit/TPageControl.h"
+#include "toolkit/Zoom.h"
 
 namespace {
 constexpr int kClientWidth = 790;
@@ -36,7 +37,7 @@ TMainForm::TMainForm(FolderSource appFolder)
 {
     setObjectName(QStringLiteral("MainForm"));
     SetCaption(QStringLiteral("Справочник по картам Ториваль"));
-    setFont(ControlFont::font(11));
+    Zoom::setDesignFont(this, ControlFont::font(11));
 
     PageControl1 = place(new TPageControl(Client(), kPageWidth, kPageHeight), "PageControl1", 0, 0,
                          kClientWidth, kClientHeight);

@@ -52,6 +52,6 @@ AboutPage::AboutPage(QWidget *parent) : TTabSheet(parent)
                         "StaticText3", 8, 8, 462, 281);
     // The box reaches over the panel's inner bevel; wrapping a little short of its edge keeps
     // the words clear of the frame.
-    StaticText3->setContentsMargins(0, 0, 8, 0);
+    Zoom::setDesignMargins(StaticText3, QMargins(0, 0, 8, 0));
     StaticText3->SetText(aboutNote());
 }

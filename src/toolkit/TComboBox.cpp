@@ -5,6 +5,7 @@
 
 #include "toolkit/Exception.h"
 #include "toolkit/TextFile.h"
+#include "toolkit/Zoom.h"
 
 #include <QAbstractItemView>
 #include <QInputMethodEvent>
@@ -16,21 +17,23 @@
 
 namespace {
 
-// Gives every entry of the open list the same height.
+// Gives every entry of the open list the same height, the design's at the window's zoom.
 class FixedHeightDelegate : public QStyledItemDelegate {
 public:
-    FixedHeightDelegate(QObject *parent, int height) : QStyledItemDelegate(parent), m_height(height)
+    FixedHeightDelegate(QWidget *box, int height)
+        : QStyledItemDelegate(box), m_box(box), m_height(height)
     {
     }
 
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
         QSize size = QStyledItemDelegate::sizeHint(option, index);
-        size.setHeight(m_height);
+        size.setHeight(Zoom::scaled(m_box, m_height));
         return size;
     }
 
 private:
+    QWidget *m_box;
     int m_height;
 };
 

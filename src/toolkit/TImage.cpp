@@ -5,6 +5,7 @@
 
 #include "toolkit/AccessibleFactory.h"
 #include "toolkit/PictureLoader.h"
+#include "toolkit/Zoom.h"
 
 #include <QPainter>
 
@@ -40,6 +41,7 @@ void TImage::Clear()
 void TImage::SetPicture(const QImage &picture)
 {
     m_picture = picture;
+    m_drawn = QPixmap();
     update();
 }
 
@@ -51,7 +53,8 @@ QRect TImage::PictureRect() const
     if (m_stretch) {
         return rect();
     }
-    const QSize own = m_picture.deviceIndependentSize().toSize();
+    const QSize design = m_picture.deviceIndependentSize().toSize();
+    const QSize own(Zoom::scaled(this, design.width()), Zoom::scaled(this, design.height()));
     if (m_center) {
         return {QPoint((width() - own.width()) / 2, (height() - own.height()) / 2), own};
     }
@@ -75,6 +78,15 @@ void TImage::paintEvent(QPaintEvent *)
         painter.drawImage(QRectF(target.topLeft(), QSizeF(m_picture.size()) / ratio), m_picture);
         return;
     }
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(target, m_picture);
+    painter.drawPixmap(target.topLeft(), drawn(device));
+}
+
+const QPixmap &TImage::drawn(const QSize &device)
+{
+    if (m_drawn.size() != device) {
+        m_drawn = QPixmap::fromImage(
+            m_picture.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        m_drawn.setDevicePixelRatio(devicePixelRatioF());
+    }
+    return m_drawn;
 }

@@ -4,10 +4,13 @@
 #pragma once
 
 #include <QImage>
+#include <QPixmap>
 #include <QWidget>
 
 // A picture box. With Stretch the picture fills the whole box, proportions not kept;
-// with Center alone it is drawn at its own size in the middle; otherwise at the top left.
+// with Center alone it is drawn at its own size (at the window's zoom) in the middle;
+// otherwise at the top left. A picture is resampled for its box once for each picture and
+// size, from the decoded picture, so that it is sharp at any zoom and a repaint only copies it.
 class TImage : public QWidget {
 public:
     explicit TImage(QWidget *parent);
@@ -31,7 +34,11 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // The picture resampled to `device` pixels, made at the first paint at that size.
+    const QPixmap &drawn(const QSize &device);
+
     QImage m_picture;
+    QPixmap m_drawn;
     bool m_stretch = false;
     bool m_center = false;
 };

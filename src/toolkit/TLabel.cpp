@@ -4,10 +4,11 @@
 #include "toolkit/TLabel.h"
 
 #include "toolkit/ControlFont.h"
+#include "toolkit/Zoom.h"
 
 TLabel::TLabel(QWidget *parent, int pixelHeight, const QColor &color) : QLabel(parent)
 {
-    setFont(ControlFont::font(pixelHeight));
+    Zoom::setDesignFont(this, ControlFont::font(pixelHeight));
     QPalette palette = this->palette();
     palette.setColor(QPalette::WindowText, color);
     setPalette(palette);

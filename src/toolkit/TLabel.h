@@ -3,10 +3,12 @@
 
 #pragma once
 
+#include "toolkit/Zoom.h"
+
 #include <QLabel>
 
 // A caption that never wraps. With AutoSize on (the default) its width follows its text.
-class TLabel : public QLabel {
+class TLabel : public QLabel, public Zoomable {
 public:
     TLabel(QWidget *parent, int pixelHeight, const QColor &color);
 
@@ -14,6 +16,8 @@ public:
     QString Caption() const { return text(); }
     void SetAutoSize(bool on);
     void SetAlignment(Qt::Alignment horizontal);
+
+    void ZoomChanged() override { fit(); }
 
 private:
     void fit();

@@ -5,6 +5,7 @@
 
 #include "toolkit/ControlFont.h"
 #include "toolkit/TextFile.h"
+#include "toolkit/Zoom.h"
 
 #include <QScrollBar>
 #include <QTextBlock>
@@ -31,7 +32,7 @@ void TMemo::SetFontHeight(int pixelHeight)
     QFont own = ControlFont::font(pixelHeight);
     own.setStyleStrategy(QFont::PreferNoShaping);
     own.setKerning(false);
-    setFont(own);
+    Zoom::setDesignFont(this, own);
 }
 
 void TMemo::LoadFromFile(const QString &path)

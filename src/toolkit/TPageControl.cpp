@@ -12,7 +12,6 @@ TPageControl::TPageControl(QWidget *parent, int pageWidth, int pageHeight)
     : QWidget(parent), m_pageWidth(pageWidth), m_pageHeight(pageHeight),
       m_tabs(new TTabButtons(this))
 {
-    m_tabs->move(kButtonsLeft, kButtonsTop);
     connect(m_tabs, &QTabBar::currentChanged, this, [this](int index) { show(index); });
     auto *next = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this);
     connect(next, &QShortcut::activated, this, [this] { step(1); });
@@ -23,13 +22,24 @@ TPageControl::TPageControl(QWidget *parent, int pageWidth, int pageHeight)
 void TPageControl::AddPage(TTabSheet *page, const QString &caption)
 {
     page->setParent(this);
-    page->setGeometry(kPageLeft, kPageTop, m_pageWidth, m_pageHeight);
+    Zoom::setDesignGeometry(page, QRect(kPageLeft, kPageTop, m_pageWidth, m_pageHeight));
     page->hide();
     page->setAccessibleName(caption);
     m_pages.push_back(page);
     // The first tab becomes current as it is added, which shows its page.
     m_tabs->addTab(caption);
-    m_tabs->resize(m_tabs->sizeHint().width(), TTabButtons::kButtonHeight);
+    placeTabs();
+}
+
+void TPageControl::ZoomChanged()
+{
+    placeTabs();
+}
+
+void TPageControl::placeTabs()
+{
+    m_tabs->setGeometry(Zoom::scaled(this, kButtonsLeft), Zoom::scaled(this, kButtonsTop),
+                        m_tabs->sizeHint().width(), Zoom::scaled(this, TTabButtons::kButtonHeight));
 }
 
 QString TPageControl::TabCaption(int index) const

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "toolkit/Zoom.h"
+
 #include <QWidget>
 
 #include <vector>
@@ -13,7 +15,7 @@ class TTabSheet;
 // Pages behind one row of flat tab buttons. The button under the mouse pointer lights up;
 // choosing a button, the arrow keys on the row, or Ctrl+Tab and Ctrl+Shift+Tab anywhere in
 // the window bring a page to the front and run no code of the program.
-class TPageControl : public QWidget {
+class TPageControl : public QWidget, public Zoomable {
 public:
     // Each page gets `pageWidth` x `pageHeight` pixels below the row of buttons.
     TPageControl(QWidget *parent, int pageWidth, int pageHeight);
@@ -30,8 +32,11 @@ public:
     int ActivePageIndex() const { return m_active; }
     void SetActivePageIndex(int index);
 
+    void ZoomChanged() override;
+
 private:
     void show(int index);
+    void placeTabs();
     void step(int delta);
 
     static constexpr int kButtonsLeft = 2;

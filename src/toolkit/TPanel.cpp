@@ -5,16 +5,18 @@
 
 #include <QPainter>
 
+#include <cmath>
+
 namespace {
 
-void bevel(QPainter &painter, QRect r, const QColor &topLeft, const QColor &bottomRight)
+// One bevel line `width` pixels wide on each side of `r`, drawn inwards.
+void bevel(QPainter &painter, const QRect &r, int width, const QColor &topLeft,
+           const QColor &bottomRight)
 {
-    painter.setPen(topLeft);
-    painter.drawLine(r.topLeft(), r.topRight());
-    painter.drawLine(r.topLeft(), r.bottomLeft());
-    painter.setPen(bottomRight);
-    painter.drawLine(r.bottomLeft(), r.bottomRight());
-    painter.drawLine(r.topRight(), r.bottomRight());
+    painter.fillRect(QRect(r.left(), r.top(), r.width(), width), topLeft);
+    painter.fillRect(QRect(r.left(), r.top(), width, r.height()), topLeft);
+    painter.fillRect(QRect(r.left(), r.bottom() - width + 1, r.width(), width), bottomRight);
+    painter.fillRect(QRect(r.right() - width + 1, r.top(), width, r.height()), bottomRight);
 }
 
 } // namespace
@@ -24,9 +26,26 @@ TPanel::TPanel(QWidget *parent, int borderWidth)
 {
 }
 
+int TPanel::lineWidth() const
+{
+    return std::max(1, int(std::lround(Zoom::factor(this))));
+}
+
+void TPanel::ZoomChanged()
+{
+    placeClient();
+    update();
+}
+
 void TPanel::resizeEvent(QResizeEvent *)
 {
-    m_client->setGeometry(rect().adjusted(kClientEdge, kClientEdge, -kClientEdge, -kClientEdge));
+    placeClient();
+}
+
+void TPanel::placeClient()
+{
+    const int edge = kClientEdge * lineWidth();
+    m_client->setGeometry(rect().adjusted(edge, edge, -edge, -edge));
     m_client->lower();
 }
 
@@ -34,13 +53,15 @@ void TPanel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const QPalette &p = palette();
+    const int line = lineWidth();
     QRect r = rect();
     // The sunken client edge: two lines of shadow above and left, light below and right.
-    bevel(painter, r, p.color(QPalette::Mid), p.color(QPalette::Light));
-    r.adjust(1, 1, -1, -1);
-    bevel(painter, r, p.color(QPalette::Dark), p.color(QPalette::Midlight));
-    r.adjust(1, 1, -1, -1);
-    bevel(painter, r, p.color(QPalette::Light), p.color(QPalette::Mid));
-    r.adjust(1 + m_borderWidth, 1 + m_borderWidth, -1 - m_borderWidth, -1 - m_borderWidth);
-    bevel(painter, r, p.color(QPalette::Mid), p.color(QPalette::Light));
+    bevel(painter, r, line, p.color(QPalette::Mid), p.color(QPalette::Light));
+    r.adjust(line, line, -line, -line);
+    bevel(painter, r, line, p.color(QPalette::Dark), p.color(QPalette::Midlight));
+    r.adjust(line, line, -line, -line);
+    bevel(painter, r, line, p.color(QPalette::Light), p.color(QPalette::Mid));
+    const int border = line + Zoom::scaled(this, m_borderWidth);
+    r.adjust(border, border, -border, -border);
+    bevel(painter, r, line, p.color(QPalette::Mid), p.color(QPalette::Light));
 }

@@ -5,6 +5,7 @@
 
 #include "toolkit/AccessibleFactory.h"
 #include "toolkit/ControlFont.h"
+#include "toolkit/Zoom.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -28,7 +29,7 @@ TStaticText::TStaticText(QWidget *parent, int pixelHeight, const QColor &color,
     : QLabel(parent)
 {
     AccessibleFactory::Install();
-    setFont(ControlFont::font(pixelHeight));
+    Zoom::setDesignFont(this, ControlFont::font(pixelHeight));
     QPalette palette = this->palette();
     palette.setColor(QPalette::WindowText, color);
     setPalette(palette);

@@ -4,6 +4,7 @@
 #include "toolkit/TTabButtons.h"
 
 #include "toolkit/AccessibleFactory.h"
+#include "toolkit/Zoom.h"
 
 #include <QMouseEvent>
 #include <QStyleOptionToolButton>
@@ -26,12 +27,14 @@ TTabButtons::TTabButtons(QWidget *parent) : QTabBar(parent)
 
 QSize TTabButtons::tabSizeHint(int index) const
 {
-    return {fontMetrics().horizontalAdvance(tabText(index)) + kTextMargin + kGap, kButtonHeight};
+    return {fontMetrics().horizontalAdvance(tabText(index)) +
+                Zoom::scaled(this, kTextMargin + kGap),
+            Zoom::scaled(this, kButtonHeight)};
 }
 
 QRect TTabButtons::ButtonRect(int index) const
 {
-    return tabRect(index).adjusted(0, 0, -kGap, 0);
+    return tabRect(index).adjusted(0, 0, -Zoom::scaled(this, kGap), 0);
 }
 
 void TTabButtons::paintEvent(QPaintEvent *)

@@ -45,12 +45,12 @@ win=$(head -n1 <<<"$ids")
 geo=($(window_geometry "$win"))
 cx=${geo[0]} cy=${geo[1]}
 hints=$(xprop -id "$win" WM_NORMAL_HINTS)
-fixed_size() {
-    grep -q "minimum size: ${CLIENT_W} by ${CLIENT_H}" <<<"$hints" &&
-        grep -q "maximum size: ${CLIENT_W} by ${CLIENT_H}" <<<"$hints"
+# Made smaller by hand it zooms out, down to its layout at the least zoom step, 80 %.
+least_size() {
+    grep -q "minimum size: $((CLIENT_W * 4 / 5)) by $((CLIENT_H * 4 / 5))" <<<"$hints"
 }
-check "the window's client area is ${CLIENT_W}x${CLIENT_H} (got ${geo[2]}x${geo[3]}) and cannot be resized" \
-    eval '[ "${geo[2]}x${geo[3]}" = "${CLIENT_W}x${CLIENT_H}" ] && fixed_size'
+check "the window's client area is ${CLIENT_W}x${CLIENT_H} (got ${geo[2]}x${geo[3]}), no less than its layout at 80 %" \
+    eval '[ "${geo[2]}x${geo[3]}" = "${CLIENT_W}x${CLIENT_H}" ] && least_size'
 # Centred on the 1280x800 screen; the frame's decorations are allowed some play.
 centred() {
     local dx=$((cx + CLIENT_W / 2 - 640)) dy=$((cy + CLIENT_H / 2 - 400))

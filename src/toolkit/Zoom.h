@@ -1,0 +1,51 @@
+// SPDX-FileCopyrightText: 2026 The Torival developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <QFont>
+#include <QMargins>
+#include <QRect>
+
+#include <array>
+
+class QWidget;
+
+// How large a window shows its controls. Every control is placed and lettered by the design
+// at 100 %; as a control is placed, its design bounds, font and margins are recorded, and a
+// window's zoom scales them all together: each edge and each font height is the design's
+// times the factor, rounded to a whole pixel. A control whose look rests on more than these
+// (a row of tabs, a frame drawn by hand) is told through Zoomable once the others are done.
+class Zoom {
+public:
+    // The steps the keys move through, in per cent.
+    static constexpr std::array<int, 8> kSteps{80, 90, 100, 110, 125, 150, 175, 200};
+    static constexpr double kMin = 0.8;
+    static constexpr double kMax = 2.0;
+
+    // The factor of the control's window: 1 until the window is zoomed.
+    static double factor(const QWidget *control);
+    // A length of the design, in pixels at the factor of the control's window.
+    static int scaled(const QWidget *control, int designPixels);
+    static int scaled(double factor, int designPixels);
+    // Each edge scaled on its own, so that controls that meet in the design still meet.
+    static QRect scaled(double factor, const QRect &design);
+
+    // Record the design's value and show it at the window's present factor.
+    static void setDesignGeometry(QWidget *control, const QRect &bounds);
+    static void setDesignFont(QWidget *control, const QFont &font);
+    static void setDesignMargins(QWidget *control, const QMargins &margins);
+
+    // Gives a window a factor and shows every control in it at that factor; the window's own
+    // size is its caller's business.
+    static void apply(QWidget *window, double factor);
+};
+
+// A control that redraws or re-lays more than its bounds and font at a new factor.
+class Zoomable {
+public:
+    virtual void ZoomChanged() = 0;
+
+protected:
+    ~Zoomable() = default;
+};
