@@ -7,6 +7,7 @@
 #include "toolkit/TextFile.h"
 #include "toolkit/Zoom.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -53,4 +54,29 @@ void TMemo::SetText(const QString &text)
 QString TMemo::Text() const
 {
     return toPlainText().replace(u'\n', QStringLiteral("\r\n"));
+}
+
+int TMemo::TopPosition() const
+{
+    return cursorForPosition(QPoint(0, 0)).position();
+}
+
+void TMemo::ScrollToPosition(int position)
+{
+    // The scroll bar counts lines, and a block's lines are known once it is laid out: those
+    // above the position are laid out now, at the present font and width.
+    QAbstractTextDocumentLayout *layout = document()->documentLayout();
+    const QTextBlock target = document()->findBlock(position);
+    int line = 0;
+    for (QTextBlock block = document()->begin(); block.isValid() && block != target;
+         block = block.next()) {
+        layout->blockBoundingRect(block);
+        line += block.lineCount();
+    }
+    if (target.isValid()) {
+        layout->blockBoundingRect(target);
+        const QTextLine within = target.layout()->lineForTextPosition(position - target.position());
+        line += within.isValid() ? within.lineNumber() : 0;
+    }
+    verticalScrollBar()->setValue(line);
 }

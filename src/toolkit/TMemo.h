@@ -3,11 +3,14 @@
 
 #pragma once
 
+#include "toolkit/Zoom.h"
+
 #include <QPlainTextEdit>
 
 // A read-only text box with a vertical scroll bar whose lines wrap at its width. The
-// user can scroll, select and copy, but not change the text.
-class TMemo : public QPlainTextEdit {
+// user can scroll, select and copy, but not change the text. At a new zoom it keeps the text
+// that stood at its top there.
+class TMemo : public QPlainTextEdit, public Zoomable {
 public:
     // The largest text a memo holds, in bytes of its file.
     static constexpr qint64 Capacity = 1024 * 1024;
@@ -22,4 +25,15 @@ public:
     void SetText(const QString &text);
     // The text with every line end written as CR LF.
     QString Text() const;
+
+    // The position in the text of the first character in view.
+    int TopPosition() const;
+    // Scrolls so that the line holding `position` is the first in view.
+    void ScrollToPosition(int position);
+
+    void ZoomChanging() override { m_top = TopPosition(); }
+    void ZoomChanged() override { ScrollToPosition(m_top); }
+
+private:
+    int m_top = 0;
 };

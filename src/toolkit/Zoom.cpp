@@ -81,6 +81,11 @@ void Zoom::setDesignMargins(QWidget *control, const QMargins &margins)
 
 void Zoom::apply(QWidget *window, double factor)
 {
+    forEachControl(window, [](QWidget *control) {
+        if (auto *zoomable = dynamic_cast<Zoomable *>(control)) {
+            zoomable->ZoomChanging();
+        }
+    });
     window->setProperty(kFactor, factor);
     forEachControl(window, [](QWidget *control) {
         if (const QVariant font = control->property(kFont); font.isValid()) {

@@ -41,9 +41,11 @@ public:
     static void apply(QWidget *window, double factor);
 };
 
-// A control that redraws or re-lays more than its bounds and font at a new factor.
+// A control that redraws or re-lays more than its bounds and font at a new factor, or keeps
+// something across the change: it is told before any control changes, and after all have.
 class Zoomable {
 public:
+    virtual void ZoomChanging() {}
     virtual void ZoomChanged() = 0;
 
 protected:

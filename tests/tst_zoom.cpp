@@ -1,0 +1,340 @@
+// SPDX-FileCopyrightText: 2026 The Torival developers
+// SPDX-License-Identifier: MIT
+
+// The window at another zoom: every control's bounds and font scale together, the keys and
+// the wheel step through the zoom, the window's size follows, and what the user picked,
+// selected and scrolled to stays. Runs on an offscreen screen large enough for 200 %.
+#include "support/FormFixture.h"
+#include "support/GifWriter.h"
+#include "support/UserInput.h"
+
+#include "toolkit/TComboBox.h"
+#include "toolkit/TImage.h"
+#include "toolkit/TLabel.h"
+#include "toolkit/TMemo.h"
+#include "toolkit/TPageControl.h"
+#include "toolkit/TStaticText.h"
+
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QtTest>
+
+#include <cmath>
+
+namespace {
+
+int scaled(double factor, int pixels)
+{
+    return int(std::lround(pixels * factor));
+}
+
+// The design's bounds at a zoom: each edge scaled, so that controls that meet still meet.
+QRect scaled(double factor, const QRect &r)
+{
+    const int left = scaled(factor, r.left());
+    const int top = scaled(factor, r.top());
+    return {left, top, scaled(factor, r.left() + r.width()) - left,
+            scaled(factor, r.top() + r.height()) - top};
+}
+
+struct Designed {
+    const char *name;
+    QRect bounds;
+    int fontPixels;
+};
+
+// Controls of every page, with their bounds and font at 100 %.
+const Designed kDesign[] = {
+    {"PageControl1", {0, 0, 790, 499}, 11},
+    {"TabSheet2", {4, 27, 782, 468}, 11},
+    {"Image1", {29, 7, 161, 218}, 11},
+    {"Label4", {0, 232, 219, 48}, 13},
+    {"InfootorivalMemo", {232, 15, 543, 450}, 15},
+    {"karta", {8, 32, 329, 430}, 11},
+    {"Label1", {8, 7, 150, 24}, 20},
+    {"cards", {360, 15, 415, 21}, 11},
+    {"Memo1", {361, 40, 415, 425}, 11},
+    {"Sel2", {530, 15, 170, 21}, 11},
+    {"sel1Image", {30, 50, 170, 250}, 11},
+    {"Label2", {264, 15, 187, 24}, 20},
+    {"StaticText1", {216, 48, 297, 201}, 15},
+    {"triadasComboBox", {8, 5, 769, 21}, 11},
+    {"tr4Image", {550, 50, 170, 250}, 11},
+    {"StaticText2", {208, 312, 505, 153}, 16},
+    {"Image2", {0, 0, 297, 468}, 11},
+    {"Panel1", {304, 0, 478, 468}, 11},
+    {"StaticText3", {8, 8, 462, 281}, 16},
+};
+
+// A description long enough to scroll, its lines each told apart.
+QString longDescription()
+{
+    QString text;
+    for (int i = 1; i <= 60; ++i) {
+        text += QStringLiteral("Строка %1: карта лежит на столе, и её значение раскрывается "
+                               "постепенно, слово за словом.\r\n")
+                    .arg(i);
+    }
+    return text;
+}
+
+// A picture with detail in it, so that a blurred copy would differ from a sharp one.
+QByteArray checkered(int width, int height)
+{
+    GifWriter::Picture picture{width, height, {Qt::black, Qt::white, Qt::red}, {}};
+    GifWriter::Frame frame{QRect(0, 0, width, height), {}};
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            frame.pixels.append(quint8((x / 3 + y / 4) % 3));
+        }
+    }
+    picture.frames.append(frame);
+    return GifWriter::write(picture);
+}
+
+} // namespace
+
+class ZoomTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void boundsAndFontsScale_data();
+    void boundsAndFontsScale();
+    void keysStepThroughTheZoom_data();
+    void keysStepThroughTheZoom();
+    void wheelWithCtrlZoomsTheWindowNotTheText();
+    void windowSizeFollowsTheZoom();
+    void fittingZoom_data();
+    void fittingZoom();
+    void picksSelectionsAndScrollingSurvive();
+    void pictureRedrawnSharpAtTheNewSize();
+};
+
+void ZoomTest::boundsAndFontsScale_data()
+{
+    QTest::addColumn<double>("factor");
+    QTest::newRow("80 %") << 0.8;
+    QTest::newRow("100 %") << 1.0;
+    QTest::newRow("150 %") << 1.5;
+    QTest::newRow("200 %") << 2.0;
+}
+
+void ZoomTest::boundsAndFontsScale()
+{
+    QFETCH(double, factor);
+    FormFixture fixture(1);
+    UserInput::pickInOpenList(fixture.ui.cards, 12);
+    fixture.form.SetZoom(factor);
+    QCOMPARE(fixture.form.ZoomFactor(), factor);
+    QCOMPARE(fixture.form.size(), QSize(scaled(factor, 800), scaled(factor, 509)));
+    QCOMPARE(fixture.ui.PageControl1->mapTo(&fixture.form, QPoint()),
+             QPoint(scaled(factor, 5), scaled(factor, 5)));
+    for (const Designed &control : kDesign) {
+        auto *widget = fixture.form.findChild<QWidget *>(QString::fromLatin1(control.name));
+        QVERIFY2(widget, control.name);
+        QRect expected = scaled(factor, control.bounds);
+        // A caption grows to show all its lines, and one that sizes itself follows its text.
+        if (dynamic_cast<TLabel *>(widget)) {
+            expected.setSize(widget->size());
+            QVERIFY(widget->height() >= scaled(factor, control.bounds.height()));
+        }
+        QVERIFY2(widget->geometry() == expected,
+                 qPrintable(QStringLiteral("%1: %2,%3 %4x%5")
+                                .arg(QString::fromLatin1(control.name))
+                                .arg(widget->x())
+                                .arg(widget->y())
+                                .arg(widget->width())
+                                .arg(widget->height())));
+        QCOMPARE(widget->font().pixelSize(), scaled(factor, control.fontPixels));
+    }
+    // A caption that sizes itself to its text does so at the new font.
+    const TLabel *name = fixture.ui.cardname;
+    QCOMPARE(name->Caption(), QStringLiteral("Совы (Птицы)"));
+    QCOMPARE(name->width(), name->fontMetrics().horizontalAdvance(name->Caption()));
+    QCOMPARE(name->font().pixelSize(), scaled(factor, 19));
+    // The tab row and its buttons grow with the font.
+    const QRect tab = fixture.ui.PageControl1->TabRect(4);
+    QCOMPARE(tab.height(), scaled(factor, 23));
+    QVERIFY(tab.right() < fixture.ui.PageControl1->width());
+}
+
+void ZoomTest::keysStepThroughTheZoom_data()
+{
+    QTest::addColumn<double>("from");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<double>("to");
+    const int ctrl = Qt::ControlModifier;
+    QTest::newRow("Ctrl+= in a list") << 1.0 << "cards" << int(Qt::Key_Equal) << ctrl << 1.1;
+    QTest::newRow("Ctrl++ in the memo")
+        << 1.0 << "Memo1" << int(Qt::Key_Plus) << int(ctrl | Qt::ShiftModifier) << 1.1;
+    QTest::newRow("Ctrl and the keypad's +")
+        << 1.1 << "Memo1" << int(Qt::Key_Plus) << int(ctrl | Qt::KeypadModifier) << 1.25;
+    QTest::newRow("Ctrl+- in a list") << 1.0 << "cards" << int(Qt::Key_Minus) << ctrl << 0.9;
+    QTest::newRow("Ctrl+- from 200 %") << 2.0 << "Memo1" << int(Qt::Key_Minus) << ctrl << 1.75;
+    QTest::newRow("Ctrl+0 from 150 %") << 1.5 << "Memo1" << int(Qt::Key_0) << ctrl << 1.0;
+    QTest::newRow("no step past 200 %") << 2.0 << "cards" << int(Qt::Key_Equal) << ctrl << 2.0;
+    QTest::newRow("no step below 80 %") << 0.8 << "cards" << int(Qt::Key_Minus) << ctrl << 0.8;
+    QTest::newRow("= alone is typed") << 1.0 << "cards" << int(Qt::Key_Equal) << 0 << 1.0;
+}
+
+void ZoomTest::keysStepThroughTheZoom()
+{
+    QFETCH(double, from);
+    QFETCH(QString, control);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(double, to);
+    FormFixture fixture(1);
+    fixture.form.SetZoom(from);
+    QWidget *target = fixture.form.findChild<QWidget *>(control);
+    if (auto *box = dynamic_cast<TComboBox *>(target)) {
+        target = box->lineEdit();
+    }
+    target->setFocus();
+    QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(fixture.form.ZoomFactor(), to);
+    QCOMPARE(fixture.form.size(), QSize(scaled(to, 800), scaled(to, 509)));
+}
+
+void ZoomTest::wheelWithCtrlZoomsTheWindowNotTheText()
+{
+    FormFixture fixture(1);
+    fixture.folder.writeText(QStringLiteral("cards/des/5.txt"), longDescription());
+    UserInput::pickInOpenList(fixture.ui.cards, 5);
+    QWidget *viewport = fixture.ui.Memo1->viewport();
+    const auto roll = [&](int delta, Qt::KeyboardModifiers modifiers) {
+        const QPoint at = viewport->rect().center();
+        QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          modifiers, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(viewport, &wheel);
+    };
+    roll(120, Qt::ControlModifier);
+    QCOMPARE(fixture.form.ZoomFactor(), 1.1);
+    // The memo would zoom its own text with Ctrl and the wheel; the window's zoom takes it.
+    QCOMPARE(fixture.ui.Memo1->font().pixelSize(), scaled(1.1, 11));
+    // A touchpad's small steps add up to a notch.
+    roll(-60, Qt::ControlModifier);
+    QCOMPARE(fixture.form.ZoomFactor(), 1.1);
+    roll(-60, Qt::ControlModifier);
+    QCOMPARE(fixture.form.ZoomFactor(), 1.0);
+    // Without Ctrl the wheel scrolls the text as always.
+    roll(-120, Qt::NoModifier);
+    QCOMPARE(fixture.form.ZoomFactor(), 1.0);
+    QVERIFY(fixture.ui.Memo1->verticalScrollBar()->value() > 0);
+}
+
+void ZoomTest::windowSizeFollowsTheZoom()
+{
+    FormFixture fixture(0);
+    TMainForm &form = fixture.form;
+    form.SetZoom(1.5);
+    QCOMPARE(form.size(), QSize(1200, 764));
+    QCOMPARE(form.minimumSize(), QSize(640, 407));
+
+    // Maximised, the window shows its layout at the largest zoom that fits, centred.
+    form.showMaximized();
+    QTRY_VERIFY(form.isMaximized() && form.size() != QSize(1200, 764));
+    const double fitting = form.FittingZoom(form.size());
+    QCOMPARE(form.ZoomFactor(), fitting);
+    QVERIFY(fitting > 1.5);
+    const QRect client = fixture.ui.PageControl1->geometry().translated(
+        fixture.ui.PageControl1->parentWidget()->mapTo(&form, QPoint()));
+    QVERIFY(std::abs(client.center().x() - form.width() / 2) <= 1);
+    QCOMPARE(form.NormalZoomFactor(), 1.5);
+
+    // Restored, it goes back to the zoom it had.
+    form.showNormal();
+    QTRY_COMPARE(form.size(), QSize(1200, 764));
+    QCOMPARE(form.ZoomFactor(), 1.5);
+
+    // Made smaller by hand, it shows the largest step that fits.
+    form.resize(1000, 700);
+    QTRY_COMPARE(form.ZoomFactor(), 1.25);
+}
+
+void ZoomTest::fittingZoom_data()
+{
+    QTest::addColumn<QSize>("area");
+    QTest::addColumn<double>("zoom");
+    QTest::newRow("the design's own size") << QSize(800, 509) << 1.0;
+    QTest::newRow("a row short of 100 %") << QSize(800, 508) << 0.9;
+    QTest::newRow("1366x768 at 150 %, under a title bar") << QSize(910, 512 - 30) << 0.9;
+    QTest::newRow("room for 200 %") << QSize(3000, 2000) << 2.0;
+    QTest::newRow("80 % exactly") << QSize(640, 407) << 0.8;
+    // Below the steps, the exact factor that fits: no part of the window off the screen.
+    QTest::newRow("640x480 under a frame") << QSize(630, 440) << 0.78;
+    QTest::newRow("never below half") << QSize(100, 100) << 0.5;
+}
+
+void ZoomTest::fittingZoom()
+{
+    QFETCH(QSize, area);
+    QFETCH(double, zoom);
+    FormFixture fixture(0);
+    QCOMPARE(fixture.form.FittingZoom(area), zoom);
+}
+
+void ZoomTest::picksSelectionsAndScrollingSurvive()
+{
+    FormFixture fixture(1);
+    fixture.folder.writeText(QStringLiteral("cards/des/5.txt"), longDescription());
+    UserInput::pickInOpenList(fixture.ui.cards, 5);
+    TMemo *memo = fixture.ui.Memo1;
+    memo->verticalScrollBar()->setValue(20);
+    const int top = memo->TopPosition();
+    QTextCursor selection(memo->document());
+    selection.setPosition(top + 10);
+    selection.setPosition(top + 40, QTextCursor::KeepAnchor);
+    memo->setTextCursor(selection);
+    const QString selected = memo->textCursor().selectedText();
+
+    // Lines wrap a little differently at each font size; the one first in view stays first.
+    const QTextBlock topBlock = memo->document()->findBlock(top);
+    for (const double factor : {2.0, 0.8, 1.1, 1.75, 0.9}) {
+        fixture.form.SetZoom(factor);
+        QCOMPARE(fixture.ui.cards->ItemIndex(), 5);
+        QCOMPARE(fixture.ui.cards->Text(), QStringLiteral("5   Дерево"));
+        QCOMPARE(memo->textCursor().selectedText(), selected);
+        const QTextCursor first = memo->cursorForPosition(QPoint(0, 0));
+        QCOMPARE(first.block().position(), topBlock.position());
+        const QTextLine expected =
+            topBlock.layout()->lineForTextPosition(top - topBlock.position());
+        QCOMPARE(topBlock.layout()->lineForTextPosition(first.positionInBlock()).lineNumber(),
+                 expected.lineNumber());
+    }
+
+    // A selection in a meaning text stays too.
+    fixture.ui.PageControl1->SetActivePageIndex(3);
+    UserInput::pickInOpenList(fixture.ui.triadasComboBox, 1);
+    TStaticText *meaning = fixture.ui.StaticText2;
+    meaning->setSelection(2, 9);
+    const QString meaningSelected = meaning->selectedText();
+    QVERIFY(!meaningSelected.isEmpty());
+    fixture.form.SetZoom(0.8);
+    QCOMPARE(meaning->selectedText(), meaningSelected);
+    QCOMPARE(fixture.ui.triadasComboBox->ItemIndex(), 1);
+}
+
+void ZoomTest::pictureRedrawnSharpAtTheNewSize()
+{
+    FormFixture fixture(1);
+    fixture.folder.write(QStringLiteral("cards/img/7.gif"), checkered(330, 430));
+    UserInput::pickInOpenList(fixture.ui.cards, 7);
+    TImage *karta = fixture.ui.karta;
+    for (const double factor : {2.0, 1.5}) {
+        fixture.form.SetZoom(factor);
+        const QSize box = karta->size();
+        QCOMPARE(box, QSize(scaled(factor, 329), scaled(factor, 430)));
+        // Resampled from the decoded picture straight to the box: the box shows exactly that.
+        const QImage expected = karta->Picture()
+                                    .scaled(box, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                    .convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(karta->grab().toImage().convertToFormat(QImage::Format_RGB32), expected);
+    }
+}
+
+QTEST_MAIN(ZoomTest)
+#include "tst_zoom.moc"
