@@ -33,12 +33,12 @@ private slots:
     void pickByTyping_data();
     void pickByTyping();
     void lastCardFromTheOpenList();
-    void promptAsksForCardZero();
-    void everyEditAsksForCardMinusOne();
+    void promptChangesNothing();
+    void editsThatSelectNothingChangeNothing();
     void missingPictureChangesNothing();
     void missingDescriptionKeepsTheOldText();
     void sameCardTwiceReadsAgain();
-    void numberOutsideTheDeckWithAPicture();
+    void promptReadsNoFilesOfCardZero();
     void pageKeepsItsStateAcrossPages();
 
 private:
@@ -134,28 +134,29 @@ void CardMeaningsTest::lastCardFromTheOpenList()
     QCOMPARE(m_fixture->ui.Memo1->Text(), DataFolder::descriptionText(36));
 }
 
-void CardMeaningsTest::promptAsksForCardZero()
+void CardMeaningsTest::promptChangesNothing()
 {
     type(QStringLiteral("7"));
     UserInput::pickInOpenList(m_fixture->ui.cards, 0);
-    QCOMPARE(m_fixture->errors.take(),
-             QStringList{m_fixture->cannotOpen(QStringLiteral("cards/img/0.gif"))});
+    QCOMPARE(m_fixture->errors.take(), QStringList{});
     QCOMPARE(m_fixture->ui.cards->Text(), QStringLiteral("Выберите карту:"));
     QCOMPARE(shownCard(), 7);
     QCOMPARE(m_fixture->ui.cardname->Caption(), QStringLiteral("Змея"));
     QCOMPARE(m_fixture->ui.Memo1->Text(), DataFolder::descriptionText(7));
 }
 
-void CardMeaningsTest::everyEditAsksForCardMinusOne()
+void CardMeaningsTest::editsThatSelectNothingChangeNothing()
 {
     type(QStringLiteral("8"));
     QTest::keyClick(m_fixture->ui.cards, Qt::Key_End);
     QTest::keyClicks(m_fixture->ui.cards, QStringLiteral("xy"));
-    const QString error = m_fixture->cannotOpen(QStringLiteral("cards/img/-1.gif"));
-    QCOMPARE(m_fixture->errors.take(), (QStringList{error, error}));
+    QTest::keyClick(m_fixture->ui.cards, Qt::Key_Backspace);
+    QCOMPARE(m_fixture->errors.take(), QStringList{});
     QCOMPARE(m_fixture->ui.cards->ItemIndex(), -1);
+    QCOMPARE(m_fixture->ui.cards->Text(), QStringLiteral("8   Гробx"));
     QCOMPARE(shownCard(), 8);
     QCOMPARE(m_fixture->ui.cardname->Caption(), QStringLiteral("Гроб"));
+    QCOMPARE(m_fixture->ui.Memo1->Text(), DataFolder::descriptionText(8));
 }
 
 void CardMeaningsTest::missingPictureChangesNothing()
@@ -196,7 +197,9 @@ void CardMeaningsTest::sameCardTwiceReadsAgain()
     QCOMPARE(shownCard(), 10);
 }
 
-void CardMeaningsTest::numberOutsideTheDeckWithAPicture()
+// The prompt stands at position 0 of the list, yet names no card 0, even when the data
+// folder holds files under that number.
+void CardMeaningsTest::promptReadsNoFilesOfCardZero()
 {
     type(QStringLiteral("2"));
     m_fixture->folder.write(QStringLiteral("cards/img/0.gif"),
@@ -204,9 +207,9 @@ void CardMeaningsTest::numberOutsideTheDeckWithAPicture()
     m_fixture->folder.writeText(QStringLiteral("cards/des/0.txt"), QStringLiteral("Нулевая"));
     UserInput::pickInOpenList(m_fixture->ui.cards, 0);
     QCOMPARE(m_fixture->errors.take(), QStringList{});
-    QCOMPARE(shownCard(), 30);
-    QCOMPARE(m_fixture->ui.cardname->Caption(), QString());
-    QCOMPARE(m_fixture->ui.Memo1->Text(), QStringLiteral("Нулевая"));
+    QCOMPARE(shownCard(), 2);
+    QCOMPARE(m_fixture->ui.cardname->Caption(), QStringLiteral("Клевер"));
+    QCOMPARE(m_fixture->ui.Memo1->Text(), DataFolder::descriptionText(2));
 }
 
 void CardMeaningsTest::pageKeepsItsStateAcrossPages()

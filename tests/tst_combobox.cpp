@@ -26,6 +26,8 @@ private slots:
     void pickWithArrowKeys();
     void typedPrefixCompletes_data();
     void typedPrefixCompletes();
+    void typingFindsWordsAfterANumber_data();
+    void typingFindsWordsAfterANumber();
     void typingThatCompletesNothing();
     void deletingTheCompletionIsAnEdit();
     void returnAndLeavingTheFieldAddNothing();
@@ -128,6 +130,46 @@ void ComboBoxTest::typedPrefixCompletes()
     QFETCH(QString, typed);
     QFETCH(QStringList, events);
     QFETCH(QString, selected);
+    m_box->lineEdit()->selectAll();
+    UserInput::type(m_box, typed);
+    QCOMPARE(m_events, events);
+    QCOMPARE(m_box->lineEdit()->selectedText(), selected);
+}
+
+void ComboBoxTest::typingFindsWordsAfterANumber_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("events");
+    QTest::addColumn<QString>("selected");
+    QTest::newRow("never the prompt")
+        << QStringLiteral("В") << QStringList{"click 1 1   Всадник", "change 1 1   Всадник"}
+        << QStringLiteral("садник");
+    // After "К" the field reads "2   К"; the next letter finds a card of another number.
+    QTest::newRow("the number follows the name")
+        << QStringLiteral("Ко")
+        << QStringList{"click 2 2   Клевер", "change 2 2   Клевер", "click 3 3   Корабль",
+                       "change 3 3   Корабль"}
+        << QStringLiteral("рабль");
+    QTest::newRow("«е» for «ё», in lower case")
+        << QStringLiteral("зве")
+        << QStringList{"click 4 16  Звёзды",  "change 4 16  Звёзды", "click 4 16  Звёзды",
+                       "change 4 16  Звёзды", "click 4 16  Звёзды",  "change 4 16  Звёзды"}
+        << QStringLiteral("зды");
+    QTest::newRow("a number alone") << QStringLiteral("16")
+                                    << QStringList{"click 1 1   Всадник", "change 1 1   Всадник",
+                                                   "click 4 16  Звёзды", "change 4 16  Звёзды"}
+                                    << QStringLiteral("  Звёзды");
+}
+
+void ComboBoxTest::typingFindsWordsAfterANumber()
+{
+    QFETCH(QString, typed);
+    QFETCH(QStringList, events);
+    QFETCH(QString, selected);
+    m_box->SetItems({QStringLiteral("Выберите карту"), QStringLiteral("1   Всадник"),
+                     QStringLiteral("2   Клевер"), QStringLiteral("3   Корабль"),
+                     QStringLiteral("16  Звёзды")});
+    m_box->SetPrompt(QStringLiteral("Выберите карту"));
     m_box->lineEdit()->selectAll();
     UserInput::type(m_box, typed);
     QCOMPARE(m_events, events);

@@ -52,6 +52,7 @@ private slots:
     void missingSecondPicture();
     void missingCardList();
     void shortenedCardList();
+    void longerCardList();
     void cardListIsReadAtEveryFirstChoice();
     void parznach_data();
     void parznach();
@@ -185,21 +186,22 @@ void PairCombinationsTest::editsThatSelectNothing()
     pickSecond(7);
     const QString shown = m_fixture->ui.StaticText1->Text();
 
-    // An edit of the first list asks for card 0, which has no picture; nothing else moves.
+    // An edit of the first list names no card: nothing moves, no file is read.
     m_fixture->ui.Sel1->lineEdit()->selectAll();
     UserInput::type(m_fixture->ui.Sel1, QStringLiteral("Ы"));
-    QCOMPARE(m_fixture->errors.take(),
-             QStringList{m_fixture->cannotOpen(QStringLiteral("cards/img/0.gif"))});
+    QCOMPARE(m_fixture->errors.take(), QStringList{});
+    QCOMPARE(m_fixture->ui.Sel1->ItemIndex(), -1);
     QCOMPARE(left(), 6);
     QCOMPARE(right(), 7);
     QCOMPARE(m_fixture->ui.Sel2->ItemIndex(), 6);
     QCOMPARE(m_fixture->ui.StaticText1->Text(), shown);
 
-    // So does an edit of the second; the meaning stays.
+    // Nor does an edit of the second; the meaning stays.
     m_fixture->ui.Sel2->lineEdit()->selectAll();
     UserInput::type(m_fixture->ui.Sel2, QStringLiteral("Ы"));
-    QCOMPARE(m_fixture->errors.take(),
-             QStringList{m_fixture->cannotOpen(QStringLiteral("cards/img/0.gif"))});
+    QCOMPARE(m_fixture->errors.take(), QStringList{});
+    QCOMPARE(m_fixture->ui.Sel2->ItemIndex(), -1);
+    QVERIFY(m_fixture->ui.Sel2->isEnabled());
     QCOMPARE(right(), 7);
     QCOMPARE(m_fixture->ui.StaticText1->Text(), shown);
 }
@@ -259,6 +261,25 @@ void PairCombinationsTest::shortenedCardList()
              (QStringList{QStringLiteral("Всадник"), QStringLiteral("Клевер"),
                           QStringLiteral("Корабль")}));
     QVERIFY(m_fixture->ui.Sel2->isEnabled());
+}
+
+// A line beyond the deck is an entry like any other: its card's picture is asked for, and the
+// error box tells that it is missing.
+void PairCombinationsTest::longerCardList()
+{
+    m_fixture->folder.writeText(QStringLiteral("cards/list.txt"),
+                                DataFolder::cardListText() + QStringLiteral("Лишняя карта\r\n"));
+    m_fixture->ui.TabSheet3->LoadFirstCards();
+    pickFirst(3);
+    pickSecond(37);
+    QCOMPARE(m_fixture->errors.take(),
+             QStringList{m_fixture->cannotOpen(QStringLiteral("cards/img/37.gif"))});
+    QCOMPARE(right(), 0);
+    QCOMPARE(m_fixture->ui.StaticText1->Text(), QStringLiteral(" "));
+    pickFirst(37);
+    QCOMPARE(m_fixture->errors.take(),
+             QStringList{m_fixture->cannotOpen(QStringLiteral("cards/img/37.gif"))});
+    QCOMPARE(left(), 3);
 }
 
 void PairCombinationsTest::cardListIsReadAtEveryFirstChoice()

@@ -33,7 +33,7 @@ CardMeaningsPage::CardMeaningsPage(QWidget *parent, const DataPaths &paths)
     }
     cards = place(new TComboBox(this), "cards", 360, 15, 415, 21);
     cards->SetItems(entries);
-    cards->SetText(prompt);
+    cards->SetPrompt(prompt);
     cards->SetDropDownCount(37);
     cards->SetItemHeight(13);
     cards->SetCaption(QStringLiteral("Карта"));
@@ -46,7 +46,13 @@ CardMeaningsPage::CardMeaningsPage(QWidget *parent, const DataPaths &paths)
 
 void CardMeaningsPage::cardsChange(QObject *)
 {
-    cardsview(cards->ItemIndex());
+    // Text that selects no entry, and the prompt at position 0, name no card: the page keeps
+    // the card it shows.
+    const int n = cards->ItemIndex();
+    if (!isCardNumber(n)) {
+        return;
+    }
+    cardsview(n);
 }
 
 void CardMeaningsPage::cardsview(int n)

@@ -24,14 +24,14 @@ PairCombinationsPage::PairCombinationsPage(QWidget *parent, const DataPaths &pat
     : TTabSheet(parent), m_paths(paths)
 {
     Sel1 = place(new TComboBox(this), "Sel1", 30, 15, 170, 21);
-    Sel1->SetText(QStringLiteral("Выберите первую карту"));
+    Sel1->SetPrompt(QStringLiteral("Выберите первую карту"));
     Sel1->SetDropDownCount(36);
     Sel1->SetCaption(QStringLiteral("Первая карта"));
     Sel1->OnClick = [this](QObject *sender) { Sel1Click(sender); };
     Sel1->OnChange = [this](QObject *sender) { Sel1Change(sender); };
 
     Sel2 = place(new TComboBox(this), "Sel2", 530, 15, 170, 21);
-    Sel2->SetText(kSecondPrompt);
+    Sel2->SetPrompt(kSecondPrompt);
     Sel2->SetDropDownCount(36);
     Sel2->setEnabled(false);
     Sel2->SetCaption(QStringLiteral("Вторая карта"));
@@ -69,6 +69,10 @@ void PairCombinationsPage::Sel1Click(QObject *)
 void PairCombinationsPage::Sel1Change(QObject *)
 {
     const int p = Sel1->ItemIndex();
+    // Text that selects no entry names no card: both lists and the meaning stay as they are.
+    if (p < 0) {
+        return;
+    }
     const int n = p + 1;
     sel1Image->LoadFromFile(m_paths.cardPicture(n), cardTitle(n));
     Sel2->setEnabled(true);
@@ -83,6 +87,10 @@ void PairCombinationsPage::Sel1Change(QObject *)
 
 void PairCombinationsPage::Sel2Change(QObject *)
 {
+    // Text that selects no entry names no card: the second picture and the meaning stay.
+    if (Sel2->ItemIndex() < 0) {
+        return;
+    }
     const int n = Sel2->ItemIndex() + 1;
     sel2Image->LoadFromFile(m_paths.cardPicture(n), cardTitle(n));
     parznach();

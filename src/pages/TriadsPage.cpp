@@ -17,7 +17,7 @@ TriadsPage::TriadsPage(QWidget *parent, const DataPaths &paths) : TTabSheet(pare
 {
     triadasComboBox = place(new TComboBox(this), "triadasComboBox", 8, 5, 769, 21);
     triadasComboBox->SetItems(TriadTable::entryNames());
-    triadasComboBox->SetText(QStringLiteral("Выберите сочетание:"));
+    triadasComboBox->SetPrompt(QStringLiteral("Выберите сочетание:"));
     triadasComboBox->SetDropDownCount(15);
     triadasComboBox->SetItemHeight(13);
     triadasComboBox->SetCaption(QStringLiteral("Сочетание карт"));

@@ -15,6 +15,8 @@
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 
+#include <utility>
+
 namespace {
 
 // Gives every entry of the open list the same height, the design's at the window's zoom.
@@ -36,6 +38,41 @@ private:
     QWidget *m_box;
     int m_height;
 };
+
+// A letter as typing compares it: letter case and the spelling of «ё» aside.
+QChar folded(QChar c)
+{
+    c = c.toLower();
+    return c == u'ё' ? QChar(u'е') : c;
+}
+
+bool beginsWith(QStringView text, QStringView start)
+{
+    if (start.size() > text.size()) {
+        return false;
+    }
+    for (qsizetype i = 0; i < start.size(); ++i) {
+        if (folded(text[i]) != folded(start[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Where the words after a leading number and its blanks begin ("14  Лиса" gives 4); -1 when
+// the text does not begin with a number, blanks and a word.
+qsizetype wordsAfterNumber(QStringView text)
+{
+    qsizetype digits = 0;
+    while (digits < text.size() && text[digits] >= u'0' && text[digits] <= u'9') {
+        ++digits;
+    }
+    qsizetype words = digits;
+    while (words < text.size() && text[words] == u' ') {
+        ++words;
+    }
+    return digits > 0 && words > digits && words < text.size() ? words : -1;
+}
 
 } // namespace
 
@@ -86,26 +123,64 @@ void TComboBox::inputMethodEvent(QInputMethodEvent *event)
 
 void TComboBox::userEdited(const QString &text)
 {
-    QLineEdit *edit = lineEdit();
-    if (m_typing && !text.isEmpty() && edit->cursorPosition() == text.size()) {
-        const QStringList items = Items();
-        for (int i = 0; i < items.size(); ++i) {
-            if (items.at(i).startsWith(text, Qt::CaseInsensitive)) {
-                {
-                    const QSignalBlocker blocker(this);
-                    setCurrentIndex(i);
-                }
-                edit->setText(items.at(i));
-                // The completed part stays selected, so the next key typed replaces it.
-                edit->setSelection(int(items.at(i).size()), int(text.size() - items.at(i).size()));
-                TApplication::Raise(OnClick, this);
-                TApplication::Raise(OnChange, this);
-                return;
-            }
-        }
+    if (m_typing && !text.isEmpty() && lineEdit()->cursorPosition() == text.size() &&
+        complete(text)) {
+        return;
     }
     selectKeepingText(-1);
     TApplication::Raise(OnChange, this);
+}
+
+// Picks the entry that typed text completes to; false when there is none.
+bool TComboBox::complete(const QString &text)
+{
+    const QStringList items = Items();
+    // The first entry, the prompt aside, in which `end` finds the typed text, and where the
+    // typed text ends in it.
+    const auto first = [&](const auto &end) -> std::pair<int, qsizetype> {
+        for (int i = 0; i < items.size(); ++i) {
+            if (items.at(i) == m_prompt) {
+                continue;
+            }
+            const qsizetype at = end(QStringView(items.at(i)));
+            if (at >= 0) {
+                return {i, at};
+            }
+        }
+        return {-1, 0};
+    };
+    std::pair<int, qsizetype> found = first([&](QStringView entry) -> qsizetype {
+        if (beginsWith(entry, text)) {
+            return text.size();
+        }
+        const qsizetype words = wordsAfterNumber(entry);
+        return words >= 0 && beginsWith(entry.mid(words), text) ? words + text.size() : -1;
+    });
+    // The number in "14  Лил" was put there by an earlier completion: its words may still
+    // find another card.
+    const qsizetype typedWords = wordsAfterNumber(text);
+    if (found.first < 0 && typedWords >= 0) {
+        const QStringView words = QStringView(text).mid(typedWords);
+        found = first([&](QStringView entry) -> qsizetype {
+            const qsizetype at = wordsAfterNumber(entry);
+            return at >= 0 && beginsWith(entry.mid(at), words) ? at + words.size() : -1;
+        });
+    }
+    if (found.first < 0) {
+        return false;
+    }
+    const QString entry = items.at(found.first);
+    {
+        const QSignalBlocker blocker(this);
+        setCurrentIndex(found.first);
+    }
+    QLineEdit *edit = lineEdit();
+    edit->setText(entry);
+    // The completed rest stays selected, so that the next key typed replaces it.
+    edit->setSelection(int(entry.size()), int(found.second - entry.size()));
+    TApplication::Raise(OnClick, this);
+    TApplication::Raise(OnChange, this);
+    return true;
 }
 
 void TComboBox::selectKeepingText(int index)
@@ -143,6 +218,12 @@ void TComboBox::SetText(const QString &text)
 {
     const QSignalBlocker blocker(lineEdit());
     lineEdit()->setText(text);
+}
+
+void TComboBox::SetPrompt(const QString &prompt)
+{
+    m_prompt = prompt;
+    SetText(prompt);
 }
 
 QStringList TComboBox::Items() const

@@ -12,10 +12,17 @@ class QLabel;
 // An edit field with a drop-down list.
 //
 // A pick of an entry (a click in the open list, an arrow key in the closed field, or
-// typed text that completes to the first entry beginning with it) sets the text and
-// raises OnClick, then OnChange. Any other edit of the text raises OnChange alone and
-// leaves no entry selected. What the program sets (position, text, entries) raises
-// nothing, and typed text never becomes an entry.
+// typed text that completes to an entry) sets the text and raises OnClick, then OnChange.
+// Any other edit of the text raises OnChange alone and leaves no entry selected. What the
+// program sets (position, text, entries) raises nothing, and typed text never becomes an
+// entry.
+//
+// Typed text completes to the first entry that begins with it, letter case and the
+// spellings «е» and «ё» aside. An entry that begins with a number followed by blanks
+// ("14  Лиса") is also found by the words after the number, and so is text that itself
+// begins with a number and blanks once the whole of it finds nothing ("2   Ко" finds
+// "3   Корабль"): the number before a name is the list's, not the user's. Typing never
+// completes to the prompt.
 class TComboBox : public QComboBox {
 public:
     // The largest list file read, in bytes.
@@ -33,6 +40,10 @@ public:
 
     QString Text() const;
     void SetText(const QString &text);
+
+    // Shows the text that invites a choice. An entry equal to it stays in the list and can
+    // be picked there, but typing never completes to it.
+    void SetPrompt(const QString &prompt);
 
     QStringList Items() const;
     // Replaces the entries; the selection is dropped, the text stays.
@@ -54,8 +65,10 @@ protected:
 
 private:
     void userEdited(const QString &text);
+    bool complete(const QString &text);
     void selectKeepingText(int index);
 
     bool m_typing = false;
+    QString m_prompt;
     QLabel *m_caption = nullptr;
 };
