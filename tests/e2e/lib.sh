@@ -204,10 +204,22 @@ e2e_start() {
     export QT_QPA_PLATFORM=xcb
     unset WAYLAND_DISPLAY SESSION_MANAGER QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR
     : >"$art/program.log"
+    : >"$art/xvfb.log"
+    : >"$art/openbox.log"
 
+    start_display "${E2E_SCREEN:-1280x800}"
+}
+
+# start_display <WxH>: a private X server of that size with openbox on it; DISPLAY points to it.
+# A server and window manager started before are stopped first.
+start_display() {
+    stop_pid "$app_pid"
+    stop_pid "$wm_pid"
+    stop_pid "$xvfb_pid"
+    : >"$tmp/display"
     # -noreset: the server must not regenerate when its last client (a probe) disconnects, or
     # the next client to connect at that moment is refused.
-    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$tmp/display" >"$art/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp -noreset 3>"$tmp/display" >>"$art/xvfb.log" 2>&1 &
     xvfb_pid=$!
     # The number is complete once its line ends.
     display_known() { [[ $(wc -l <"$tmp/display") -ge 1 ]]; }
@@ -215,7 +227,7 @@ e2e_start() {
     export DISPLAY=:$(head -n1 "$tmp/display")
     wait_for 10 xdpyinfo >/dev/null 2>&1 || abort "Xvfb on $DISPLAY does not answer"
 
-    openbox --sm-disable >"$art/openbox.log" 2>&1 &
+    openbox --sm-disable >>"$art/openbox.log" 2>&1 &
     wm_pid=$!
     wait_for 10 wmctrl -m >/dev/null 2>&1 || abort "openbox did not start (see $art/openbox.log)"
 }
