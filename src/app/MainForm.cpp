@@ -15,6 +15,8 @@
 #include "toolkit/TPageControl.h"
 #include "toolkit/Zoom.h"
 
+#include <cmath>
+
 namespace {
 constexpr int kClientWidth = 790;
 constexpr int kClientHeight = 499;
@@ -63,4 +65,29 @@ void TMainForm::FormCreate(QObject *)
     TabSheet1->LoadIntroduction();
     TabSheet3->LoadFirstCards();
     PageControl1->SetActivePageIndex(0);
+    m_created = true;
+}
+
+Session TMainForm::CurrentSession() const
+{
+    Session session;
+    session.zoomPercent = int(std::lround(NormalZoomFactor() * 100));
+    session.page = PageControl1->ActivePageIndex();
+    session.card = TabSheet2->ShownCard();
+    session.pairFirst = TabSheet3->ShownFirst();
+    session.pairSecond = TabSheet3->ShownSecond();
+    session.triad = TabSheet4->ShownRow();
+    return session;
+}
+
+void TMainForm::RestoreSession(const Session &session)
+{
+    SetZoom(session.zoomPercent / 100.0);
+    if (!m_created) {
+        return;
+    }
+    TabSheet2->RestoreCard(session.card);
+    TabSheet3->RestorePair(session.pairFirst, session.pairSecond);
+    TabSheet4->RestoreRow(session.triad);
+    PageControl1->SetActivePageIndex(session.page);
 }

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "app/Session.h"
 #include "deck/DataPaths.h"
 #include "toolkit/TForm.h"
 
@@ -39,11 +40,18 @@ public:
     // The data folder's paths, fixed by the window's creation.
     const DataPaths &Paths() const { return m_paths; }
 
+    // What the window shows, to be remembered for the next run.
+    Session CurrentSession() const;
+    // Takes up a remembered session: its zoom always; once start-up has read the data folder,
+    // also its page and picks, each pick only if its files can still be read, without an error.
+    void RestoreSession(const Session &session);
+
 private:
     void FormCreate(QObject *Sender);
 
     FolderSource m_appFolder;
     DataPaths m_paths;
+    bool m_created = false;
     TPageControl *PageControl1;
     IntroductionPage *TabSheet1;
     CardMeaningsPage *TabSheet2;

@@ -5,6 +5,7 @@
 #include "app/Desktop.h"
 #include "app/ErrorDisplay.h"
 #include "app/MainForm.h"
+#include "app/Session.h"
 #include "toolkit/TApplication.h"
 
 #include <QApplication>
@@ -39,9 +40,13 @@ int main(int argc, char *argv[])
     Desktop::prepare();
     TApplication::SetErrorDisplay(showErrorBox);
     {
+        const QString settings = Session::defaultFile();
         TMainForm MainForm;
+        MainForm.RestoreSession(Session::load(settings));
         MainForm.Show();
         QApplication::exec();
+        // Closing the window is the one moment the program writes a file.
+        MainForm.CurrentSession().save(settings);
     }
     return 0;
 }

@@ -12,6 +12,10 @@
 #include "toolkit/TLabel.h"
 #include "toolkit/TMemo.h"
 
+namespace {
+const QString kPrompt = QStringLiteral("Выберите карту:");
+} // namespace
+
 CardMeaningsPage::CardMeaningsPage(QWidget *parent, const DataPaths &paths)
     : TTabSheet(parent), m_paths(paths)
 {
@@ -26,14 +30,13 @@ CardMeaningsPage::CardMeaningsPage(QWidget *parent, const DataPaths &paths)
     Label1->setBuddy(cardname);
 
     // Entry p is card p, so the prompt takes position 0.
-    const QString prompt = QStringLiteral("Выберите карту:");
-    QStringList entries{prompt};
+    QStringList entries{kPrompt};
     for (int n = 1; n <= kCardCount; ++n) {
         entries.append(QString::number(n).leftJustified(4, u' ') + cardName(n));
     }
     cards = place(new TComboBox(this), "cards", 360, 15, 415, 21);
     cards->SetItems(entries);
-    cards->SetPrompt(prompt);
+    cards->SetPrompt(kPrompt);
     cards->SetDropDownCount(37);
     cards->SetItemHeight(13);
     cards->SetCaption(QStringLiteral("Карта"));
@@ -62,4 +65,25 @@ void CardMeaningsPage::cardsview(int n)
     // none, and still gets its description.
     cardname->SetCaption(isCardNumber(n) ? cardName(n) : QString());
     Memo1->LoadFromFile(m_paths.cardDescription(n));
+    m_shown = n;
+}
+
+bool CardMeaningsPage::RestoreCard(int n)
+{
+    if (!isCardNumber(n)) {
+        return false;
+    }
+    try {
+        cards->SetItemIndex(n);
+        cardsview(n);
+        return true;
+    } catch (const std::exception &) {
+        cards->SetItemIndex(-1);
+        cards->SetPrompt(kPrompt);
+        karta->Clear();
+        cardname->SetCaption(QString());
+        Memo1->SetText(QString());
+        m_shown = 0;
+        return false;
+    }
 }

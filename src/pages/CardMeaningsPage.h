@@ -22,10 +22,17 @@ public:
     // one before it has succeeded.
     void cardsview(int n);
 
+    // The card whose picture, name and description the page shows; 0 for none.
+    int ShownCard() const { return m_shown; }
+    // Shows card n as if it were picked, when all its files can be read; otherwise leaves the
+    // page as it is at start and shows no error.
+    bool RestoreCard(int n);
+
 private:
     void cardsChange(QObject *Sender);
 
     const DataPaths &m_paths;
+    int m_shown = 0;
     TLabel *cardname;
     TImage *karta;
     TLabel *Label1;

@@ -18,13 +18,14 @@ namespace {
 const QString kSecondPrompt = QStringLiteral("Выберите вторую карту");
 // Stands in the second list for the first card: a card cannot pair with itself.
 const QString kBlankEntry = QStringLiteral("     ");
+const QString kFirstPrompt = QStringLiteral("Выберите первую карту");
 } // namespace
 
 PairCombinationsPage::PairCombinationsPage(QWidget *parent, const DataPaths &paths)
     : TTabSheet(parent), m_paths(paths)
 {
     Sel1 = place(new TComboBox(this), "Sel1", 30, 15, 170, 21);
-    Sel1->SetPrompt(QStringLiteral("Выберите первую карту"));
+    Sel1->SetPrompt(kFirstPrompt);
     Sel1->SetDropDownCount(36);
     Sel1->SetCaption(QStringLiteral("Первая карта"));
     Sel1->OnClick = [this](QObject *sender) { Sel1Click(sender); };
@@ -64,6 +65,7 @@ void PairCombinationsPage::Sel1Click(QObject *)
     Sel2->SetText(kSecondPrompt);
     sel2Image->Clear();
     StaticText1->SetText(QStringLiteral(" "));
+    m_second = 0;
 }
 
 void PairCombinationsPage::Sel1Change(QObject *)
@@ -83,6 +85,7 @@ void PairCombinationsPage::Sel1Change(QObject *)
     // Read afresh each time, so that the second list follows the file as it is now.
     Sel2->LoadItemsFromFile(m_paths.cardList());
     Sel2->SetItem(p, kBlankEntry);
+    m_first = n;
 }
 
 void PairCombinationsPage::Sel2Change(QObject *)
@@ -108,8 +111,47 @@ void PairCombinationsPage::parznach()
         break;
     case PairMeanings::Outcome::Text:
         StaticText1->SetText(answer.text);
+        m_second = second;
         break;
     case PairMeanings::Outcome::Nothing:
         break;
     }
+}
+
+bool PairCombinationsPage::RestorePair(int first, int second)
+{
+    if (!isCardNumber(first)) {
+        return false;
+    }
+    try {
+        Sel1->SetItemIndex(first - 1);
+        Sel1Click(this);
+        Sel1Change(this);
+    } catch (const std::exception &) {
+        clearFirst();
+        return false;
+    }
+    if (!isCardNumber(second) || !Sel2->isEnabled()) {
+        return !isCardNumber(second);
+    }
+    try {
+        Sel2->SetItemIndex(second - 1);
+        Sel2Change(this);
+        return true;
+    } catch (const std::exception &) {
+        Sel1Click(this);
+        return false;
+    }
+}
+
+void PairCombinationsPage::clearFirst()
+{
+    Sel1Click(this);
+    Sel1->SetItemIndex(-1);
+    Sel1->SetPrompt(kFirstPrompt);
+    sel1Image->Clear();
+    Sel2->SetItems({});
+    Sel2->setEnabled(false);
+    StaticText1->SetText(QString());
+    m_first = 0;
 }

@@ -25,12 +25,24 @@ public:
     // first card; a pair outside the deck changes nothing.
     void parznach();
 
+    // The cards of the pair the page shows: the first card once it is shown, the second once
+    // the pair's meaning is; 0 for none.
+    int ShownFirst() const { return m_first; }
+    int ShownSecond() const { return m_second; }
+    // Shows the pair as if its cards were picked, when their files can be read: the first card
+    // alone when only the second's cannot, or else the page as it is at start; no error shows.
+    bool RestorePair(int first, int second);
+
 private:
     void Sel1Click(QObject *Sender);
     void Sel1Change(QObject *Sender);
     void Sel2Change(QObject *Sender);
 
+    void clearFirst();
+
     const DataPaths &m_paths;
+    int m_first = 0;
+    int m_second = 0;
     TImage *sel1Image;
     TImage *sel2Image;
     TLabel *Label2;

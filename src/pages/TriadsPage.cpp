@@ -13,11 +13,15 @@
 #include "toolkit/TLabel.h"
 #include "toolkit/TStaticText.h"
 
+namespace {
+const QString kPrompt = QStringLiteral("Выберите сочетание:");
+} // namespace
+
 TriadsPage::TriadsPage(QWidget *parent, const DataPaths &paths) : TTabSheet(parent), m_paths(paths)
 {
     triadasComboBox = place(new TComboBox(this), "triadasComboBox", 8, 5, 769, 21);
     triadasComboBox->SetItems(TriadTable::entryNames());
-    triadasComboBox->SetPrompt(QStringLiteral("Выберите сочетание:"));
+    triadasComboBox->SetPrompt(kPrompt);
     triadasComboBox->SetDropDownCount(15);
     triadasComboBox->SetItemHeight(13);
     triadasComboBox->SetCaption(QStringLiteral("Сочетание карт"));
@@ -56,4 +60,26 @@ void TriadsPage::triadasComboBoxChange(QObject *)
         tr4Image->Clear();
     }
     StaticText2->SetText(triad->meaning);
+    m_row = triadasComboBox->ItemIndex();
+}
+
+bool TriadsPage::RestoreRow(int row)
+{
+    if (!TriadTable::row(row)) {
+        return false;
+    }
+    try {
+        triadasComboBox->SetItemIndex(row);
+        triadasComboBoxChange(this);
+        return true;
+    } catch (const std::exception &) {
+        triadasComboBox->SetItemIndex(-1);
+        triadasComboBox->SetPrompt(kPrompt);
+        for (TImage *box : {tr1Image, tr2Image, tr3Image, tr4Image}) {
+            box->Clear();
+        }
+        StaticText2->SetText(QString());
+        m_row = -1;
+        return false;
+    }
 }

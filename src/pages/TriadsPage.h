@@ -18,10 +18,17 @@ class TriadsPage : public TTabSheet {
 public:
     TriadsPage(QWidget *parent, const DataPaths &paths);
 
+    // The row of the combination the page shows; -1 for none.
+    int ShownRow() const { return m_row; }
+    // Shows a combination as if it were picked, when its pictures can be read; otherwise leaves
+    // the page as it is at start and shows no error.
+    bool RestoreRow(int row);
+
 private:
     void triadasComboBoxChange(QObject *Sender);
 
     const DataPaths &m_paths;
+    int m_row = -1;
     TImage *tr1Image;
     TImage *tr2Image;
     TImage *tr3Image;

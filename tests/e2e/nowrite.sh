@@ -2,10 +2,12 @@
 # SPDX-FileCopyrightText: 2026 The Torival developers
 # SPDX-License-Identifier: MIT
 
-# The program writes nothing: a whole session (start, every page, picks on each, close) runs
-# under strace inside a D-Bus session, and the test fails on any file opened for writing or
-# created, renamed, removed or linked. Without a session bus Qt's own D-Bus client would
-# start a bus of its own and make ~/.dbus; the session bus keeps Qt from that.
+# The program writes one file, its settings, and only when its window closes: a whole session
+# (start, every page, picks on each, close) runs under strace inside a D-Bus session with a
+# config folder of its own, and the test fails on any other file opened for writing or created,
+# renamed, removed or linked, and on a settings file that exists before the window closes.
+# Without a session bus Qt's own D-Bus client would start a bus of its own and make ~/.dbus;
+# the session bus keeps Qt from that.
 #
 #   nowrite.sh <path-to-torival-binary> <artifacts-dir>
 set -euo pipefail
@@ -37,6 +39,7 @@ session() {
     press Down Down
     press ctrl+Tab                     # the About page
     press ctrl+Tab                     # back to the introduction
+    find "$XDG_CONFIG_HOME" -mindepth 1 >"$art/config-before-close.txt"
     wmctrl -c "$TITLE" || true
     wait "$app_pid" || true
 }
@@ -48,13 +51,23 @@ dbus-run-session -- bash -c session >>"$art/session.log" 2>&1 || true
 check "the session ran: the pictures of cards 3 and 18 were read" \
     eval 'grep -q "cards/img/3.gif" "$art/strace.log" && grep -q "cards/img/18.gif" "$art/strace.log"'
 
+settings=$XDG_CONFIG_HOME/torival
 # Calls that write, make or remove a file, when they succeeded. Opening a device (a terminal,
-# /dev/null) is not writing a file.
-writes=$(grep -E '^[0-9]+ +(open|openat|openat2|creat|mkdir|mkdirat|rename|renameat|renameat2|unlink|unlinkat|link|linkat|symlink|symlinkat|truncate|rmdir|mknod|mknodat)\(' \
+# /dev/null) is not writing a file; the settings file, its lock and the copy it is written
+# through are the settings' folder's own.
+all_writes=$(grep -E '^[0-9]+ +(open|openat|openat2|creat|mkdir|mkdirat|rename|renameat|renameat2|unlink|unlinkat|link|linkat|symlink|symlinkat|truncate|rmdir|mknod|mknodat)\(' \
     "$art/strace.log" |
     grep -E 'O_WRONLY|O_RDWR|O_CREAT|O_TRUNC|^[0-9]+ +(creat|mkdir|mkdirat|rename|renameat|renameat2|unlink|unlinkat|link|linkat|symlink|symlinkat|truncate|rmdir|mknod|mknodat)\(' |
     grep -vE '= -1 ' | grep -vE '"/dev/' || true)
-check "no file was opened for writing, created, renamed or removed${writes:+: $writes}" [ -z "$writes" ]
-made=$(find "$app" "$tmp/home" -newer "$tmp/before" -print | grep -v -x "$tmp/home" || true)
-check "nothing new in the program's folder or its home${made:+: $made}" [ -z "$made" ]
+writes=$(grep -vF "\"$settings" <<<"$all_writes" || true)
+check "no file but the settings was opened for writing, created, renamed or removed${writes:+: $writes}" \
+    [ -z "$writes" ]
+check "the settings were written (under $settings)" grep -qF "\"$settings/torival.conf" <<<"$all_writes"
+check "no settings file before the window closed$(tr '\n' ' ' <"$art/config-before-close.txt")" \
+    [ ! -s "$art/config-before-close.txt" ]
+made=$(find "$app" "$tmp/home" "$XDG_CONFIG_HOME" -newer "$tmp/before" -print |
+    grep -v -x -e "$tmp/home" -e "$XDG_CONFIG_HOME" -e "$settings" -e "$settings/torival.conf" || true)
+check "nothing new but the settings file, in the program's folder, its home or its config folder${made:+: $made}" \
+    [ -z "$made" ]
+check "the settings file exists after the session" [ -f "$settings/torival.conf" ]
 finish

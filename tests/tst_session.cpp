@@ -1,0 +1,215 @@
+// SPDX-FileCopyrightText: 2026 The Torival developers
+// SPDX-License-Identifier: MIT
+
+// What the window remembers from one run to the next: the settings file's values, checked as
+// they are read, and a second window taking up what the first showed, without an error box for
+// a pick whose files are gone.
+#include "support/FormFixture.h"
+#include "support/UserInput.h"
+
+#include "app/Session.h"
+#include "toolkit/TComboBox.h"
+#include "toolkit/TImage.h"
+#include "toolkit/TLabel.h"
+#include "toolkit/TMemo.h"
+#include "toolkit/TPageControl.h"
+#include "toolkit/TStaticText.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class SessionTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void firstStart();
+    void savedAndReadBack();
+    void valuesOutOfRangeAreLeftAtTheirDefault_data();
+    void valuesOutOfRangeAreLeftAtTheirDefault();
+    void aSecondWindowShowsWhatTheFirstShowed();
+    void picksWhoseFilesAreGoneAreNotRestored();
+    void afterAFailedStartOnlyTheZoom();
+
+private:
+    QTemporaryDir m_config;
+    QString file() const { return m_config.filePath(QStringLiteral("torival/torival.conf")); }
+};
+
+void SessionTest::firstStart()
+{
+    QCOMPARE(Session::load(file()), Session{});
+    QVERIFY(!QFile::exists(file()));
+    FormFixture fixture(0);
+    fixture.form.RestoreSession(Session::load(file()));
+    QCOMPARE(fixture.ui.PageControl1->ActivePageIndex(), 0);
+    QCOMPARE(fixture.form.ZoomFactor(), 1.0);
+    QCOMPARE(fixture.ui.cards->Text(), QStringLiteral("Выберите карту:"));
+    QVERIFY(fixture.ui.karta->Picture().isNull());
+    QCOMPARE(fixture.errors.texts(), QStringList{});
+    // Reading made nothing.
+    QVERIFY(QDir(m_config.path()).isEmpty());
+}
+
+void SessionTest::savedAndReadBack()
+{
+    const Session session{150, 3, 14, 4, 18, 27};
+    session.save(file());
+    QCOMPARE(Session::load(file()), session);
+    // Nothing picked is written as nothing.
+    const QString other = m_config.filePath(QStringLiteral("other/torival.conf"));
+    const Session nothing{90, 1, 0, 0, 0, -1};
+    nothing.save(other);
+    QCOMPARE(Session::load(other), nothing);
+    QFile written(other);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QVERIFY(!written.readAll().contains("card"));
+}
+
+void SessionTest::valuesOutOfRangeAreLeftAtTheirDefault_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("zoom");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("card");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("second");
+    QTest::addColumn<int>("triad");
+    QTest::newRow("all in range")
+        << QByteArray("[window]\nzoom=80\npage=4\n[cards]\ncard=36\n[pairs]\nfirst=28\n"
+                      "second=1\n[triads]\nrow=67\n")
+        << 80 << 4 << 36 << 28 << 1 << 67;
+    QTest::newRow("each just out of range")
+        << QByteArray("[window]\nzoom=201\npage=5\n[cards]\ncard=0\n[pairs]\nfirst=37\n"
+                      "second=2\n[triads]\nrow=68\n")
+        << 100 << 0 << 0 << 0 << 0 << -1;
+    QTest::newRow("words and fractions")
+        << QByteArray("[window]\nzoom=large\npage=1.5\n[cards]\ncard=-3\n[pairs]\nfirst=2\n"
+                      "second=x\n[triads]\nrow=\n")
+        << 100 << 0 << 0 << 2 << 0 << -1;
+    QTest::newRow("not a settings file")
+        << QByteArray("\x01\x02 GIF89a \xff\xfe") << 100 << 0 << 0 << 0 << 0 << -1;
+}
+
+void SessionTest::valuesOutOfRangeAreLeftAtTheirDefault()
+{
+    QFETCH(QByteArray, content);
+    // A file of its own for each row: the settings of one process keep what a file held as
+    // long as its size and time look unchanged.
+    const QString path = m_config.filePath(
+        QStringLiteral("rows/%1.conf").arg(QString::fromUtf8(QTest::currentDataTag())));
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    QFile out(path);
+    QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    out.write(content);
+    out.close();
+    const Session read = Session::load(path);
+    QTEST(read.zoomPercent, "zoom");
+    QTEST(read.page, "page");
+    QTEST(read.card, "card");
+    QTEST(read.pairFirst, "first");
+    QTEST(read.pairSecond, "second");
+    QTEST(read.triad, "triad");
+}
+
+void SessionTest::aSecondWindowShowsWhatTheFirstShowed()
+{
+    Session saved;
+    {
+        FormFixture first(1);
+        UserInput::pickInOpenList(first.ui.cards, 14);
+        first.ui.PageControl1->SetActivePageIndex(2);
+        UserInput::pickInOpenList(first.ui.Sel1, 3);
+        UserInput::pickInOpenList(first.ui.Sel2, 17);
+        first.ui.PageControl1->SetActivePageIndex(3);
+        UserInput::pickInOpenList(first.ui.triadasComboBox, 27);
+        first.form.SetZoom(1.25);
+        saved = first.form.CurrentSession();
+        QCOMPARE(saved, (Session{125, 3, 14, 4, 18, 27}));
+        QCOMPARE(first.errors.texts(), QStringList{});
+    }
+    saved.save(file());
+
+    FormFixture second(0);
+    second.form.RestoreSession(Session::load(file()));
+    const Controls &ui = second.ui;
+    QCOMPARE(second.form.ZoomFactor(), 1.25);
+    QCOMPARE(ui.PageControl1->ActivePageIndex(), 3);
+    QCOMPARE(ui.cards->ItemIndex(), 14);
+    QCOMPARE(ui.cards->Text(), QStringLiteral("14  Лиса"));
+    QCOMPARE(ui.cardname->Caption(), QStringLiteral("Лиса"));
+    QCOMPARE(ui.Memo1->Text(), DataFolder::descriptionText(14));
+    QCOMPARE(DataFolder::cardIn(ui.karta->Picture()), 14);
+    QCOMPARE(ui.Sel1->ItemIndex(), 3);
+    QCOMPARE(ui.Sel2->ItemIndex(), 17);
+    QVERIFY(ui.Sel2->isEnabled());
+    QCOMPARE(ui.Sel2->Items().at(3), QStringLiteral("     "));
+    QCOMPARE(DataFolder::cardIn(ui.sel1Image->Picture()), 4);
+    QCOMPARE(DataFolder::cardIn(ui.sel2Image->Picture()), 18);
+    QVERIFY(ui.StaticText1->Text().trimmed().size() > 3);
+    QCOMPARE(ui.triadasComboBox->ItemIndex(), 27);
+    QCOMPARE(ui.triadasComboBox->Text(), QStringLiteral("Аист+Гора+Звёзды"));
+    QCOMPARE(DataFolder::cardIn(ui.tr3Image->Picture()), 16);
+    QCOMPARE(second.form.CurrentSession(), saved);
+    QCOMPARE(second.errors.texts(), QStringList{});
+}
+
+void SessionTest::picksWhoseFilesAreGoneAreNotRestored()
+{
+    FormFixture fixture(0);
+    fixture.folder.remove(QStringLiteral("cards/des/14.txt"));
+    fixture.folder.remove(QStringLiteral("cards/img/18.gif"));
+    fixture.folder.write(QStringLiteral("cards/img/16.gif"), QByteArray("GIF89a, cut short"));
+    fixture.form.RestoreSession(Session{100, 1, 14, 4, 18, 27});
+    const Controls &ui = fixture.ui;
+    QCOMPARE(fixture.errors.texts(), QStringList{});
+    // The card page as at start, though the picture had already been read.
+    QCOMPARE(ui.cards->ItemIndex(), -1);
+    QCOMPARE(ui.cards->Text(), QStringLiteral("Выберите карту:"));
+    QVERIFY(ui.karta->Picture().isNull());
+    QCOMPARE(ui.cardname->Caption(), QString());
+    // The pair keeps its first card, whose files are there.
+    QCOMPARE(ui.Sel1->ItemIndex(), 3);
+    QCOMPARE(DataFolder::cardIn(ui.sel1Image->Picture()), 4);
+    QCOMPARE(ui.Sel2->ItemIndex(), -1);
+    QCOMPARE(ui.Sel2->Text(), QStringLiteral("Выберите вторую карту"));
+    QVERIFY(ui.sel2Image->Picture().isNull());
+    // The combination as at start, the pictures read before the bad one gone again.
+    QCOMPARE(ui.triadasComboBox->ItemIndex(), -1);
+    QCOMPARE(ui.triadasComboBox->Text(), QStringLiteral("Выберите сочетание:"));
+    QVERIFY(ui.tr1Image->Picture().isNull());
+    QCOMPARE(ui.StaticText2->Text(), QString());
+    QCOMPARE(fixture.form.CurrentSession(), (Session{100, 1, 0, 4, 0, -1}));
+
+    // A first card whose picture is gone leaves the pair page as at start.
+    FormFixture again(0);
+    again.folder.remove(QStringLiteral("cards/img/4.gif"));
+    again.form.RestoreSession(Session{100, 2, 0, 4, 18, -1});
+    QCOMPARE(again.errors.texts(), QStringList{});
+    QCOMPARE(again.ui.Sel1->ItemIndex(), -1);
+    QCOMPARE(again.ui.Sel1->Text(), QStringLiteral("Выберите первую карту"));
+    QVERIFY(!again.ui.Sel2->isEnabled());
+    QCOMPARE(again.ui.Sel2->count(), 0);
+    QCOMPARE(again.ui.StaticText1->Text(), QString());
+    QCOMPARE(again.ui.PageControl1->ActivePageIndex(), 2);
+}
+
+void SessionTest::afterAFailedStartOnlyTheZoom()
+{
+    DataFolder folder;
+    folder.fillComplete();
+    folder.remove(QStringLiteral("cards/list.txt"));
+    ErrorRecorder errors;
+    TMainForm form([&] { return folder.path(); });
+    const Controls ui(form);
+    QCOMPARE(errors.texts().size(), 1);
+    form.RestoreSession(Session{90, 1, 14, 4, 18, 27});
+    QCOMPARE(form.ZoomFactor(), 0.9);
+    // The window opens on the page it was made showing, nothing picked.
+    QCOMPARE(ui.PageControl1->ActivePageIndex(), 4);
+    QCOMPARE(ui.cards->ItemIndex(), -1);
+    QCOMPARE(errors.texts().size(), 1);
+}
+
+QTEST_MAIN(SessionTest)
+#include "tst_session.moc"
