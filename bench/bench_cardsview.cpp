@@ -141,13 +141,17 @@ int run(int argc, char *argv[])
     QApplication application(argc, argv);
     TApplication::SetErrorDisplay([](const QString &text) { g_errors.append(text); });
 
-    // bench_cardsview [iterations] [--page-only]; the second runs the page's work alone, for
-    // a profiler to look at without the comparisons around it.
+    // bench_cardsview [iterations] [--page-only] [--zoom <factor>]; --page-only runs the page's
+    // work alone, for a profiler to look at without the comparisons around it; --zoom shows the
+    // window at that zoom (the screen must be large enough for it).
     int iterations = kDefaultIterations;
     bool pageOnly = false;
+    double zoom = 1.0;
     for (int i = 1; i < argc; ++i) {
         if (qstrcmp(argv[i], "--page-only") == 0) {
             pageOnly = true;
+        } else if (qstrcmp(argv[i], "--zoom") == 0 && i + 1 < argc) {
+            zoom = std::atof(argv[++i]);
         } else {
             iterations = std::max(kCardCount, std::atoi(argv[i]));
         }
@@ -162,6 +166,10 @@ int run(int argc, char *argv[])
     auto *cardname = control<TLabel>(form, "cardname");
     auto *memo = control<TMemo>(form, "Memo1");
     form.Show();
+    form.SetZoom(zoom);
+    if (form.ZoomFactor() != zoom) {
+        die(QStringLiteral("the screen is too small for a zoom of %1").arg(zoom));
+    }
     // The Card meanings page must be in front, or its controls would not paint at all.
     control<TPageControl>(form, "PageControl1")->SetActivePageIndex(1);
     for (int i = 0; i < 10; ++i) {
@@ -237,8 +245,8 @@ int run(int argc, char *argv[])
     const double bMedian = percentile(main[1], 0.5);
     const double bP90 = percentile(main[1], 0.9);
 
-    std::printf("bench_cardsview: %d cards after %d warm-up, platform %s\n", iterations, kWarmUp,
-                qPrintable(QGuiApplication::platformName()));
+    std::printf("bench_cardsview: %d cards after %d warm-up, platform %s, zoom %.0f %%\n",
+                iterations, kWarmUp, qPrintable(QGuiApplication::platformName()), zoom * 100);
     std::printf("%s\n\n", qPrintable(data));
     std::printf("%-48s %10s %10s\n", "", "median us", "p90 us");
     std::printf("%-48s %10.0f %10.0f\n", "(a) cardsview(n) + one paint", aMedian, aP90);

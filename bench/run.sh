@@ -10,7 +10,7 @@
 # measured in the same run, its start-ups alternating with the others', so that a change can
 # be judged against what it changed.
 #
-# Builds nothing: the build directory must already hold torival, minimal_window,
+# Builds nothing: the build directory must already hold torival, minimal_window, bench_zoom,
 # startup_bench and bench_cardsview in bin/ (configure with -DTORIVAL_BUILD_BENCH=ON; the
 # test set-up, `setup.sh test`, does). Start-up is measured on a private Xvfb with no
 # window manager, so that a map is reported the moment the program asks for it; the card
@@ -24,7 +24,7 @@ BIN=$BUILD/bin
 RUNS=30
 CARDS=300
 
-for program in torival minimal_window startup_bench bench_cardsview bench_worst_picture \
+for program in torival minimal_window startup_bench bench_cardsview bench_worst_picture bench_zoom \
     ${BASELINE:+$BASELINE/bin/torival $BASELINE/bin/bench_cardsview}; do
     [[ $program == /* ]] || program=$BIN/$program
     if [[ ! -x $program ]]; then
@@ -100,14 +100,20 @@ mkdir -m 0700 "$XDG_RUNTIME_DIR"
 awk '/^program: /{ block++ } block == 1' "$WORK/startup.txt" >"$WORK/startup_torival.txt"
 awk '/^program: /{ block++ } block == 2' "$WORK/startup.txt" >"$WORK/startup_minimal.txt"
 awk '/^program: /{ block++ } block == 3' "$WORK/startup.txt" >"$WORK/startup_baseline.txt"
-cardsview() { # cardsview <bench_cardsview> <output>
-    "$1" "$CARDS" >"$2" 2>"$WORK/cardsview.err" || {
+# The card view and the zoom run on the tests' large offscreen screen, which holds the window at
+# any zoom with room to spare.
+LARGE_SCREEN="offscreen:configfile=$REPO/tests/zoom-screen.json"
+cardsview() { # cardsview <bench_cardsview> <output> [option...]
+    QT_QPA_PLATFORM=$LARGE_SCREEN "$1" "$CARDS" "${@:3}" >"$2" 2>"$WORK/cardsview.err" || {
         cat "$WORK/cardsview.err" >&2
         exit 1
     }
 }
 cardsview "$BIN/bench_cardsview" "$WORK/cardsview.txt"
 "$BIN/bench_worst_picture" >"$WORK/worst.txt" 2>/dev/null
+cardsview "$BIN/bench_cardsview" "$WORK/cardsview200.txt" --zoom 2
+QT_QPA_PLATFORM=$LARGE_SCREEN "$BIN/bench_zoom" >"$WORK/zoom.txt" 2>"$WORK/zoom.err" ||
+    { cat "$WORK/zoom.err" >&2; exit 1; }
 if [[ -n $BASELINE ]]; then
     # Turn and turn about, twice, so that a drift of the machine weighs on both alike.
     cardsview "$BASELINE/bin/bench_cardsview" "$WORK/cardsview_baseline.txt"
@@ -150,6 +156,11 @@ printf '%-34s %14s %14s %8s  %-14s %s\n' "start-up, p90 (ms)" "$t_p90" "$m_p90" 
 printf '%-34s %14s %14s %8s  %-14s %s\n' "card view, median (us)" "$a_med" "$b_med" "$view_ratio" "<= 1.5x" "$(verdict "$view_ratio" "<=" 1.5)"
 printf '%-34s %14s %14s %8s  %-14s %s\n' "card view, p90 (us)" "$a_p90" "$b_p90" "$(ratio "$a_p90" "$b_p90")" "" ""
 printf '%-34s %14s %14s %8s  %-14s %s\n' "card view, median, absolute (us)" "$a_med" "" "" "< 2000 us" "$(verdict "$a_med" "<" 2000)"
+z_med=$(field cardsview_median_us "$WORK/cardsview200.txt")
+zb_med=$(field bare_median_us "$WORK/cardsview200.txt")
+printf '%-34s %14s %14s %8s  %-14s %s\n' "card view at 200 %, median (us)" "$z_med" "$zb_med" "$(ratio "$z_med" "$zb_med")" "(reported)" ""
+zoom_max=$(field zoom_max_ms "$WORK/zoom.txt")
+printf '%-34s %14s %14s %8s  %-14s %s\n' "change of zoom, max (ms)" "$zoom_max" "" "" "< 50 ms" "$(verdict "$zoom_max" "<" 50)"
 w_max=$(field worst_picture_max_ms "$WORK/worst.txt")
 printf '%-34s %14s %14s %8s  %-14s %s\n' "dearest picture, max (ms)" "$w_max" "" "" "< 500 ms" "$(verdict "$w_max" "<" 500)"
 echo
@@ -162,6 +173,12 @@ echo "  PictureLoader::load + TextFile::read, $CARDS cards."
 echo
 echo "--- bench_cardsview ---"
 cat "$WORK/cardsview.txt"
+echo
+echo "--- bench_cardsview at 200 % ---"
+cat "$WORK/cardsview200.txt"
+echo
+echo "--- bench_zoom ---"
+cat "$WORK/zoom.txt"
 echo
 echo "--- bench_worst_picture ---"
 cat "$WORK/worst.txt"

@@ -1,0 +1,121 @@
+// SPDX-FileCopyrightText: 2026 The Torival developers
+// SPDX-License-Identifier: MIT
+
+// How long a change of zoom keeps the window still: the whole window re-laid at the new factor
+// and painted once, for each page in front, with something picked on every page (the four-card
+// combination on the Triads page). The aim is under 50 ms for every page. Runs on the offscreen
+// platform, on a screen large enough for 200 % (run.sh hands it the tests' screen description).
+#include "app/MainForm.h"
+#include "toolkit/TApplication.h"
+#include "toolkit/TComboBox.h"
+#include "toolkit/TPageControl.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+constexpr int kRounds = 20;
+// Each step changes the zoom: up, further up, down past the design, back.
+constexpr double kCycle[] = {1.5, 2.0, 0.8, 1.0, 1.25, 1.75, 0.9, 1.1};
+
+template <class Control> Control *control(const QWidget &form, const char *name)
+{
+    auto *found = form.findChild<Control *>(QString::fromLatin1(name));
+    if (!found) {
+        throw std::runtime_error(std::string("the window has no ") + name);
+    }
+    return found;
+}
+
+// Picks an entry as the keyboard would, through the list's own events.
+void pick(const QWidget &form, const char *list, int entry)
+{
+    auto *box = control<TComboBox>(form, list);
+    box->setCurrentIndex(entry);
+    Q_EMIT box->activated(entry);
+}
+
+double percentile(std::vector<double> samples, double p)
+{
+    std::sort(samples.begin(), samples.end());
+    return samples[std::min(samples.size() - 1, size_t(p * double(samples.size())))];
+}
+
+int run(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication application(argc, argv);
+    QStringList errors;
+    TApplication::SetErrorDisplay([&errors](const QString &text) { errors.append(text); });
+
+    TMainForm form([] { return QStringLiteral(TORIVAL_CARDS_DIR "/../"); });
+    auto *pages = control<TPageControl>(form, "PageControl1");
+    form.Show();
+    QCoreApplication::processEvents();
+    pages->SetActivePageIndex(1);
+    pick(form, "cards", 14);
+    pages->SetActivePageIndex(2);
+    pick(form, "Sel1", 3);
+    pick(form, "Sel2", 17);
+    pages->SetActivePageIndex(3);
+    pick(form, "triadasComboBox", 67);
+    if (!errors.isEmpty()) {
+        throw std::runtime_error(errors.join(u' ').toStdString());
+    }
+    form.SetZoom(2.0);
+    if (form.ZoomFactor() != 2.0) {
+        throw std::runtime_error("the screen is too small for 200 %");
+    }
+
+    std::printf("bench_zoom: %d changes of zoom a page, platform %s\n\n", kRounds * 8,
+                qPrintable(QGuiApplication::platformName()));
+    const char *const names[] = {"introduction", "card meanings", "pair combinations", "triads",
+                                 "about"};
+    std::printf("%-32s %10s %10s %10s\n", "page in front", "median ms", "p90 ms", "max ms");
+    double worst = 0;
+    for (int page = 0; page < pages->PageCount(); ++page) {
+        pages->SetActivePageIndex(page);
+        form.SetZoom(1.0);
+        form.repaint();
+        QCoreApplication::processEvents();
+        std::vector<double> samples;
+        for (int round = 0; round < kRounds; ++round) {
+            for (const double factor : kCycle) {
+                QElapsedTimer timer;
+                timer.start();
+                form.SetZoom(factor);
+                form.repaint();
+                // What the change posted (layouts, resizes of the hidden pages' views) is
+                // part of it.
+                QCoreApplication::processEvents();
+                samples.push_back(double(timer.nsecsElapsed()) / 1e6);
+            }
+        }
+        const double max = *std::max_element(samples.begin(), samples.end());
+        worst = std::max(worst, max);
+        std::printf("%-32s %10.1f %10.1f %10.1f\n", names[page],
+                    percentile(samples, 0.5), percentile(samples, 0.9), max);
+    }
+    std::printf("\nzoom_max_ms=%.1f\n", worst);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    try {
+        return run(argc, argv);
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "bench_zoom: %s\n", e.what());
+        return 1;
+    }
+}
