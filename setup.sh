@@ -23,6 +23,7 @@ test)
         fonts-dejavu-core                               # lettering in fixtures
         xvfb xauth openbox xdotool wmctrl x11-utils x11-xkb-utils imagemagick  # end-to-end tests
         dbus-daemon at-spi2-core python3-pyatspi         # what a screen reader hears
+        qt6-gtk-platformtheme                           # a dark GTK desktop, reproduced
         python3-xlib strace                             # the random session, the no-write check
         valgrind                                        # memory checks of the decoders
         clang libclang-rt-14-dev                        # the fuzz targets
