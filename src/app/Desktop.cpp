@@ -85,7 +85,7 @@ void loadQtTranslations()
 
 } // namespace
 
-void Desktop::prepare()
+void Desktop::prepare(bool styleGiven)
 {
     QApplication::setApplicationName(QStringLiteral("torival"));
     QApplication::setApplicationVersion(QStringLiteral(TORIVAL_VERSION));
@@ -93,7 +93,11 @@ void Desktop::prepare()
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/torival/icon.png")));
     TApplication::SetTitle(QStringLiteral("Справочник по картам Ториваль"));
 
-    QApplication::setStyle(QStyleFactory::create(kStyle));
+    // A desktop's theme does not choose the window's style, but the user may, as in any Qt
+    // program; the light face stays either way.
+    if (!styleGiven) {
+        QApplication::setStyle(QStyleFactory::create(kStyle));
+    }
     QApplication::setPalette(lightPalette());
     loadQtTranslations();
 }
