@@ -191,6 +191,7 @@ void DesktopTest::textsKeepTheirContrastUnderADarkTheme_data()
     QTest::newRow("pair list") << 2 << "Sel1" << 4.5;
     QTest::newRow("triad caption") << 3 << "Label3" << 3.0;
     QTest::newRow("about note") << 4 << "StaticText3" << 4.5;
+    QTest::newRow("version and licences") << 4 << "licenceLine" << 4.5;
     QTest::newRow("page tabs") << 4 << "PageControl1" << 4.5;
 }
 
@@ -409,6 +410,7 @@ void DesktopTest::textsCanBeSelectedAndCopied_data()
     QTest::newRow("triad meaning") << 3 << "StaticText2"
                                    << "triadasComboBox" << 0;
     QTest::newRow("about note") << 4 << "StaticText3" << QString() << -1;
+    QTest::newRow("version and licences") << 4 << "licenceLine" << QString() << -1;
 }
 
 void DesktopTest::textsCanBeSelectedAndCopied()

@@ -173,6 +173,7 @@ press ctrl+Tab
 shot dark-about.png
 window_is_light "about" dark-about.png
 on_page light_and_readable "the About note" dark-about.png 4.5 462 281 314 10
+on_page light_and_readable "the version and licences" dark-about.png 4.5 462 60 314 394
 close_and_reap "dark desktop"
 
 # --- A large desktop font ---------------------------------------------------------------------
