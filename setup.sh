@@ -17,7 +17,9 @@ packages=(
     qt6-translations-l10n                               # Qt's own texts in Russian
 )
 case $mode in
-run) options=(-DBUILD_TESTING=OFF) ;;
+# Each option is given, not left to the cache: a build folder that `test` configured keeps
+# its warnings-as-errors and benchmarks otherwise.
+run) options=(-DBUILD_TESTING=OFF -DTORIVAL_WERROR=OFF -DTORIVAL_BUILD_BENCH=OFF) ;;
 test)
     packages+=(
         fonts-dejavu-core                               # lettering in fixtures
