@@ -168,7 +168,8 @@ void DesktopTest::initTestCase()
         const double window = luminance(desktop.color(QPalette::Window).rgb());
         const double text = luminance(desktop.color(QPalette::WindowText).rgb());
         QVERIFY2(window < 0.1 && text > 0.5,
-                 qPrintable(QStringLiteral("the desktop's window %1, its text %2")
+                 qPrintable(QStringLiteral("the desktop's window %1, its text %2: is Qt's GTK "
+                                           "platform theme (qt6-gtk-platformtheme) installed?")
                                 .arg(desktop.color(QPalette::Window).name(),
                                      desktop.color(QPalette::WindowText).name())));
     } else {
