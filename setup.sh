@@ -17,12 +17,15 @@ packages=(
     qt6-translations-l10n                               # Qt's own texts in Russian
 )
 case $mode in
-run) options=(-DBUILD_TESTING=OFF) ;;
+# Each option is given, not left to the cache: a build folder that `test` configured keeps
+# its warnings-as-errors and benchmarks otherwise.
+run) options=(-DBUILD_TESTING=OFF -DTORIVAL_WERROR=OFF -DTORIVAL_BUILD_BENCH=OFF) ;;
 test)
     packages+=(
         fonts-dejavu-core                               # lettering in fixtures
         xvfb xauth openbox xdotool wmctrl x11-utils x11-xkb-utils imagemagick  # end-to-end tests
         dbus-daemon at-spi2-core python3-pyatspi         # what a screen reader hears
+        qt6-gtk-platformtheme                           # a dark GTK desktop, reproduced
         python3-xlib strace                             # the random session, the no-write check
         valgrind                                        # memory checks of the decoders
         clang libclang-rt-14-dev                        # the fuzz targets

@@ -4,7 +4,8 @@
 // The pixmap cache's use, for the error box's test.
 #define Q_TEST_QPIXMAPCACHE
 
-// How the program sits on a desktop: its colours keep their contrast under a dark theme, Qt's
+// How the program sits on a desktop: its colours keep their contrast under a dark theme (one
+// the test sets, or the desktop's own when TORIVAL_DARK_DESKTOP says the run has one), Qt's
 // own texts read in Russian, and the meaning texts and the About note can be copied.
 #include "support/FormFixture.h"
 #include "support/UserInput.h"
@@ -16,7 +17,9 @@
 #include "toolkit/TPageControl.h"
 #include "toolkit/TStaticText.h"
 
+#include <QAbstractItemView>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -51,11 +54,11 @@ struct Drawn {
     double textContrast;
 };
 
-// The colour that fills most of the control is its background; the pixel that stands out
+// The colour that fills most of the picture is its background; the pixel that stands out
 // most from it is taken as the text's.
-Drawn drawn(QWidget *widget)
+Drawn drawn(const QImage &picture)
 {
-    const QImage image = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
     std::map<QRgb, int> counts;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
@@ -75,6 +78,23 @@ Drawn drawn(QWidget *widget)
         best = std::max(best, contrast(entry.first, background));
     }
     return {luminance(background), best};
+}
+
+Drawn drawn(QWidget *widget)
+{
+    return drawn(widget->grab().toImage());
+}
+
+Drawn drawn(QWidget *widget, const QRect &part)
+{
+    return drawn(widget->grab(part).toImage());
+}
+
+QString described(const Drawn &measured)
+{
+    return QStringLiteral("background luminance %1, text contrast %2")
+        .arg(measured.backgroundLuminance)
+        .arg(measured.textContrast);
 }
 
 // The design's light face: window grey, white fields.
@@ -127,6 +147,10 @@ private slots:
     void initTestCase();
     void textsKeepTheirContrastUnderADarkTheme_data();
     void textsKeepTheirContrastUnderADarkTheme();
+    void openListsAndMenusKeepTheirContrast_data();
+    void openListsAndMenusKeepTheirContrast();
+    void everyClassOfControlReadsOnALightFace_data();
+    void everyClassOfControlReadsOnALightFace();
     void errorBoxKeepsItsFaceAndItsButton();
     void errorBoxesLeaveNoDrawingsBehind();
     void errorWhileTheBoxIsOpen();
@@ -137,7 +161,20 @@ private slots:
 
 void DesktopTest::initTestCase()
 {
-    QApplication::setPalette(darkPalette());
+    if (qEnvironmentVariableIsSet("TORIVAL_DARK_DESKTOP")) {
+        // The run is meant to sit on a dark desktop theme: unless the platform really hands
+        // the program a dark face, the checks below would prove nothing.
+        const QPalette desktop = QApplication::palette();
+        const double window = luminance(desktop.color(QPalette::Window).rgb());
+        const double text = luminance(desktop.color(QPalette::WindowText).rgb());
+        QVERIFY2(window < 0.1 && text > 0.5,
+                 qPrintable(QStringLiteral("the desktop's window %1, its text %2: is Qt's GTK "
+                                           "platform theme (qt6-gtk-platformtheme) installed?")
+                                .arg(desktop.color(QPalette::Window).name(),
+                                     desktop.color(QPalette::WindowText).name())));
+    } else {
+        QApplication::setPalette(darkPalette());
+    }
     Desktop::prepare();
 }
 
@@ -155,6 +192,7 @@ void DesktopTest::textsKeepTheirContrastUnderADarkTheme_data()
     QTest::newRow("pair list") << 2 << "Sel1" << 4.5;
     QTest::newRow("triad caption") << 3 << "Label3" << 3.0;
     QTest::newRow("about note") << 4 << "StaticText3" << 4.5;
+    QTest::newRow("version and licences") << 4 << "licenceLine" << 4.5;
     QTest::newRow("page tabs") << 4 << "PageControl1" << 4.5;
 }
 
@@ -170,6 +208,107 @@ void DesktopTest::textsKeepTheirContrastUnderADarkTheme()
     QVERIFY2(measured.backgroundLuminance >= kLightFace,
              qPrintable(QString::number(measured.backgroundLuminance)));
     QVERIFY2(measured.textContrast >= least, qPrintable(QString::number(measured.textContrast)));
+}
+
+void DesktopTest::openListsAndMenusKeepTheirContrast_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("list");
+    QTest::newRow("card list") << 1 << "cards" << true;
+    QTest::newRow("first pair list") << 2 << "Sel1" << true;
+    QTest::newRow("triad list") << 3 << "triadasComboBox" << true;
+    QTest::newRow("introduction menu") << 0 << "InfootorivalMemo" << false;
+    QTest::newRow("card field menu") << 1 << "cards" << false;
+    QTest::newRow("note menu") << 4 << "StaticText3" << false;
+}
+
+// What pops up over the window is drawn in the window's face too: the opened list of a combo
+// box with its chosen entry, and the right button's menu with the entry under the pointer.
+void DesktopTest::openListsAndMenusKeepTheirContrast()
+{
+    QFETCH(int, page);
+    QFETCH(QString, control);
+    QFETCH(bool, list);
+    FormFixture fixture(page);
+    QWidget *widget = fixture.form.findChild<QWidget *>(control);
+    QVERIFY(widget);
+
+    QWidget *popup = nullptr;
+    QRect chosen;
+    if (list) {
+        auto *box = dynamic_cast<TComboBox *>(widget);
+        UserInput::pickInOpenList(box, 2);
+        QTest::keyClick(box, Qt::Key_Down, Qt::AltModifier);
+        QAbstractItemView *view = box->view();
+        QVERIFY(QTest::qWaitForWindowExposed(view->window()));
+        popup = view->viewport();
+        chosen = view->visualRect(view->currentIndex());
+    } else {
+        if (auto *box = dynamic_cast<TComboBox *>(widget)) {
+            widget = box->lineEdit();
+        } else if (auto *memo = dynamic_cast<TMemo *>(widget)) {
+            widget = memo->viewport();
+        }
+        const QPoint at(widget->width() / 2, widget->height() / 2);
+        QContextMenuEvent click(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
+        QApplication::sendEvent(widget, &click);
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        QTest::keyClick(menu, Qt::Key_Down);
+        QVERIFY(menu->activeAction());
+        popup = menu;
+        chosen = menu->actionGeometry(menu->activeAction());
+    }
+    QVERIFY(!chosen.isEmpty());
+
+    const Drawn whole = drawn(popup);
+    QVERIFY2(whole.backgroundLuminance >= kLightFace && whole.textContrast >= 4.5,
+             qPrintable(described(whole)));
+    // The chosen entry stands on the selection's colour.
+    const Drawn entry = drawn(popup, chosen);
+    QVERIFY2(entry.textContrast >= 4.5, qPrintable(described(entry)));
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+}
+
+void DesktopTest::everyClassOfControlReadsOnALightFace_data()
+{
+    QTest::addColumn<QString>("className");
+    // Classes a platform theme may give palettes of their own, which the application's
+    // palette would not replace.
+    for (const char *name :
+         {"QWidget", "QAbstractButton", "QPushButton", "QComboBox", "QAbstractItemView", "QMenu",
+          "QLineEdit", "QTabBar", "QMessageBox", "QMessageBoxLabel", "QLabel", "QTextEdit",
+          "QPlainTextEdit", "QTextControl", "QToolTip", "QHeaderView"}) {
+        QTest::newRow(name) << QString::fromLatin1(name);
+    }
+}
+
+void DesktopTest::everyClassOfControlReadsOnALightFace()
+{
+    QFETCH(QString, className);
+    const QPalette palette = QApplication::palette(className.toLatin1().constData());
+    const std::pair<QPalette::ColorRole, QPalette::ColorRole> pairs[] = {
+        {QPalette::WindowText, QPalette::Window},
+        {QPalette::Text, QPalette::Base},
+        {QPalette::ButtonText, QPalette::Button},
+        {QPalette::HighlightedText, QPalette::Highlight},
+        {QPalette::ToolTipText, QPalette::ToolTipBase},
+    };
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+        for (const auto face : {QPalette::Window, QPalette::Base, QPalette::Button}) {
+            QVERIFY2(luminance(palette.color(group, face).rgb()) >= kLightFace,
+                     qPrintable(palette.color(group, face).name()));
+        }
+        for (const auto &[text, ground] : pairs) {
+            const QColor a = palette.color(group, text);
+            const QColor b = palette.color(group, ground);
+            QVERIFY2(contrast(a.rgb(), b.rgb()) >= 4.5,
+                     qPrintable(QStringLiteral("%1 on %2").arg(a.name(), b.name())));
+        }
+    }
 }
 
 void DesktopTest::errorBoxKeepsItsFaceAndItsButton()
@@ -272,6 +411,7 @@ void DesktopTest::textsCanBeSelectedAndCopied_data()
     QTest::newRow("triad meaning") << 3 << "StaticText2"
                                    << "triadasComboBox" << 0;
     QTest::newRow("about note") << 4 << "StaticText3" << QString() << -1;
+    QTest::newRow("version and licences") << 4 << "licenceLine" << QString() << -1;
 }
 
 void DesktopTest::textsCanBeSelectedAndCopied()

@@ -6,10 +6,57 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <iterator>
+#include <span>
+
 namespace {
 
 // Unknown arguments are a usage error, as in other command-line programs.
 constexpr int kUsageError = 2;
+
+// Qt's own options, as Qt 6.4 itself reads them: one dash or two, the value in the next
+// argument. QApplication takes them out of the command line as it starts.
+constexpr const char *kQtOptionsWithValue[] = {
+    // QGuiApplication; "geometry", "title" and "icon" are the X11 spellings of the three after
+    // "platformtheme".
+    "platform", "platformpluginpath", "platformtheme", "qwindowgeometry", "qwindowtitle",
+    "qwindowicon", "geometry", "title", "icon", "plugin", "style", "session",
+    // QApplication, QCoreApplication
+    "stylesheet", "qmljsdebugger",
+    // the X11 platform plugin
+    "display", "name", "visual"};
+// These three take their value after "=" as well; no other option does.
+constexpr const char *kQtOptionsWithJoinedValue[] = {"style=", "stylesheet=", "qmljsdebugger="};
+constexpr const char *kQtFlags[] = {
+    // QGuiApplication
+    "reverse", "testability",
+    // QApplication (the last two kept for old command lines, doing nothing)
+    "widgetcount", "qdevel", "qdebug",
+    // the X11 platform plugin
+    "nograb", "dograb"};
+
+// The option's name as Qt compares it: "--style" and "-style" are one option, "---style" none.
+QString qtOptionName(const QString &argument)
+{
+    if (!argument.startsWith(u'-')) {
+        return {};
+    }
+    return argument.mid(argument.startsWith(QStringLiteral("--")) ? 2 : 1);
+}
+
+bool isAmong(const QString &name, std::span<const char *const> names)
+{
+    return std::any_of(names.begin(), names.end(),
+                       [&](const char *known) { return name == QLatin1StringView(known); });
+}
+
+bool hasJoinedValue(const QString &name)
+{
+    return std::any_of(
+        std::begin(kQtOptionsWithJoinedValue), std::end(kQtOptionsWithJoinedValue),
+        [&](const char *prefix) { return name.startsWith(QLatin1StringView(prefix)); });
+}
 
 const QCommandLineOption &helpOption()
 {
@@ -38,16 +85,24 @@ bool parses(const QStringList &arguments, QCommandLineParser &parser)
 
 QString helpText(const QString &program)
 {
-    return QStringLiteral("Использование: %1 [параметр]\n"
+    return QStringLiteral("Использование: %1 [параметр] [параметры Qt]\n"
                           "\n"
                           "Справочник по картам Ториваль: введение в колоду, значения 36 карт,\n"
                           "значения парных сочетаний и кармическое значение триад.\n"
-                          "Без параметров открывает окно справочника.\n"
+                          "Если не задан ни -h, ни -v, открывает окно справочника.\n"
                           "\n"
                           "Параметры:\n"
                           "  -h, --help     %2\n"
-                          "  -v, --version  %3\n")
+                          "  -v, --version  %3\n"
+                          "\n"
+                          "Принимаются и стандартные параметры Qt: -platform, -style, -reverse "
+                          "и другие.\n")
         .arg(program, helpOption().description(), versionOption().description());
+}
+
+QString refusal(const QString &program, const QString &reason)
+{
+    return QStringLiteral("%1: %2\nСправка: %1 --help\n").arg(program, reason);
 }
 
 } // namespace
@@ -58,11 +113,37 @@ CommandLine::Answer CommandLine::answer(const QStringList &arguments)
     if (arguments.size() <= 1) {
         return answer;
     }
-    answer.openWindow = false;
     const QString program = QFileInfo(arguments.first()).fileName();
 
+    // Qt's options are left for QApplication; what remains is the program's own.
+    QStringList own{arguments.first()};
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString name = qtOptionName(arguments.at(i));
+        if (isAmong(name, kQtFlags) || hasJoinedValue(name)) {
+            answer.styleGiven |= name.startsWith(QStringLiteral("style="));
+            continue;
+        }
+        if (isAmong(name, kQtOptionsWithValue)) {
+            if (++i == arguments.size()) {
+                answer.openWindow = false;
+                answer.exitCode = kUsageError;
+                answer.err =
+                    refusal(program, QStringLiteral("после параметра «%1» не указано значение")
+                                         .arg(arguments.last()));
+                return answer;
+            }
+            answer.styleGiven |= name == QStringLiteral("style");
+            continue;
+        }
+        own << arguments.at(i);
+    }
+    if (own.size() == 1) {
+        return answer;
+    }
+    answer.openWindow = false;
+
     QCommandLineParser parser;
-    if (parses(arguments, parser)) {
+    if (parses(own, parser)) {
         answer.out = parser.isSet(helpOption())
                          ? helpText(program)
                          : QStringLiteral("%1 %2\n").arg(program, QStringLiteral(TORIVAL_VERSION));
@@ -71,9 +152,9 @@ CommandLine::Answer CommandLine::answer(const QStringList &arguments)
 
     // Name the first argument that is not an option of its own; if each is, there are several.
     QString refused = QStringLiteral("задайте только один параметр");
-    for (const QString &argument : arguments.mid(1)) {
+    for (const QString &argument : own.mid(1)) {
         QCommandLineParser alone;
-        if (!parses({arguments.first(), argument}, alone)) {
+        if (!parses({own.first(), argument}, alone)) {
             refused = argument.startsWith(u'-')
                           ? QStringLiteral("неизвестный параметр «%1»").arg(argument)
                           : QStringLiteral("лишний аргумент «%1»").arg(argument);
@@ -81,6 +162,6 @@ CommandLine::Answer CommandLine::answer(const QStringList &arguments)
         }
     }
     answer.exitCode = kUsageError;
-    answer.err = QStringLiteral("%1: %2\nСправка: %1 --help\n").arg(program, refused);
+    answer.err = refusal(program, refused);
     return answer;
 }

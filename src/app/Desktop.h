@@ -10,7 +10,8 @@
 // colours are designed for whatever the desktop's theme, and Qt's own texts in Russian.
 class Desktop {
 public:
-    static void prepare();
+    // `styleGiven`: the user named a style on the command line, and Qt has already set it.
+    static void prepare(bool styleGiven = false);
 
     // The light face of the window and the error box: the maroon and red texts are made
     // for it, and on a dark face they could not be read.

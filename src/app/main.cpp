@@ -24,7 +24,8 @@ void write(std::FILE *stream, const QString &text)
 
 int main(int argc, char *argv[])
 {
-    // Answered before Qt is started, so that it works without a display too.
+    // Answered before Qt is started, so that it works without a display too. Qt's own
+    // options are left in place for QApplication to take.
     QStringList arguments;
     for (int i = 0; i < argc; ++i) {
         arguments << QString::fromLocal8Bit(argv[i]);
@@ -37,7 +38,7 @@ int main(int argc, char *argv[])
     }
 
     QApplication application(argc, argv);
-    Desktop::prepare();
+    Desktop::prepare(answer.styleGiven);
     TApplication::SetErrorDisplay(showErrorBox);
     {
         const QString settings = Session::defaultFile();

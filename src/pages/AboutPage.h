@@ -5,18 +5,37 @@
 
 #include "toolkit/TTabSheet.h"
 
+#include <QString>
+
 class TImage;
 class TPanel;
 class TStaticText;
 
-// The About page: a picture and the author's note in a framed panel. Nothing on it reacts
-// to the user, and nothing on it comes from the data folder.
+// The About page: a picture, and in a framed panel the note to the reader and a line with the
+// version, the licences and the credit for the card symbols. Nothing on it reacts to the user,
+// and nothing on it comes from the data folder.
 class AboutPage : public TTabSheet {
 public:
+    // The author's details the note names: build settings, empty unless the builder gives them.
+    struct AuthorDetails {
+        QString firstName;
+        QString nickname; // may stay empty
+        QString surname;
+        QString paymentService;
+        QString walletNumber;
+    };
+
     explicit AboutPage(QWidget *parent);
+
+    // The author's own note when the details name the author and a wallet; otherwise the
+    // developers' note, which asks for no money.
+    static QString Note(const AuthorDetails &details);
+    // The details this program was built with.
+    static AuthorDetails BuiltDetails();
 
 private:
     TImage *Image2;
     TPanel *Panel1;
     TStaticText *StaticText3;
+    TStaticText *licenceLine;
 };

@@ -132,8 +132,10 @@ activate() {
         timeout 5 xdotool windowfocus --sync "$1" || true
 }
 
-# start_program <command...>: started from a working directory of its own, not its folder.
+# start_program <command...>: started from a working directory of its own, not its folder, as at
+# its first start: what an earlier run remembered is forgotten, unless $keep_settings is yes.
 start_program() {
+    [[ ${keep_settings:-no} == yes ]] || rm -rf "$XDG_CONFIG_HOME/torival"
     (cd "$tmp/elsewhere" && exec "$@") >>"$art/program.log" 2>&1 &
     app_pid=$!
 }

@@ -32,6 +32,6 @@ Controls::Controls(const QWidget &form)
       FIND(karta), FIND(Label1), FIND(cards), FIND(Memo1), FIND(sel1Image), FIND(sel2Image),
       FIND(Label2), FIND(Sel1), FIND(Sel2), FIND(StaticText1), FIND(tr1Image), FIND(tr2Image),
       FIND(tr3Image), FIND(tr4Image), FIND(Label3), FIND(triadasComboBox), FIND(StaticText2),
-      FIND(Image2), FIND(Panel1), FIND(StaticText3)
+      FIND(Image2), FIND(Panel1), FIND(StaticText3), FIND(licenceLine)
 {
 }

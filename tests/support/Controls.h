@@ -57,4 +57,5 @@ struct Controls {
     TImage *Image2;
     TPanel *Panel1;
     TStaticText *StaticText3;
+    TStaticText *licenceLine;
 };

@@ -1,0 +1,211 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Torival developers
+# SPDX-License-Identifier: MIT
+
+# The real program on a dark desktop: Qt's GTK platform theme with GTK's dark Adwaita, as a
+# user of a dark GNOME desktop has it. The window must keep its own light face and every text
+# its contrast (4.5:1, the large red captions 3:1): each page, an opened list, a context menu
+# and the error box. A second run adds a large desktop font (DejaVu Sans 20), which the error
+# box and the menus take while the controls keep the design's fonts. Every screen is kept as
+# a screenshot.
+#
+#   dark_desktop.sh <path-to-torival-binary> <artifacts-dir>
+set -euo pipefail
+
+source "$(dirname "$0")/lib.sh"
+e2e_program_test -- "$@"
+
+export QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark
+
+# The design's window grey has a luminance of 0.86; a dark face is below 0.1.
+readonly LIGHT_FACE=0.75
+
+# region_face <image> <w> <h> <x> <y>: "L C" — the relative luminance of the colour that fills
+# most of the region, and the highest contrast ratio a pixel of the region has against it.
+region_face() {
+    convert "$1" -crop "$2x$3+$4+$5" +repage -depth 8 -format %c histogram:info:- |
+        awk '
+        function lin(v) { v /= 255; return v <= 0.03928 ? v / 12.92 : ((v + 0.055) / 1.055) ^ 2.4 }
+        {
+            gsub(/[(),:]/, " ")
+            lum[NR] = 0.2126 * lin($2) + 0.7152 * lin($3) + 0.0722 * lin($4)
+            if ($1 > most) { most = $1; ground = lum[NR] }
+        }
+        END {
+            best = 1
+            for (i in lum) {
+                hi = lum[i] > ground ? lum[i] : ground
+                lo = lum[i] > ground ? ground : lum[i]
+                if ((hi + 0.05) / (lo + 0.05) > best) best = (hi + 0.05) / (lo + 0.05)
+            }
+            printf "%.3f %.2f\n", ground, best
+        }'
+}
+
+# readable <what> <screenshot> <least contrast> <w> <h> <x> <y>: the region's text stands out
+# from its ground by at least the given ratio. Coordinates are on the screen.
+readable() {
+    local what=$1 image=$art/$2 least=$3
+    local -a face
+    face=($(region_face "$image" "$4" "$5" "$6" "$7"))
+    check "$what: text contrast ${face[1]}:1 (at least $least:1)" \
+        awk -v c="${face[1]}" -v l="$least" 'BEGIN { exit !(c >= l) }'
+}
+
+# light_and_readable <what> <screenshot> <least> <w> <h> <x> <y>: as readable, on a light ground.
+light_and_readable() {
+    local what=$1 image=$art/$2 least=$3
+    local -a face
+    face=($(region_face "$image" "$4" "$5" "$6" "$7"))
+    check "$what: light ground (luminance ${face[0]}) and text contrast ${face[1]}:1 (at least $least:1)" \
+        awk -v g="${face[0]}" -v c="${face[1]}" -v f=$LIGHT_FACE -v l="$least" \
+        'BEGIN { exit !(g >= f && c >= l) }'
+}
+
+# On the page in view, region given in page coordinates.
+on_page() { # on_page <check> <what> <screenshot> <least> <w> <h> <x> <y>
+    "$1" "$2" "$3" "$4" "$5" "$6" $((cx + PAGE_X + $7)) $((cy + PAGE_Y + $8))
+}
+
+# The window's face: most of its client area is the design's light grey or white.
+window_is_light() { # window_is_light <what> <screenshot>
+    local -a face
+    face=($(region_face "$art/$2" $CLIENT_W $CLIENT_H "$cx" "$cy"))
+    check "$1: the window's face is light (luminance ${face[0]})" \
+        awk -v g="${face[0]}" -v f=$LIGHT_FACE 'BEGIN { exit !(g >= f) }'
+}
+
+press() {
+    xdotool key --clearmodifiers "$@"
+    sleep 0.5
+}
+
+# The one titled window that is not the main window: the error box.
+error_box() {
+    local id
+    for id in $(titled_windows); do
+        [[ $(window_size "$id") == "${CLIENT_W}x${CLIENT_H}" ]] || { echo "$id"; return 0; }
+    done
+    return 1
+}
+
+# error_box_checks <window-id> <what> <screenshot>: the box has a light face and readable text,
+# and it is whole on the screen.
+error_box_checks() {
+    local box=$1 what=$2 shot_name=$3
+    local -a g
+    g=($(window_geometry "$box"))
+    shot "$shot_name"
+    light_and_readable "$what" "$shot_name" 4.5 "${g[2]}" "${g[3]}" "${g[0]}" "${g[1]}"
+    check "$what: the box is whole on the 1280x800 screen (${g[2]}x${g[3]} at ${g[0]},${g[1]})" \
+        eval '((g[0] >= 0 && g[1] >= 0 && g[0] + g[2] <= 1280 && g[1] + g[3] <= 800))'
+}
+
+app=$tmp/app
+mkdir -p "$app"
+cp "$binary" "$app/torival"
+cp -r "$repo_cards" "$app/cards"
+
+# --- The desktop's usual font ------------------------------------------------------------------
+
+# Card 5 has no description: picking it raises the error box.
+rm "$app/cards/des/5.txt"
+start_main_window "$app/torival" || abort "no main window within 10 s (see $art/program.log)"
+win=$(one_window)
+geo=($(window_geometry "$win"))
+cx=${geo[0]} cy=${geo[1]}
+
+shot dark-introduction.png
+window_is_light "introduction" dark-introduction.png
+readable "the row of page tabs" dark-introduction.png 4.5 700 22 $((cx + 8)) $((cy + 6))
+on_page light_and_readable "the introduction" dark-introduction.png 4.5 543 450 232 15
+on_page light_and_readable "the portrait's caption" dark-introduction.png 4.5 219 48 0 232
+
+# The right button's menu over the introduction.
+xdotool mousemove $((cx + PAGE_X + 450)) $((cy + PAGE_Y + 200)) click 3
+sleep 0.6
+shot dark-context-menu.png
+on_page light_and_readable "the context menu" dark-context-menu.png 4.5 110 40 454 204
+press Escape
+
+press ctrl+Tab
+shot dark-cards.png
+window_is_light "card meanings" dark-cards.png
+on_page readable "the card page's red caption" dark-cards.png 3 150 24 8 7
+xdotool type --delay 80 3
+sleep 1
+# The opened list, card 3 chosen in it.
+press alt+Down
+shot dark-card-list.png
+on_page light_and_readable "the opened card list" dark-card-list.png 4.5 380 300 362 40
+press Escape
+shot dark-card-3.png
+on_page readable "the card's red name" dark-card-3.png 3 150 24 208 7
+on_page light_and_readable "the card's description" dark-card-3.png 4.5 395 420 363 42
+
+press ctrl+a
+xdotool type --delay 80 5
+if wait_for 5 error_box >/dev/null; then
+    error_box_checks "$(error_box)" "the error box" dark-error-box.png
+    activate "$(error_box)"
+    press Return
+else
+    shot dark-error-box.png
+    fail "picking card 5 without its description shows no error box"
+fi
+
+press ctrl+Tab
+press Down Down Down Tab Down Down
+shot dark-pair.png
+window_is_light "pair combinations" dark-pair.png
+on_page readable "the pair page's red caption" dark-pair.png 3 187 24 264 15
+on_page light_and_readable "the pair's meaning" dark-pair.png 4.5 297 201 216 48
+on_page readable "the first card's field" dark-pair.png 4.5 150 21 30 15
+
+press ctrl+Tab
+press Down Down
+shot dark-triads.png
+window_is_light "triads" dark-triads.png
+on_page readable "the triads' red caption" dark-triads.png 3 192 24 10 320
+on_page light_and_readable "the triad's meaning" dark-triads.png 4.5 505 153 208 312
+
+press ctrl+Tab
+shot dark-about.png
+window_is_light "about" dark-about.png
+on_page light_and_readable "the About note" dark-about.png 4.5 462 281 314 10
+on_page light_and_readable "the version and licences" dark-about.png 4.5 462 60 314 394
+close_and_reap "dark desktop"
+
+# --- A large desktop font ---------------------------------------------------------------------
+
+mkdir -p "$XDG_CONFIG_HOME/gtk-3.0"
+printf '[Settings]\ngtk-font-name=DejaVu Sans 20\n' >"$XDG_CONFIG_HOME/gtk-3.0/settings.ini"
+cp "$repo_cards/des/5.txt" "$app/cards/des/"
+# Without the introduction, the error box comes first.
+rm "$app/cards/info.txt"
+start_program "$app/torival"
+wait_for 10 error_box >/dev/null ||
+    abort "with a large desktop font and no info.txt no error box within 10 s (see $art/program.log)"
+sleep 0.5
+box=$(error_box)
+error_box_checks "$box" "the error box in the large font" large-font-error-box.png
+activate "$box"
+press Return
+wait_for 10 main_window_up || abort "no main window after the error box"
+activate "$(one_window)"
+sleep 0.5
+geo=($(window_geometry "$(one_window)"))
+cx=${geo[0]} cy=${geo[1]}
+check "the window keeps its size in the large font ($(window_size "$(one_window)"))" main_window_up
+# The window opens on the About page.
+shot large-font-about.png
+window_is_light "about, large font" large-font-about.png
+on_page light_and_readable "the About note in the large font" large-font-about.png 4.5 462 281 314 10
+for page in introduction cards pair triads; do
+    press ctrl+Tab
+    shot "large-font-$page.png"
+    window_is_light "$page, large font" "large-font-$page.png"
+done
+close_and_reap "large font"
+
+finish
