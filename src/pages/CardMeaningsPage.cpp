@@ -5,6 +5,7 @@
 
 #include "deck/CardNames.h"
 #include "deck/DataPaths.h"
+#include "tables/ReadingText.h"
 #include "toolkit/ControlFont.h"
 #include "toolkit/Place.h"
 #include "toolkit/TComboBox.h"
@@ -42,6 +43,8 @@ CardMeaningsPage::CardMeaningsPage(QWidget *parent, const DataPaths &paths)
     Memo1 = place(new TMemo(this), "Memo1", 361, 40, 415, 425);
     Memo1->setAccessibleName(QStringLiteral("Описание карты"));
     setTabOrder(cards, Memo1);
+    connect(Memo1, &QPlainTextEdit::textChanged, this,
+            [this] { m_describedName = cardname->Caption(); });
 }
 
 void CardMeaningsPage::cardsChange(QObject *)
@@ -56,4 +59,18 @@ void CardMeaningsPage::cardsview(int n)
     // none, and still gets its description.
     cardname->SetCaption(isCardNumber(n) ? cardName(n) : QString());
     Memo1->LoadFromFile(m_paths.cardDescription(n));
+}
+
+QString CardMeaningsPage::CurrentReading() const
+{
+    const QString shown = cardname->Caption();
+    if (shown.isEmpty() || shown != m_describedName) {
+        return {};
+    }
+    for (int n = 1; n <= kCardCount; ++n) {
+        if (cardName(n) == shown) {
+            return ReadingText::card(n, Memo1->toPlainText());
+        }
+    }
+    return {};
 }

@@ -5,6 +5,8 @@
 
 #include "toolkit/TTabSheet.h"
 
+#include <QString>
+
 class DataPaths;
 class QObject;
 class TComboBox;
@@ -22,6 +24,9 @@ public:
     // one before it has succeeded.
     void cardsview(int n);
 
+    // The card shown and its description, as text to copy; empty while no card is shown.
+    QString CurrentReading() const;
+
 private:
     void cardsChange(QObject *Sender);
 
@@ -31,4 +36,7 @@ private:
     TLabel *Label1;
     TComboBox *cards;
     TMemo *Memo1;
+    // The card name shown when the description last changed: a description that failed to
+    // load leaves the one before it beside the new name.
+    QString m_describedName;
 };

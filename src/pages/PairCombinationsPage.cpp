@@ -7,6 +7,7 @@
 #include "deck/DataPaths.h"
 #include "tables/PairMeanings.h"
 #include "tables/PairTable.h"
+#include "tables/ReadingText.h"
 #include "toolkit/ControlFont.h"
 #include "toolkit/Place.h"
 #include "toolkit/TComboBox.h"
@@ -49,6 +50,7 @@ PairCombinationsPage::PairCombinationsPage(QWidget *parent, const DataPaths &pat
                         "StaticText1", 216, 48, 297, 201);
     Label2->setBuddy(StaticText1);
     setTabOrder(Sel1, Sel2);
+    setTabOrder(Sel2, StaticText1);
     // The table of meanings is read as the window is made, so that no pick waits for it.
     PairTable::builtIn();
 }
@@ -104,4 +106,9 @@ void PairCombinationsPage::parznach()
     case PairMeanings::Outcome::Nothing:
         break;
     }
+}
+
+QString PairCombinationsPage::CurrentReading() const
+{
+    return ReadingText::pair(Sel1->ItemIndex() + 1, Sel2->ItemIndex() + 1, StaticText1->Text());
 }

@@ -25,6 +25,10 @@ public:
     // first card; a pair outside the deck changes nothing.
     void parznach();
 
+    // The two cards and their meaning, as text to copy; empty until the page shows a pair's
+    // meaning.
+    QString CurrentReading() const;
+
 private:
     void Sel1Click(QObject *Sender);
     void Sel1Change(QObject *Sender);

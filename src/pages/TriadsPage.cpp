@@ -5,6 +5,7 @@
 
 #include "deck/CardNames.h"
 #include "deck/DataPaths.h"
+#include "tables/ReadingText.h"
 #include "tables/TriadTable.h"
 #include "toolkit/ControlFont.h"
 #include "toolkit/Place.h"
@@ -56,4 +57,9 @@ void TriadsPage::triadasComboBoxChange(QObject *)
         tr4Image->Clear();
     }
     StaticText2->SetText(triad->meaning);
+}
+
+QString TriadsPage::CurrentReading() const
+{
+    return ReadingText::triad(triadasComboBox->ItemIndex(), StaticText2->Text());
 }

@@ -18,6 +18,10 @@ class TriadsPage : public TTabSheet {
 public:
     TriadsPage(QWidget *parent, const DataPaths &paths);
 
+    // The combination, its cards and its meaning, as text to copy; empty until the page shows
+    // a combination's meaning.
+    QString CurrentReading() const;
+
 private:
     void triadasComboBoxChange(QObject *Sender);
 
