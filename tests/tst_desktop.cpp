@@ -429,7 +429,8 @@ void DesktopTest::textsCanBeSelectedAndCopied()
     }
     auto *text = fixture.form.findChild<TStaticText *>(control);
     QVERIFY(text && !text->Text().trimmed().isEmpty());
-    QVERIFY(text->focusPolicy() != Qt::TabFocus && text->focusPolicy() != Qt::StrongFocus);
+    // A tab stop like the memos, reached with Tab and with a click.
+    QCOMPARE(text->focusPolicy(), Qt::StrongFocus);
 
     dragAcross(text);
     QVERIFY(text->hasSelectedText());

@@ -153,6 +153,13 @@ void ZoomTest::boundsAndFontsScale()
     QCOMPARE(name->Caption(), QStringLiteral("Совы (Птицы)"));
     QCOMPARE(name->width(), name->fontMetrics().horizontalAdvance(name->Caption()));
     QCOMPARE(name->font().pixelSize(), scaled(factor, 19));
+    // The focus frame thickens with the zoom.
+    fixture.ui.Memo1->setFocus();
+    const auto *frame = fixture.form.findChild<QWidget *>(QStringLiteral("FocusFrame"));
+    QVERIFY(frame && frame->isVisible());
+    const int thickness = scaled(factor, 2);
+    QCOMPARE(frame->geometry(),
+             fixture.ui.Memo1->geometry().adjusted(-thickness, -thickness, thickness, thickness));
     // The tab row and its buttons grow with the font.
     const QRect tab = fixture.ui.PageControl1->TabRect(4);
     QCOMPARE(tab.height(), scaled(factor, 23));

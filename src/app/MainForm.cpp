@@ -3,6 +3,7 @@
 
 #include "app/MainForm.h"
 
+#include "app/WindowKeys.h"
 #include "deck/AppFolder.h"
 #include "pages/AboutPage.h"
 #include "pages/CardMeaningsPage.h"
@@ -12,6 +13,7 @@
 #include "toolkit/ControlFont.h"
 #include "toolkit/Place.h"
 #include "toolkit/TApplication.h"
+#include "toolkit/TFocusFrame.h"
 #include "toolkit/TPageControl.h"
 #include "toolkit/Zoom.h"
 
@@ -57,6 +59,17 @@ TMainForm::TMainForm(FolderSource appFolder)
     // The window is stored showing its last page; creation brings the first to the front.
     PageControl1->SetActivePageIndex(4);
     TApplication::Dispatch([this] { FormCreate(this); });
+
+    // The keyboard starts on the page in front: the introduction, or the last page when
+    // creation failed.
+    PageControl1->FocusPage(PageControl1->ActivePageIndex());
+    new TFocusFrame(this);
+    new WindowKeys(this, PageControl1,
+                   {{},
+                    [this] { return TabSheet2->CurrentReading(); },
+                    [this] { return TabSheet3->CurrentReading(); },
+                    [this] { return TabSheet4->CurrentReading(); },
+                    {}});
 }
 
 void TMainForm::FormCreate(QObject *)
@@ -89,5 +102,5 @@ void TMainForm::RestoreSession(const Session &session)
     TabSheet2->RestoreCard(session.card);
     TabSheet3->RestorePair(session.pairFirst, session.pairSecond);
     TabSheet4->RestoreRow(session.triad);
-    PageControl1->SetActivePageIndex(session.page);
+    PageControl1->FocusPage(session.page);
 }

@@ -5,6 +5,7 @@
 
 #include "deck/CardNames.h"
 #include "deck/DataPaths.h"
+#include "tables/ReadingText.h"
 #include "toolkit/ControlFont.h"
 #include "toolkit/Place.h"
 #include "toolkit/TComboBox.h"
@@ -45,6 +46,8 @@ CardMeaningsPage::CardMeaningsPage(QWidget *parent, const DataPaths &paths)
     Memo1 = place(new TMemo(this), "Memo1", 361, 40, 415, 425);
     Memo1->setAccessibleName(QStringLiteral("Описание карты"));
     setTabOrder(cards, Memo1);
+    connect(Memo1, &QPlainTextEdit::textChanged, this,
+            [this] { m_describedName = cardname->Caption(); });
 }
 
 void CardMeaningsPage::cardsChange(QObject *)
@@ -86,4 +89,18 @@ bool CardMeaningsPage::RestoreCard(int n)
         m_shown = 0;
         return false;
     }
+}
+
+QString CardMeaningsPage::CurrentReading() const
+{
+    const QString shown = cardname->Caption();
+    if (shown.isEmpty() || shown != m_describedName) {
+        return {};
+    }
+    for (int n = 1; n <= kCardCount; ++n) {
+        if (cardName(n) == shown) {
+            return ReadingText::card(n, Memo1->toPlainText());
+        }
+    }
+    return {};
 }

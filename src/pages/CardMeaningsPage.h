@@ -5,6 +5,8 @@
 
 #include "toolkit/TTabSheet.h"
 
+#include <QString>
+
 class DataPaths;
 class QObject;
 class TComboBox;
@@ -28,6 +30,9 @@ public:
     // page as it is at start and shows no error.
     bool RestoreCard(int n);
 
+    // The card shown and its description, as text to copy; empty while no card is shown.
+    QString CurrentReading() const;
+
 private:
     void cardsChange(QObject *Sender);
 
@@ -38,4 +43,7 @@ private:
     TLabel *Label1;
     TComboBox *cards;
     TMemo *Memo1;
+    // The card name shown when the description last changed: a description that failed to
+    // load leaves the one before it beside the new name.
+    QString m_describedName;
 };

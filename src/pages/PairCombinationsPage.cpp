@@ -7,6 +7,7 @@
 #include "deck/DataPaths.h"
 #include "tables/PairMeanings.h"
 #include "tables/PairTable.h"
+#include "tables/ReadingText.h"
 #include "toolkit/ControlFont.h"
 #include "toolkit/Place.h"
 #include "toolkit/TComboBox.h"
@@ -50,6 +51,7 @@ PairCombinationsPage::PairCombinationsPage(QWidget *parent, const DataPaths &pat
                         "StaticText1", 216, 48, 297, 201);
     Label2->setBuddy(StaticText1);
     setTabOrder(Sel1, Sel2);
+    setTabOrder(Sel2, StaticText1);
     // The table of meanings is read as the window is made, so that no pick waits for it.
     PairTable::builtIn();
 }
@@ -154,4 +156,9 @@ void PairCombinationsPage::clearFirst()
     Sel2->setEnabled(false);
     StaticText1->SetText(QString());
     m_first = 0;
+}
+
+QString PairCombinationsPage::CurrentReading() const
+{
+    return ReadingText::pair(Sel1->ItemIndex() + 1, Sel2->ItemIndex() + 1, StaticText1->Text());
 }

@@ -33,6 +33,10 @@ public:
     // alone when only the second's cannot, or else the page as it is at start; no error shows.
     bool RestorePair(int first, int second);
 
+    // The two cards and their meaning, as text to copy; empty until the page shows a pair's
+    // meaning.
+    QString CurrentReading() const;
+
 private:
     void Sel1Click(QObject *Sender);
     void Sel1Change(QObject *Sender);

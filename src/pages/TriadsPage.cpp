@@ -5,6 +5,7 @@
 
 #include "deck/CardNames.h"
 #include "deck/DataPaths.h"
+#include "tables/ReadingText.h"
 #include "tables/TriadTable.h"
 #include "toolkit/ControlFont.h"
 #include "toolkit/Place.h"
@@ -82,4 +83,9 @@ bool TriadsPage::RestoreRow(int row)
         m_row = -1;
         return false;
     }
+}
+
+QString TriadsPage::CurrentReading() const
+{
+    return ReadingText::triad(triadasComboBox->ItemIndex(), StaticText2->Text());
 }

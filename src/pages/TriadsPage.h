@@ -24,6 +24,10 @@ public:
     // the page as it is at start and shows no error.
     bool RestoreRow(int row);
 
+    // The combination, its cards and its meaning, as text to copy; empty until the page shows
+    // a combination's meaning.
+    QString CurrentReading() const;
+
 private:
     void triadasComboBoxChange(QObject *Sender);
 

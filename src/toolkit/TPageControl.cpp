@@ -8,15 +8,14 @@
 
 #include <QShortcut>
 
+#include <utility>
+
 TPageControl::TPageControl(QWidget *parent, int pageWidth, int pageHeight)
     : QWidget(parent), m_pageWidth(pageWidth), m_pageHeight(pageHeight),
       m_tabs(new TTabButtons(this))
 {
     connect(m_tabs, &QTabBar::currentChanged, this, [this](int index) { show(index); });
-    auto *next = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this);
-    connect(next, &QShortcut::activated, this, [this] { step(1); });
-    auto *previous = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), this);
-    connect(previous, &QShortcut::activated, this, [this] { step(-1); });
+    bindStepKeys();
 }
 
 void TPageControl::AddPage(TTabSheet *page, const QString &caption)
@@ -26,6 +25,7 @@ void TPageControl::AddPage(TTabSheet *page, const QString &caption)
     page->hide();
     page->setAccessibleName(caption);
     m_pages.push_back(page);
+    bindPageKey(PageCount() - 1);
     // The first tab becomes current as it is added, which shows its page.
     m_tabs->addTab(caption);
     placeTabs();
@@ -72,12 +72,48 @@ void TPageControl::show(int index)
     m_pages[size_t(index)]->show();
 }
 
-void TPageControl::step(int delta)
+// Keys are window shortcuts: they work wherever the focus is in the window, and not while a
+// list's drop-down or a modal box has the keyboard.
+void TPageControl::bindStepKeys()
 {
-    if (PageCount() == 0) {
+    // Under X, Shift+Tab arrives as Backtab, and the shortcut lookup knows the key by its
+    // unshifted symbol: Ctrl+Shift+Tab. A key sent without an X key code (a test, a copy of
+    // the event) is looked up as it reads, Ctrl+Shift+Backtab.
+    const std::pair<QList<QKeySequence>, int> keys[] = {
+        {{Qt::CTRL | Qt::Key_Tab, Qt::CTRL | Qt::Key_PageDown}, 1},
+        {{Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab,
+          Qt::CTRL | Qt::Key_PageUp},
+         -1},
+    };
+    for (const auto &[sequences, delta] : keys) {
+        auto *shortcut = new QShortcut(this);
+        shortcut->setKeys(sequences);
+        connect(shortcut, &QShortcut::activated, this, [this, delta = delta] { step(delta); });
+    }
+}
+
+void TPageControl::bindPageKey(int index)
+{
+    if (index >= 9) {
         return;
     }
-    SetActivePageIndex((m_active + delta + PageCount()) % PageCount());
+    auto *shortcut = new QShortcut(QKeySequence(Qt::ALT | Qt::Key(Qt::Key_1 + index)), this);
+    connect(shortcut, &QShortcut::activated, this, [this, index] { FocusPage(index); });
+}
+
+void TPageControl::step(int delta)
+{
+    if (PageCount() > 0) {
+        FocusPage((m_active + delta + PageCount()) % PageCount());
+    }
+}
+
+void TPageControl::FocusPage(int index)
+{
+    if (index < 0 || index >= PageCount()) {
+        return;
+    }
+    SetActivePageIndex(index);
     // The keyboard follows the page: focus goes to its first control in tab order.
     QWidget *page = m_pages[size_t(m_active)];
     for (QWidget *w = page->nextInFocusChain(); w && w != page; w = w->nextInFocusChain()) {

@@ -13,8 +13,10 @@ class TTabButtons;
 class TTabSheet;
 
 // Pages behind one row of flat tab buttons. The button under the mouse pointer lights up;
-// choosing a button, the arrow keys on the row, or Ctrl+Tab and Ctrl+Shift+Tab anywhere in
-// the window bring a page to the front and run no code of the program.
+// choosing a button or the arrow keys on the row bring a page to the front and run no code of
+// the program. So do these keys anywhere in the window, and the keyboard follows to the page's
+// first control: Ctrl+Tab and Ctrl+PgDown the next page, Ctrl+Shift+Tab and Ctrl+PgUp the one
+// before (both round the ends), Alt+1 to Alt+9 the page of that number.
 class TPageControl : public QWidget, public Zoomable {
 public:
     // Each page gets `pageWidth` x `pageHeight` pixels below the row of buttons.
@@ -32,11 +34,17 @@ public:
     int ActivePageIndex() const { return m_active; }
     void SetActivePageIndex(int index);
 
+    // Brings a page to the front with the keyboard on its first control that takes focus, or
+    // on the row of tabs when it has none.
+    void FocusPage(int index);
+
     void ZoomChanged() override;
 
 private:
     void show(int index);
     void placeTabs();
+    void bindStepKeys();
+    void bindPageKey(int index);
     void step(int delta);
 
     static constexpr int kButtonsLeft = 2;

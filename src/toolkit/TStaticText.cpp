@@ -36,15 +36,20 @@ TStaticText::TStaticText(QWidget *parent, int pixelHeight, const QColor &color,
     setTextFormat(Qt::PlainText);
     setWordWrap(true);
     setAlignment(horizontal | Qt::AlignTop);
-    // A reader can select and copy the text (a meaning to note down, a wallet number), but
-    // the box never becomes a tab stop.
-    setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // A reader can select and copy the text (a meaning to note down, a wallet number), with
+    // the keyboard too, so the box is a tab stop. A label given keyboard selection would take
+    // the focus only from a click.
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void TStaticText::SetText(const QString &text)
 {
     const QString before = this->text();
     setText(text);
+    // A new text is read from its beginning, as a memo shows its first line: the keyboard's
+    // cursor goes there rather than after the last word.
+    setSelection(0, 0);
     // The text is the box's name to assistive technology: both changes are announced, so
     // that a listener hears the new text, whichever it follows.
     if (before != text) {

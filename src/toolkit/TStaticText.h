@@ -8,7 +8,8 @@
 class QMenu;
 
 // A text in a box of fixed size: it wraps at words, never scrolls, and what does not
-// fit is cut off at the box's edge. The user can select it with the mouse and copy it.
+// fit is cut off at the box's edge. Like a memo it takes the focus with Tab or a click, and the
+// user can select it with the mouse or the keyboard (Shift with the arrows, Ctrl+A) and copy it.
 class TStaticText : public QLabel {
 public:
     TStaticText(QWidget *parent, int pixelHeight, const QColor &color, Qt::Alignment horizontal);

@@ -4,6 +4,7 @@
 #include "toolkit/TTabButtons.h"
 
 #include "toolkit/AccessibleFactory.h"
+#include "toolkit/TFocusFrame.h"
 #include "toolkit/Zoom.h"
 
 #include <QMouseEvent>
@@ -59,6 +60,13 @@ void TTabButtons::paintEvent(QPaintEvent *)
             }
         }
         painter.drawComplexControl(QStyle::CC_ToolButton, option);
+    }
+    // The style marks the focus on a flat button hardly at all: the front tab gets the same
+    // frame as the window's other controls while the row has the keyboard.
+    if (hasFocus() && currentIndex() >= 0) {
+        painter.setClipRegion(
+            TFocusFrame::ring(ButtonRect(currentIndex()), TFocusFrame::thickness(this)));
+        painter.fillRect(ButtonRect(currentIndex()), TFocusFrame::colour(this));
     }
 }
 

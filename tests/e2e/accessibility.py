@@ -163,7 +163,8 @@ def listen(event):
 
 
 pyatspi.Registry.registerEventListener(
-    listen, "object:property-change:accessible-name", "object:text-changed")
+    listen, "object:property-change:accessible-name", "object:text-changed",
+    "object:state-changed:focused")
 
 application = find_application()
 if application is None:
@@ -243,6 +244,14 @@ check("the two pictures are named after their cards",
       pictures == sorted([f"Карта 3 — {names[2]}", f"Карта 2 — {names[1]}"]), pictures)
 check("the new meaning was announced on the bus",
       any(source == expected for _, source in heard), heard[-6:])
+heard.clear()
+keys("Tab")
+pump(0.5)
+check("Tab from the second list reaches the meaning, and its focus is reported",
+      len(meanings) == 1 and "focused" in states(meanings[0])
+      and any(kind.startswith("object:state-changed:focused") and source == expected
+              for kind, source in heard),
+      [states(m) for m in meanings] + heard[-6:])
 
 # The Triads page: an arrow key picks the first combination.
 keys("ctrl+Tab")
@@ -273,11 +282,15 @@ notes = [n for n in controls(about, "label") if "Благодарю за инт�
 check("the About note is read as text and by name",
       len(notes) == 1 and notes[0].name == text_of(notes[0]),
       [n.name[:40] for n in controls(about, "label")])
-# The About page has nothing to focus, so the keyboard stays on the row of tabs.
-check("the keyboard is on the row of tabs", "focused" in states(tab_lists[0]))
+check("the keyboard goes to the About note", len(notes) == 1 and "focused" in states(notes[0]))
+keys("shift+Tab")
+check("Shift+Tab from the note puts the keyboard on the row of tabs",
+      "focused" in states(tab_lists[0]))
 keys("Left")
 check("the left arrow on the tabs selects the tab before", selected_tabs() == [captions[3]],
       selected_tabs())
+# Here Qt gets each key back from the accessibility bus as a copy without its X key code, so
+# this says nothing of the key as X sends it; keys.sh checks that.
 keys("ctrl+shift+Tab")
 check("Ctrl+Shift+Tab goes back a tab", selected_tabs() == [captions[2]], selected_tabs())
 

@@ -7,6 +7,7 @@
 #include "toolkit/TPageControl.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QtTest>
 
 namespace UserInput {
@@ -36,6 +37,20 @@ void clickTab(TPageControl *pages, int index)
     const QPoint at = pages->TabRect(index).center();
     QWidget *button = pages->childAt(at);
     QTest::mouseClick(button, Qt::LeftButton, {}, button->mapFrom(pages, at));
+}
+
+void press(QKeyCombination key, QWidget *window)
+{
+    QWidget *target = QApplication::focusWidget();
+    if (!target) {
+        target = QApplication::activePopupWidget() ? QApplication::activePopupWidget()
+                                                   : QApplication::activeWindow();
+    }
+    if (!target) {
+        target = window;
+    }
+    QVERIFY2(target, "no widget has the keyboard");
+    QTest::keyClick(target, key.key(), key.keyboardModifiers());
 }
 
 } // namespace UserInput

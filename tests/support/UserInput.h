@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QKeyCombination>
 #include <QString>
 
 class QWidget;
@@ -20,5 +21,9 @@ void pickInOpenList(TComboBox *box, int index);
 
 // Clicks a page's tab button.
 void clickTab(TPageControl *pages, int index);
+
+// Presses a key where the keyboard is: on the application's focus widget (in a drop-down or a
+// modal box while one is open), else on `window`.
+void press(QKeyCombination key, QWidget *window = nullptr);
 
 } // namespace UserInput

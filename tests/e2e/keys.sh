@@ -1,0 +1,231 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Torival developers
+# SPDX-License-Identifier: MIT
+
+# The window's keys on the real program: each sent as a plain X key event with xdotool, with the
+# focus in a list's field, in a memo, in a meaning and on the row of tabs, and judged from a
+# screenshot of the page in front. No accessibility bus runs here: with one, Qt hands each key
+# through the bus and gets it back as a copy without its X key code, which hides how the key
+# itself is looked up. A second run has the Russian layout active (us,ru as a Russian user has
+# it), where Ctrl+Shift+C and Ctrl+Q must still work.
+#
+#   keys.sh <path-to-torival-binary> <artifacts-dir>
+set -euo pipefail
+
+source "$(dirname "$0")/lib.sh"
+e2e_program_test setxkbmap /usr/bin/python3 -- "$@"
+/usr/bin/python3 -c 'import Xlib' 2>/dev/null || abort "python3-xlib is not installed"
+
+# The program as it ships, with the picture of card 5 missing, so that picking it shows the
+# error box.
+mkdir -p "$tmp/app"
+cp "$binary" "$tmp/app/torival"
+cp -r "$repo_cards" "$tmp/app/cards"
+rm "$tmp/app/cards/img/5.gif"
+
+# --- What a screenshot shows ------------------------------------------------------------------
+
+# Each page by what only it shows: the introduction's white memo (its left part, where the card
+# page has no memo), the red caption of the card page, of the pair page and of the triads page
+# (hundreds of red pixels each: the pictures and the maroon note have a few), and the green cloth
+# of the About page's picture.
+# page_of <screenshot>: the pages whose mark is in view, space-separated.
+page_of() {
+    local img=$1 x=$((cx + PAGE_X)) y=$((cy + PAGE_Y)) pages=()
+    (($(count_pixels "$img" 128 450 $((x + 232)) $((y + 15)) "$white_test") > 128 * 450 * 6 / 10)) &&
+        pages+=(0)
+    (($(count_pixels "$img" 150 24 $((x + 8)) $((y + 7)) "$red_test") > 200)) && pages+=(1)
+    (($(count_pixels "$img" 187 24 $((x + 264)) $((y + 15)) "$red_test") > 200)) && pages+=(2)
+    (($(count_pixels "$img" 192 24 $((x + 10)) $((y + 320)) "$red_test") > 200)) && pages+=(3)
+    (($(count_pixels "$img" 297 468 "$x" "$y" 'g > r + 15 && g > b') > 297 * 468 / 3)) &&
+        pages+=(4)
+    echo "${pages[*]}"
+}
+
+step=0
+# press <expected page> <where the focus is> <key...>: sends the keys, then checks from a
+# screenshot that the expected page, and only it, is in front.
+press() {
+    local expected=$1 where=$2
+    shift 2
+    xdotool key "$@"
+    sleep 0.4
+    step=$((step + 1))
+    local name
+    name=$(printf 'keys-%02d-%s.png' "$step" "$(tr ' ' '_' <<<"$*")")
+    shot "$name"
+    local seen
+    seen=$(page_of "$art/$name")
+    check "$* ($where): page $expected in front (seen: ${seen:-none}; $name)" [ "$seen" = "$expected" ]
+}
+
+# The error box, when it is up: a second window titled like the main one.
+box_up() { [[ $(titled_windows | wc -l) -eq 2 ]]; }
+box_gone() { [[ $(titled_windows | wc -l) -eq 1 ]]; }
+
+# --- First run: the keys that switch pages, with the US layout --------------------------------
+
+setxkbmap -layout us
+start_main_window "$tmp/app/torival" || abort "no window within 10 s (see $art/program.log)"
+win=$(one_window)
+geo=($(window_geometry "$win"))
+cx=${geo[0]} cy=${geo[1]}
+
+shot keys-00-start.png
+check "at start the introduction is in front (seen: $(page_of "$art/keys-00-start.png"))" \
+    [ "$(page_of "$art/keys-00-start.png")" = 0 ]
+# The keyboard starts in the introduction's memo: PageDown scrolls it.
+xdotool key Next
+sleep 0.4
+shot keys-00-pagedown.png
+scrolled=$(convert "$art/keys-00-start.png" "$art/keys-00-pagedown.png" \
+    -crop "520x440+$((cx + PAGE_X + 236))+$((cy + PAGE_Y + 20))" +repage \
+    -compose difference -composite -format '%[fx:mean]' info:)
+check "PageDown at start scrolls the introduction (mean difference $scrolled)" \
+    awk -v m="$scrolled" 'BEGIN { exit !(m > 0.01) }'
+
+press 1 "in the introduction" ctrl+Tab
+press 0 "in the card list's field" ctrl+shift+Tab
+press 4 "in the introduction, round the first page" ctrl+shift+Tab
+press 0 "in the About note, round the last page" ctrl+Tab
+press 1 "in the introduction" ctrl+Next
+press 2 "in the card list's field" ctrl+Next
+press 1 "in the first card list's field" ctrl+Prior
+press 1 "Tab from the card list to the description" Tab
+press 0 "in the card description" ctrl+Prior
+press 4 "in the introduction, round the first page" ctrl+Prior
+press 0 "in the About note, round the last page" ctrl+Next
+press 2 "in the introduction" alt+3
+press 1 "in the first card list's field" alt+2
+press 3 "in the card list's field" alt+4
+press 4 "in the combination list's field" alt+5
+press 0 "in the About note" alt+1
+press 0 "Shift+Tab from the introduction to the row of tabs" shift+Tab
+press 1 "on the row of tabs" ctrl+Tab
+press 0 "in the card list's field" F1
+press 3 "in the introduction" alt+4
+press 3 "Tab from the combination list to the meaning" Tab
+press 2 "in the triad meaning" ctrl+shift+Tab
+press 0 "in the first card list's field" F1
+
+# Not while a list's drop-down is open: the keys go to the list.
+press 2 "in the introduction" alt+3
+xdotool key alt+Down
+sleep 0.4
+press 2 "in the first card list's open drop-down" ctrl+Tab
+press 2 "in the first card list's open drop-down" F1
+xdotool key Escape
+sleep 0.3
+press 1 "in the first card list's field, its drop-down closed" ctrl+Prior
+
+# Not while the error box is shown: picking card 5, whose picture is missing, shows it.
+xdotool type --delay 80 5
+if wait_for 5 box_up; then
+    shot keys-error-box.png
+    for key in ctrl+Tab alt+1 F1 ctrl+q; do
+        xdotool key "$key"
+        sleep 0.3
+    done
+    shot keys-error-box-after-keys.png
+    check "Ctrl+Tab, Alt+1, F1 and Ctrl+Q leave the error box up and the program running" \
+        eval 'box_up && ! program_gone'
+    xdotool key Return
+    wait_for 5 box_gone || true
+    step=$((step + 1))
+    shot "keys-$step-box-closed.png"
+    check "after the error box the card page is still in front (seen: $(page_of "$art/keys-$step-box-closed.png"))" \
+        [ "$(page_of "$art/keys-$step-box-closed.png")" = 1 ]
+else
+    shot keys-error-box.png
+    fail "picking card 5 without its picture showed no error box"
+fi
+
+# Ctrl+Q closes the window: the program ends with exit code 0.
+activate "$win"
+xdotool key ctrl+q
+if wait_for 5 program_gone; then
+    rc=0
+    wait "$app_pid" || rc=$?
+    app_pid=""
+    check "Ctrl+Q ends the program with exit code 0 (got $rc)" [ "$rc" -eq 0 ]
+else
+    fail "the program still runs 5 s after Ctrl+Q"
+    stop_pid "$app_pid"
+    app_pid=""
+fi
+
+# --- Second run: the Russian layout active ----------------------------------------------------
+
+# xkb_group [<group>]: locks the keyboard's group when given, then prints the active one.
+xkb_group() {
+    /usr/bin/python3 - "$@" <<'PY'
+import ctypes, sys
+x11 = ctypes.CDLL("libX11.so.6")
+x11.XOpenDisplay.restype = ctypes.c_void_p
+display = ctypes.c_void_p(x11.XOpenDisplay(None))
+USE_CORE_KEYBOARD = 0x100
+if len(sys.argv) > 1:
+    x11.XkbLockGroup(display, USE_CORE_KEYBOARD, int(sys.argv[1]))
+    x11.XSync(display, 0)
+state = ctypes.create_string_buffer(32)  # XkbStateRec; its first byte is the group
+x11.XkbGetState(display, USE_CORE_KEYBOARD, state)
+print(state.raw[0])
+PY
+}
+
+# The text the clipboard holds, as another program pastes it.
+clipboard() {
+    /usr/bin/python3 - <<'PY'
+import sys, time
+from Xlib import X, display
+d = display.Display()
+w = d.screen().root.create_window(0, 0, 1, 1, 0, X.CopyFromParent)
+prop = d.intern_atom("TORIVAL_PASTE")
+w.convert_selection(d.intern_atom("CLIPBOARD"), d.intern_atom("UTF8_STRING"), prop, X.CurrentTime)
+d.flush()
+deadline = time.monotonic() + 5
+while time.monotonic() < deadline:
+    while d.pending_events():
+        e = d.next_event()
+        if e.type == X.SelectionNotify:
+            if e.property == X.NONE:
+                sys.exit(1)
+            sys.stdout.write(w.get_full_property(prop, X.AnyPropertyType).value.decode("utf-8"))
+            sys.exit(0)
+    time.sleep(0.05)
+sys.exit(1)
+PY
+}
+
+start_main_window "$tmp/app/torival" || abort "no second window within 10 s (see $art/program.log)"
+win=$(one_window)
+# The card page with card 3, picked by typing its number.
+xdotool key alt+2
+sleep 0.3
+xdotool type --delay 80 3
+sleep 1
+setxkbmap -layout us,ru
+group=$(xkb_group 1)
+check "the Russian layout is active (layouts us,ru, group $group)" [ "$group" = 1 ]
+# The physical keys of C and Q: С and Й under the Russian layout.
+xdotool key ctrl+shift+Cyrillic_es
+sleep 0.5
+shot keys-russian-copy.png
+copied=$(clipboard || true)
+printf '%s\n' "$copied" >"$art/keys-russian-clipboard.txt"
+expected_start=$'Карта 3 — Корабль\n\n'
+check "Ctrl+Shift+C (С) copies the card's reading: «$(head -n1 <<<"$copied")»" \
+    eval '[[ $copied == "$expected_start"?* ]]'
+xdotool key ctrl+Cyrillic_shorti
+if wait_for 5 program_gone; then
+    rc=0
+    wait "$app_pid" || rc=$?
+    app_pid=""
+    check "Ctrl+Q (Й) ends the program with exit code 0 (got $rc)" [ "$rc" -eq 0 ]
+else
+    shot keys-russian-quit.png
+    fail "the program still runs 5 s after Ctrl+Q (Й) under the Russian layout"
+fi
+setxkbmap -layout us
+
+finish
