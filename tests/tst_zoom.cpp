@@ -8,6 +8,7 @@
 #include "support/GifWriter.h"
 #include "support/UserInput.h"
 
+#include "app/Desktop.h"
 #include "toolkit/TComboBox.h"
 #include "toolkit/TImage.h"
 #include "toolkit/TLabel.h"
@@ -99,6 +100,7 @@ class ZoomTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void boundsAndFontsScale_data();
     void boundsAndFontsScale();
     void keysStepThroughTheZoom_data();
@@ -110,6 +112,12 @@ private slots:
     void picksSelectionsAndScrollingSurvive();
     void pictureRedrawnSharpAtTheNewSize();
 };
+
+void ZoomTest::initTestCase()
+{
+    // The program's own style and face, as it starts.
+    Desktop::prepare(false);
+}
 
 void ZoomTest::boundsAndFontsScale_data()
 {
@@ -153,6 +161,8 @@ void ZoomTest::boundsAndFontsScale()
     QCOMPARE(name->Caption(), QStringLiteral("Совы (Птицы)"));
     QCOMPARE(name->width(), name->fontMetrics().horizontalAdvance(name->Caption()));
     QCOMPARE(name->font().pixelSize(), scaled(factor, 19));
+    // So do the scroll bars, which the style would keep at their width.
+    QCOMPARE(fixture.ui.Memo1->verticalScrollBar()->width(), scaled(factor, 14));
     // The focus frame thickens with the zoom.
     fixture.ui.Memo1->setFocus();
     const auto *frame = fixture.form.findChild<QWidget *>(QStringLiteral("FocusFrame"));

@@ -4,6 +4,7 @@
 #include "app/Desktop.h"
 
 #include "toolkit/TApplication.h"
+#include "toolkit/ZoomStyle.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -94,10 +95,9 @@ void Desktop::prepare(bool styleGiven)
     TApplication::SetTitle(QStringLiteral("Справочник по картам Ториваль"));
 
     // A desktop's theme does not choose the window's style, but the user may, as in any Qt
-    // program; the light face stays either way.
-    if (!styleGiven) {
-        QApplication::setStyle(QStyleFactory::create(kStyle));
-    }
+    // program; the light face stays either way, and either style grows with the zoom.
+    QStyle *base = QStyleFactory::create(styleGiven ? QApplication::style()->name() : kStyle);
+    QApplication::setStyle(new ZoomStyle(base ? base : QStyleFactory::create(kStyle)));
     QApplication::setPalette(lightPalette());
     loadQtTranslations();
 }
