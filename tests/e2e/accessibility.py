@@ -297,5 +297,35 @@ check("Ctrl+Shift+Tab goes back a tab", selected_tabs() == [captions[2]], select
 with open(f"{artifacts}/accessibility-tree-after.txt", "w") as out:
     dump(application, out)
 
+
+# The zoomed window: the same controls and texts, each where it is drawn, at its new size.
+def extents(node):
+    e = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return e.x, e.y, e.width, e.height
+
+
+keys("ctrl+Tab")  # the Triads page again, its meaning shown
+meaning = [n for n in controls(page(application, captions[3]), "label")
+           if "Значение сочетания:" in labelled_by(n)][0]
+before_meaning, before_frame = extents(meaning), extents(frames[0])
+keys("ctrl+equal", "ctrl+equal", "ctrl+equal")  # 110, 125, 150 %
+pump(1.0)
+after_meaning, after_frame = extents(meaning), extents(frames[0])
+check("zoomed to 150 %, the window's frame is half as large again",
+      abs(after_frame[2] - round(before_frame[2] * 1.5)) <= 2
+      and abs(after_frame[3] - round(before_frame[3] * 1.5)) <= 2, (before_frame, after_frame))
+check("zoomed, the meaning's box is where it is drawn, half as large again",
+      abs(after_meaning[2] - round(before_meaning[2] * 1.5)) <= 2
+      and abs(after_meaning[3] - round(before_meaning[3] * 1.5)) <= 2
+      and abs((after_meaning[0] - after_frame[0]) - round((before_meaning[0] - before_frame[0]) * 1.5)) <= 3,
+      (before_meaning, after_meaning))
+check("zoomed, the meaning still reads as text", text_of(meaning) == triad_meaning(0),
+      text_of(meaning))
+tabs_now = [t.name for t in children(tab_lists[0])]
+check("zoomed, the page tabs are the same five", tabs_now == captions, tabs_now)
+with open(f"{artifacts}/accessibility-tree-zoomed.txt", "w") as out:
+    dump(application, out)
+keys("ctrl+0")
+
 print(f"{passed} passed, {failed} failed")
 sys.exit(0 if failed == 0 else 1)
