@@ -24,7 +24,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$tmp/display" \
+# Room for the window at 150 %.
+Xvfb -displayfd 3 -screen 0 1920x1200x24 -nolisten tcp -noreset 3>"$tmp/display" \
     >"$tmp/xvfb.log" 2>&1 &
 pids+=($!)
 for _ in $(seq 100); do
@@ -37,8 +38,10 @@ openbox >"$tmp/openbox.log" 2>&1 &
 pids+=($!)
 sleep 1
 
-# Started from elsewhere: the program finds its data folder beside itself.
-(cd "$tmp" && exec "$program") >"$tmp/program.log" 2>&1 &
+# Started from elsewhere: the program finds its data folder beside itself. A config folder of
+# its own: the window opens as at its first start, whatever an earlier run remembered.
+mkdir -p "$tmp/config"
+(cd "$tmp" && XDG_CONFIG_HOME=$tmp/config exec "$program") >"$tmp/program.log" 2>&1 &
 pids+=($!)
 window=$(xdotool search --sync --onlyvisible --name '^Справочник по картам Ториваль$' | head -n 1)
 xdotool windowactivate --sync "$window"
@@ -88,3 +91,9 @@ shot triad-40-after-67
 # About.
 xdotool key --window "$window" ctrl+Tab
 shot page-about
+
+# The card page again, zoomed to 150 %.
+xdotool key --window "$window" alt+2
+xdotool key --window "$window" ctrl+equal ctrl+equal ctrl+equal
+sleep 0.5
+shot card-36-zoom-150
