@@ -6,6 +6,7 @@
 #include "support/Controls.h"
 #include "support/DataFolder.h"
 #include "support/ErrorRecorder.h"
+#include "support/FormFixture.h"
 
 #include "app/MainForm.h"
 #include "toolkit/TImage.h"
@@ -208,14 +209,8 @@ void BuiltInPagesTest::authorsNoteWithTheirDetails()
 
 void BuiltInPagesTest::licenceLineUnderTheNote()
 {
-    DataFolder folder;
-    folder.fillComplete();
-    ErrorRecorder errors;
-    TMainForm form([&] { return folder.path(); });
-    const Controls ui(form);
-    form.Show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    ui.PageControl1->SetActivePageIndex(4);
+    const FormFixture fixture(4);
+    const Controls &ui = fixture.ui;
 
     const QString text = ui.licenceLine->Text();
     QVERIFY2(

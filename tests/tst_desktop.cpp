@@ -7,6 +7,7 @@
 // How the program sits on a desktop: its colours keep their contrast under a dark theme (one
 // the test sets, or the desktop's own when TORIVAL_DARK_DESKTOP says the run has one), Qt's
 // own texts read in Russian, and the meaning texts and the About note can be copied.
+#include "support/Contrast.h"
 #include "support/FormFixture.h"
 #include "support/UserInput.h"
 
@@ -31,23 +32,6 @@
 #include <map>
 
 namespace {
-
-double luminance(QRgb rgb)
-{
-    const auto channel = [](int value) {
-        const double c = value / 255.0;
-        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) +
-           0.0722 * channel(qBlue(rgb));
-}
-
-double contrast(QRgb a, QRgb b)
-{
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 struct Drawn {
     double backgroundLuminance;
@@ -75,9 +59,9 @@ Drawn drawn(const QImage &picture)
     }
     double best = 1.0;
     for (const auto &entry : counts) {
-        best = std::max(best, contrast(entry.first, background));
+        best = std::max(best, Contrast::ratio(entry.first, background));
     }
-    return {luminance(background), best};
+    return {Contrast::luminance(background), best};
 }
 
 Drawn drawn(QWidget *widget)
@@ -165,8 +149,8 @@ void DesktopTest::initTestCase()
         // The run is meant to sit on a dark desktop theme: unless the platform really hands
         // the program a dark face, the checks below would prove nothing.
         const QPalette desktop = QApplication::palette();
-        const double window = luminance(desktop.color(QPalette::Window).rgb());
-        const double text = luminance(desktop.color(QPalette::WindowText).rgb());
+        const double window = Contrast::luminance(desktop.color(QPalette::Window).rgb());
+        const double text = Contrast::luminance(desktop.color(QPalette::WindowText).rgb());
         QVERIFY2(window < 0.1 && text > 0.5,
                  qPrintable(QStringLiteral("the desktop's window %1, its text %2: is Qt's GTK "
                                            "platform theme (qt6-gtk-platformtheme) installed?")
@@ -299,13 +283,13 @@ void DesktopTest::everyClassOfControlReadsOnALightFace()
     };
     for (const auto group : {QPalette::Active, QPalette::Inactive}) {
         for (const auto face : {QPalette::Window, QPalette::Base, QPalette::Button}) {
-            QVERIFY2(luminance(palette.color(group, face).rgb()) >= kLightFace,
+            QVERIFY2(Contrast::luminance(palette.color(group, face).rgb()) >= kLightFace,
                      qPrintable(palette.color(group, face).name()));
         }
         for (const auto &[text, ground] : pairs) {
             const QColor a = palette.color(group, text);
             const QColor b = palette.color(group, ground);
-            QVERIFY2(contrast(a.rgb(), b.rgb()) >= 4.5,
+            QVERIFY2(Contrast::ratio(a.rgb(), b.rgb()) >= 4.5,
                      qPrintable(QStringLiteral("%1 on %2").arg(a.name(), b.name())));
         }
     }

@@ -5,6 +5,7 @@
 // Backtab), close the window, bring the introduction and copy a reading, wherever the focus is
 // and not while a drop-down or the error box has the keyboard; where the keyboard starts; the
 // tab order that reaches the meanings; and the frame that shows which control has the focus.
+#include "support/Contrast.h"
 #include "support/FormFixture.h"
 #include "support/UserInput.h"
 
@@ -62,23 +63,6 @@ void pick(FormFixture &fixture, const QStringList &steps)
         QVERIFY2(list, qPrintable(step));
         UserInput::pickInOpenList(list, parts.at(1).toInt());
     }
-}
-
-double luminance(QRgb rgb)
-{
-    const auto channel = [](int value) {
-        const double c = value / 255.0;
-        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) +
-           0.0722 * channel(qBlue(rgb));
-}
-
-double contrast(QRgb a, QRgb b)
-{
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 bool inAccessibilityTree(QAccessibleInterface *node, const QObject *object)
@@ -427,8 +411,8 @@ void KeysTest::focusFrameSurroundsTheFocusedControl()
                                {midX, ring.bottom()}, {midX, ring.bottom() - t + 1}};
     const QRgb highlight = TFocusFrame::colour(&fixture.form).rgb();
     const QRgb face = fixture.form.palette().color(QPalette::Active, QPalette::Window).rgb();
-    QVERIFY2(contrast(highlight, face) >= 3.0,
-             qPrintable(QString::number(contrast(highlight, face))));
+    QVERIFY2(Contrast::ratio(highlight, face) >= 3.0,
+             qPrintable(QString::number(Contrast::ratio(highlight, face))));
 
     QImage image = fixture.form.grab().toImage();
     for (const QPoint &point : onRing) {

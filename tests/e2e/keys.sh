@@ -143,16 +143,7 @@ fi
 # Ctrl+Q closes the window: the program ends with exit code 0.
 activate "$win"
 xdotool key ctrl+q
-if wait_for 5 program_gone; then
-    rc=0
-    wait "$app_pid" || rc=$?
-    app_pid=""
-    check "Ctrl+Q ends the program with exit code 0 (got $rc)" [ "$rc" -eq 0 ]
-else
-    fail "the program still runs 5 s after Ctrl+Q"
-    stop_pid "$app_pid"
-    app_pid=""
-fi
+expect_exit "Ctrl+Q"
 
 # --- Second run: the Russian layout active ----------------------------------------------------
 
@@ -217,15 +208,7 @@ expected_start=$'Карта 3 — Корабль\n\n'
 check "Ctrl+Shift+C (С) copies the card's reading: «$(head -n1 <<<"$copied")»" \
     eval '[[ $copied == "$expected_start"?* ]]'
 xdotool key ctrl+Cyrillic_shorti
-if wait_for 5 program_gone; then
-    rc=0
-    wait "$app_pid" || rc=$?
-    app_pid=""
-    check "Ctrl+Q (Й) ends the program with exit code 0 (got $rc)" [ "$rc" -eq 0 ]
-else
-    shot keys-russian-quit.png
-    fail "the program still runs 5 s after Ctrl+Q (Й) under the Russian layout"
-fi
+expect_exit "Ctrl+Q (Й) under the Russian layout"
 setxkbmap -layout us
 
 finish

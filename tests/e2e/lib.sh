@@ -148,19 +148,23 @@ start_main_window() {
     sleep 0.5
 }
 program_gone() { ! kill -0 "$app_pid" 2>/dev/null; }
-# close_and_reap <label>: closes the window through the window manager, expects exit code 0.
-close_and_reap() {
-    wmctrl -c "$TITLE" || true
+# expect_exit <what>: <what> ends the program within 5 s, with exit code 0.
+expect_exit() {
     if wait_for 5 program_gone; then
         local rc=0
         wait "$app_pid" || rc=$?
         app_pid=""
-        check "$1: closing the window ends the program with exit code 0 (got $rc)" [ "$rc" -eq 0 ]
+        check "$1 ends the program with exit code 0 (got $rc)" [ "$rc" -eq 0 ]
     else
-        fail "$1: the program is still running 5 s after its window was closed"
+        fail "the program is still running 5 s after $1"
         stop_pid "$app_pid"
         app_pid=""
     fi
+}
+# close_and_reap <label>: closes the window through the window manager, expects exit code 0.
+close_and_reap() {
+    wmctrl -c "$TITLE" || true
+    expect_exit "$1: closing the window"
 }
 
 # --- X server and window manager -------------------------------------------------------------
