@@ -6,6 +6,8 @@
 // is the page's own overhead: handing the picture to the box, laying out the text and
 // painting both. The program runs on the offscreen platform so that no display is needed
 // and the paint is pure CPU work. The data is the repository's own data folder.
+#include "BenchSupport.h"
+
 #include "app/MainForm.h"
 #include "deck/CardNames.h"
 #include "deck/DataPaths.h"
@@ -67,27 +69,14 @@ QString describeData(const DataPaths &paths)
         .arg(textBytes / kCardCount);
 }
 
-template <class Control> Control *control(const QWidget &form, const char *name)
-{
-    auto *found = form.findChild<Control *>(QString::fromLatin1(name));
-    if (!found) {
-        die(QStringLiteral("the window has no %1").arg(QString::fromLatin1(name)));
-    }
-    return found;
-}
+using BenchSupport::control;
+using BenchSupport::percentile;
 
 using Clock = std::chrono::steady_clock;
 
 double microseconds(Clock::duration d)
 {
     return std::chrono::duration<double, std::micro>(d).count();
-}
-
-double percentile(std::vector<double> samples, double p)
-{
-    std::sort(samples.begin(), samples.end());
-    const size_t rank = size_t(std::ceil(p * double(samples.size())));
-    return samples[std::min(samples.size() - 1, rank == 0 ? 0 : rank - 1)];
 }
 
 // Events the timed work posted (deferred repaints, scroll bar updates) are delivered

@@ -5,6 +5,8 @@
 // and painted once, for each page in front, with something picked on every page (the four-card
 // combination on the Triads page). The aim is under 50 ms for every page. Runs on the offscreen
 // platform, on a screen large enough for 200 % (run.sh hands it the tests' screen description).
+#include "BenchSupport.h"
+
 #include "app/MainForm.h"
 #include "toolkit/TApplication.h"
 #include "toolkit/TComboBox.h"
@@ -24,14 +26,8 @@ constexpr int kRounds = 20;
 // Each step changes the zoom: up, further up, down past the design, back.
 constexpr double kCycle[] = {1.5, 2.0, 0.8, 1.0, 1.25, 1.75, 0.9, 1.1};
 
-template <class Control> Control *control(const QWidget &form, const char *name)
-{
-    auto *found = form.findChild<Control *>(QString::fromLatin1(name));
-    if (!found) {
-        throw std::runtime_error(std::string("the window has no ") + name);
-    }
-    return found;
-}
+using BenchSupport::control;
+using BenchSupport::percentile;
 
 // Picks an entry as the keyboard would, through the list's own events.
 void pick(const QWidget &form, const char *list, int entry)
@@ -39,12 +35,6 @@ void pick(const QWidget &form, const char *list, int entry)
     auto *box = control<TComboBox>(form, list);
     box->setCurrentIndex(entry);
     Q_EMIT box->activated(entry);
-}
-
-double percentile(std::vector<double> samples, double p)
-{
-    std::sort(samples.begin(), samples.end());
-    return samples[std::min(samples.size() - 1, size_t(p * double(samples.size())))];
 }
 
 int run(int argc, char *argv[])
@@ -101,8 +91,8 @@ int run(int argc, char *argv[])
         }
         const double max = *std::max_element(samples.begin(), samples.end());
         worst = std::max(worst, max);
-        std::printf("%-32s %10.1f %10.1f %10.1f\n", names[page],
-                    percentile(samples, 0.5), percentile(samples, 0.9), max);
+        std::printf("%-32s %10.1f %10.1f %10.1f\n", names[page], percentile(samples, 0.5),
+                    percentile(samples, 0.9), max);
     }
     std::printf("\nzoom_max_ms=%.1f\n", worst);
     return 0;

@@ -3,15 +3,17 @@
 
 #include "app/Session.h"
 
+#include "deck/CardNames.h"
+#include "tables/TriadTable.h"
+#include "toolkit/Zoom.h"
+
 #include <QSettings>
 #include <QStandardPaths>
 
 namespace {
 
-// The page count and the ranges of the picks, as the window has them.
+// The window's pages.
 constexpr int kPages = 5;
-constexpr int kCards = 36;
-constexpr int kTriads = 68;
 
 // The value under `key` when it is a whole number within [least, most], else `fallback`.
 int number(const QSettings &settings, const QString &key, int least, int most, int fallback)
@@ -33,14 +35,15 @@ Session Session::load(const QString &file)
 {
     Session session;
     const QSettings settings(file, QSettings::IniFormat);
-    session.zoomPercent =
-        number(settings, QStringLiteral("window/zoom"), 80, 200, session.zoomPercent);
+    session.zoomPercent = number(settings, QStringLiteral("window/zoom"), Zoom::kSteps.front(),
+                                 Zoom::kSteps.back(), session.zoomPercent);
     session.page = number(settings, QStringLiteral("window/page"), 0, kPages - 1, session.page);
-    session.card = number(settings, QStringLiteral("cards/card"), 1, kCards, session.card);
-    session.pairFirst = number(settings, QStringLiteral("pairs/first"), 1, kCards, 0);
+    session.card = number(settings, QStringLiteral("cards/card"), 1, kCardCount, session.card);
+    session.pairFirst = number(settings, QStringLiteral("pairs/first"), 1, kCardCount, 0);
     session.pairSecond =
-        session.pairFirst ? number(settings, QStringLiteral("pairs/second"), 1, kCards, 0) : 0;
-    session.triad = number(settings, QStringLiteral("triads/row"), 0, kTriads - 1, session.triad);
+        session.pairFirst ? number(settings, QStringLiteral("pairs/second"), 1, kCardCount, 0) : 0;
+    session.triad =
+        number(settings, QStringLiteral("triads/row"), 0, TriadTable::kRowCount - 1, session.triad);
     return session;
 }
 

@@ -46,8 +46,6 @@ CardMeaningsPage::CardMeaningsPage(QWidget *parent, const DataPaths &paths)
     Memo1 = place(new TMemo(this), "Memo1", 361, 40, 415, 425);
     Memo1->setAccessibleName(QStringLiteral("Описание карты"));
     setTabOrder(cards, Memo1);
-    connect(Memo1, &QPlainTextEdit::textChanged, this,
-            [this] { m_describedName = cardname->Caption(); });
 }
 
 void CardMeaningsPage::cardsChange(QObject *)
@@ -93,14 +91,10 @@ bool CardMeaningsPage::RestoreCard(int n)
 
 QString CardMeaningsPage::CurrentReading() const
 {
-    const QString shown = cardname->Caption();
-    if (shown.isEmpty() || shown != m_describedName) {
+    // After a pick whose description failed, the name already is the new card's while the
+    // description is still the last card's: no reading then.
+    if (!isCardNumber(m_shown) || cardname->Caption() != cardName(m_shown)) {
         return {};
     }
-    for (int n = 1; n <= kCardCount; ++n) {
-        if (cardName(n) == shown) {
-            return ReadingText::card(n, Memo1->toPlainText());
-        }
-    }
-    return {};
+    return ReadingText::card(m_shown, Memo1->toPlainText());
 }

@@ -43,7 +43,4 @@ private:
     TLabel *Label1;
     TComboBox *cards;
     TMemo *Memo1;
-    // The card name shown when the description last changed: a description that failed to
-    // load leaves the one before it beside the new name.
-    QString m_describedName;
 };

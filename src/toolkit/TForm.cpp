@@ -73,21 +73,32 @@ QMargins TForm::frameMargins() const
     return real.isNull() && !m_frameKnown ? kFrameEstimate : real;
 }
 
-double TForm::screenZoom() const
+QRect TForm::availableArea() const
 {
     const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    if (!screen) {
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+bool TForm::isNormal() const
+{
+    return !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
+}
+
+double TForm::screenZoom() const
+{
+    const QRect available = availableArea();
+    if (available.isEmpty()) {
         return Zoom::kMax;
     }
     const QMargins frame = frameMargins();
-    return FittingZoom(screen->availableGeometry().size() -
+    return FittingZoom(available.size() -
                        QSize(frame.left() + frame.right(), frame.top() + frame.bottom()));
 }
 
 void TForm::SetZoom(double factor)
 {
     m_wanted = std::clamp(factor, Zoom::kMin, Zoom::kMax);
-    const bool normal = !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
+    const bool normal = isNormal();
     double shown = std::min(m_wanted, screenZoom());
     if (!normal) {
         shown = std::min(shown, FittingZoom(size()));
@@ -104,11 +115,10 @@ void TForm::SetZoom(double factor)
 
 void TForm::keepOnScreen()
 {
-    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    if (!screen) {
+    const QRect available = availableArea();
+    if (available.isEmpty()) {
         return;
     }
-    const QRect available = screen->availableGeometry();
     const QRect outer(frameGeometry().topLeft(), size().grownBy(frameMargins()));
     // A window grown past the screen's edge moves back in; one larger than the screen keeps
     // its title bar on it.
@@ -171,9 +181,7 @@ void TForm::Show()
     if (!m_shown) {
         m_shown = true;
         SetZoom(m_wanted);
-        if (const QScreen *screen =
-                this->screen() ? this->screen() : QGuiApplication::primaryScreen()) {
-            const QRect available = screen->availableGeometry();
+        if (const QRect available = availableArea(); !available.isEmpty()) {
             const QMargins frame = frameMargins();
             QRect outer(QPoint(), LayoutSize(m_zoom).grownBy(frame));
             outer.moveCenter(available.center());
@@ -190,7 +198,7 @@ void TForm::resizeEvent(QResizeEvent *)
         const double fitting = FittingZoom(size());
         if (fitting != m_zoom) {
             applyZoom(fitting);
-            if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+            if (isNormal()) {
                 m_normalZoom = fitting;
             }
             return;
@@ -205,8 +213,7 @@ void TForm::moveEvent(QMoveEvent *)
     // estimate kept back, or let through, is weighed again against the real frame.
     if (!m_frameKnown && isVisible() && frameGeometry() != geometry()) {
         m_frameKnown = true;
-        if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) &&
-            std::abs(std::min(m_wanted, screenZoom()) - m_zoom) > 0.001) {
+        if (isNormal() && std::abs(std::min(m_wanted, screenZoom()) - m_zoom) > 0.001) {
             SetZoom(m_wanted);
         }
     }

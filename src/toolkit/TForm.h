@@ -49,6 +49,10 @@ private:
     void applyZoom(double factor);
     void placeClient();
     void keepOnScreen();
+    // The screen's area for windows; empty when there is no screen.
+    QRect availableArea() const;
+    // Neither maximised nor full screen.
+    bool isNormal() const;
     double screenZoom() const;
     QMargins frameMargins() const;
     bool ownsEvent(QObject *watched) const;

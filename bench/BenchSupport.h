@@ -1,0 +1,36 @@
+// SPDX-FileCopyrightText: 2026 The Torival developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+// What the timing programs share: a control of the window found by its name, and the
+// percentiles of their samples.
+#include <QString>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace BenchSupport {
+
+template <class Control> Control *control(const QWidget &form, const char *name)
+{
+    auto *found = form.findChild<Control *>(QString::fromLatin1(name));
+    if (!found) {
+        throw std::runtime_error(std::string("the window has no ") + name);
+    }
+    return found;
+}
+
+// The nearest-rank percentile: the smallest sample with at least p of the samples at or below it.
+inline double percentile(std::vector<double> samples, double p)
+{
+    std::sort(samples.begin(), samples.end());
+    const size_t rank = size_t(std::ceil(p * double(samples.size())));
+    return samples[std::min(samples.size() - 1, rank == 0 ? 0 : rank - 1)];
+}
+
+} // namespace BenchSupport
