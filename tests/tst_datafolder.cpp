@@ -78,7 +78,8 @@ void DataFolderTest::textFiles()
     QVERIFY2(QFile::exists(kCards + relative), "missing");
     const QByteArray bytes = contents(relative);
     QVERIFY(!bytes.isEmpty());
-    QVERIFY(bytes.size() <= TMemo::Capacity);
+    QVERIFY(bytes.size() <= TMemo::Capacity.Bytes());
+    QVERIFY(TMemo::Capacity.admits(TextFile::decode(bytes)));
     QVERIFY2(!bytes.startsWith("\xEF\xBB\xBF"), "byte-order mark");
     QVERIFY2(!bytes.contains('\0'), "NUL byte");
     // 0x98 is the one byte Windows-1251 leaves undefined.

@@ -11,6 +11,7 @@
 #include "toolkit/TComboBox.h"
 #include "toolkit/TImage.h"
 #include "toolkit/TMemo.h"
+#include "toolkit/TextFile.h"
 
 #include <QtTest>
 
@@ -55,7 +56,8 @@ private slots:
     void badPictures();
     void emptyPictureShowsNothing();
     void failedLoadsLeaveControlsAsTheyWere();
-    void memoCapacity();
+    void textCapacity_data();
+    void textCapacity();
     void unknownExtension();
     void folderWithSpacesAndCyrillic();
 
@@ -265,19 +267,72 @@ void LoadErrorsTest::failedLoadsLeaveControlsAsTheyWere()
     QCOMPARE(list.ItemIndex(), 1);
 }
 
-void LoadErrorsTest::memoCapacity()
+void LoadErrorsTest::textCapacity_data()
 {
-    const QString path = m_folder.file(QStringLiteral("cards/big.txt"));
-    TMemo memo(nullptr);
-    memo.SetText(QStringLiteral("прежний"));
-    m_folder.write(QStringLiteral("cards/big.txt"), QByteArray(TMemo::Capacity + 1, 'a'));
-    QCOMPARE(shown([&] { memo.LoadFromFile(path); }),
-             QStringList{QStringLiteral("Text exceeds memo capacity.")});
-    QCOMPARE(memo.Text(), QStringLiteral("прежний"));
+    QTest::addColumn<bool>("list");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("refused");
 
-    m_folder.write(QStringLiteral("cards/big.txt"), QByteArray(TMemo::Capacity, 'a'));
-    QCOMPARE(shown([&] { memo.LoadFromFile(path); }), QStringList{});
-    QCOMPARE(memo.Text().size(), TMemo::Capacity);
+    const auto lines = [](const QByteArray &line, int count) { return line.repeated(count); };
+    const qint64 memoBytes = TMemo::Capacity.Bytes();
+    const int run = int(TMemo::Capacity.Run());
+    const int memoLines = int(TMemo::Capacity.Lines());
+    // The files that once held the window still for seconds: refused before they are laid out.
+    QTest::newRow("memo: 1 MiB without a break") << false << QByteArray(1 << 20, 'x') << true;
+    QTest::newRow("memo: 1 MiB of CR") << false << QByteArray(1 << 20, '\r') << true;
+    QTest::newRow("memo: a byte beyond") << false << lines("word ", int(memoBytes / 5)) + "word\r\n"
+                                         << true;
+    QTest::newRow("memo: at the bytes") << false << QByteArray(memoBytes, ' ') << false;
+    QTest::newRow("memo: a run beyond") << false << QByteArray(run + 1, 'x') << true;
+    QTest::newRow("memo: runs at the bound")
+        << false << lines(QByteArray(run, 'x') + ' ', 60) << false;
+    QTest::newRow("memo: no-break spaces are no break")
+        << false << QByteArray(run + 1, '\xA0') << true;
+    QTest::newRow("memo: tabs break") << false << lines(QByteArray(run, 'x') + '\t', 2) << false;
+    QTest::newRow("memo: a line beyond") << false << lines("a\r\n", memoLines) + "a" << true;
+    QTest::newRow("memo: at the lines") << false << lines("a\r\n", memoLines) << false;
+    QTest::newRow("memo: lines ended by CR alone") << false << lines("\r", memoLines) + "a" << true;
+
+    const int entries = int(TComboBox::Capacity.Lines());
+    const int length = int(TComboBox::Capacity.LineLength());
+    QTest::newRow("list: 1 M empty lines") << true << lines("\r\n", 1 << 20) << true;
+    QTest::newRow("list: a first line of 1 MiB") << true << QByteArray(1 << 20, 'x') + "\r\nb\r\n"
+                                                 << true;
+    QTest::newRow("list: an entry beyond") << true << lines("a\r\n", entries) + "a" << true;
+    QTest::newRow("list: at the entries") << true << lines("a\r\n", entries) << false;
+    QTest::newRow("list: a character beyond")
+        << true << "a\r\n" + QByteArray(length + 1, ' ') << true;
+    QTest::newRow("list: entries at the length")
+        << true << lines(QByteArray(length, 'x') + "\r\n", 36) << false;
+}
+
+// A text beyond the capacity is refused whole, and the control keeps what it had.
+void LoadErrorsTest::textCapacity()
+{
+    QFETCH(bool, list);
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, refused);
+    m_folder.write(QStringLiteral("cards/big.txt"), bytes);
+    const QString path = m_folder.file(QStringLiteral("cards/big.txt"));
+    const QString text = TextFile::decode(bytes);
+    if (list) {
+        TComboBox box(nullptr);
+        box.SetItems({QStringLiteral("прежний")});
+        QCOMPARE(shown([&] { box.LoadItemsFromFile(path); }),
+                 refused ? QStringList{QStringLiteral("Text exceeds list capacity.")}
+                         : QStringList{});
+        QCOMPARE(box.Items(),
+                 refused ? QStringList{QStringLiteral("прежний")} : TextFile::splitLines(text));
+    } else {
+        TMemo memo(nullptr);
+        memo.SetText(QStringLiteral("прежний"));
+        QCOMPARE(shown([&] { memo.LoadFromFile(path); }),
+                 refused ? QStringList{QStringLiteral("Text exceeds memo capacity.")}
+                         : QStringList{});
+        QCOMPARE(memo.Text(),
+                 refused ? QStringLiteral("прежний")
+                         : TextFile::unifyLineEnds(text).replace(u'\n', QStringLiteral("\r\n")));
+    }
 }
 
 void LoadErrorsTest::unknownExtension()

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "toolkit/TApplication.h"
+#include "toolkit/TextCapacity.h"
 
 #include <QComboBox>
 
@@ -25,8 +26,10 @@ class QLabel;
 // completes to the prompt.
 class TComboBox : public QComboBox {
 public:
-    // The largest list file read, in bytes.
-    static constexpr qint64 Capacity = 1024 * 1024;
+    // The most a list takes from a file: 256 entries of at most 128 characters. Opening the
+    // list measures every entry; at this bound, entries of characters the font lacks, that
+    // takes about 100 ms on a 2-core machine. The card list has 36 entries of at most 12.
+    static constexpr TextCapacity Capacity{32 * 1024, 256, 128, 128};
 
     explicit TComboBox(QWidget *parent);
 

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "toolkit/TextCapacity.h"
 #include "toolkit/Zoom.h"
 
 #include <QPlainTextEdit>
@@ -12,8 +13,11 @@
 // that stood at its top there.
 class TMemo : public QPlainTextEdit, public Zoomable {
 public:
-    // The largest text a memo holds, in bytes of its file.
-    static constexpr qint64 Capacity = 1024 * 1024;
+    // The most text a memo takes from a file. The dearest text within it — one paragraph of
+    // characters the font lacks, in runs of 1,024 — takes about 170 ms to lay out and paint on
+    // a 2-core machine, a third of the half second a pick may cost; the shipped texts are at
+    // most 14 KB, 94 lines and runs of 19 characters.
+    static constexpr TextCapacity Capacity{64 * 1024, 4096, 64 * 1024, 1024};
 
     explicit TMemo(QWidget *parent);
 

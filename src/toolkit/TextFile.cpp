@@ -3,16 +3,21 @@
 
 #include "toolkit/TextFile.h"
 
+#include "toolkit/Exception.h"
 #include "toolkit/ReadOnlyFile.h"
 
 #include <QStringDecoder>
 
 namespace TextFile {
 
-QString read(const QString &path, qint64 capacity, const QString &tooLarge)
+QString read(const QString &path, const TextCapacity &capacity, const QString &tooLarge)
 {
     ReadOnlyFile file(path);
-    return decode(file.readAll(capacity, tooLarge));
+    QString text = decode(file.readAll(capacity.Bytes(), tooLarge));
+    if (!capacity.admits(text)) {
+        throw Exception(tooLarge);
+    }
+    return text;
 }
 
 QString decode(const QByteArray &bytes)

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "toolkit/TextCapacity.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -11,9 +13,9 @@
 // mark is an ordinary character.
 namespace TextFile {
 
-// Reads and decodes a file; a file longer than `capacity` bytes is refused with
-// `tooLarge` before it is read.
-QString read(const QString &path, qint64 capacity, const QString &tooLarge);
+// Reads and decodes a file; a file longer than the capacity's bytes is refused with
+// `tooLarge` before it is read, and a text beyond its other bounds once it is decoded.
+QString read(const QString &path, const TextCapacity &capacity, const QString &tooLarge);
 
 QString decode(const QByteArray &bytes);
 

@@ -10,6 +10,7 @@
 #include "FuzzCheck.h"
 
 #include "toolkit/Exception.h"
+#include "toolkit/TComboBox.h"
 #include "toolkit/TextFile.h"
 
 #include <QTemporaryDir>
@@ -35,9 +36,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     QString text;
     try {
-        text = TextFile::read(g_path, 1024 * 1024, QStringLiteral("Text exceeds list capacity"));
+        text = TextFile::read(g_path, TComboBox::Capacity,
+                              QStringLiteral("Text exceeds list capacity"));
     } catch (const Exception &) {
-        FUZZ_CHECK(size > 1024 * 1024);
+        FUZZ_CHECK(qint64(size) > TComboBox::Capacity.Bytes() ||
+                   !TComboBox::Capacity.admits(TextFile::decode(QByteArray::fromRawData(
+                       reinterpret_cast<const char *>(data), qsizetype(size)))));
         return 0;
     }
     FUZZ_CHECK(!text.contains(QChar(u'\0')));
