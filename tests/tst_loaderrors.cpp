@@ -289,6 +289,11 @@ void LoadErrorsTest::textCapacity_data()
     QTest::newRow("memo: no-break spaces are no break")
         << false << QByteArray(run + 1, '\xA0') << true;
     QTest::newRow("memo: tabs break") << false << lines(QByteArray(run, 'x') + '\t', 2) << false;
+    const int controls = int(TMemo::Capacity.Controls());
+    QTest::newRow("memo: a control character beyond")
+        << false << lines("\x01 ", controls / 2) + lines("\x98 ", controls / 2) + "\x7F" << true;
+    QTest::newRow("memo: control characters at the bound")
+        << false << lines("\x1F\t", controls) << false;
     QTest::newRow("memo: a line beyond") << false << lines("a\r\n", memoLines) + "a" << true;
     QTest::newRow("memo: at the lines") << false << lines("a\r\n", memoLines) << false;
     QTest::newRow("memo: lines ended by CR alone") << false << lines("\r", memoLines) + "a" << true;

@@ -27,9 +27,9 @@ class QLabel;
 class TComboBox : public QComboBox {
 public:
     // The most a list takes from a file: 256 entries of at most 128 characters. Opening the
-    // list measures every entry; at this bound, entries of characters the font lacks, that
-    // takes about 100 ms on a 2-core machine. The card list has 36 entries of at most 12.
-    static constexpr TextCapacity Capacity{32 * 1024, 256, 128, 128};
+    // list measures every entry, which at this bound takes about 25 ms on a 2-core machine.
+    // The card list has 36 entries of at most 12 characters.
+    static constexpr TextCapacity Capacity{32 * 1024, 256, 128, 128, 256};
 
     explicit TComboBox(QWidget *parent);
 

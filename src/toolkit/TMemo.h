@@ -14,10 +14,10 @@
 class TMemo : public QPlainTextEdit, public Zoomable {
 public:
     // The most text a memo takes from a file. The dearest text within it — one paragraph of
-    // characters the font lacks, in runs of 1,024 — takes about 170 ms to lay out and paint on
-    // a 2-core machine, a third of the half second a pick may cost; the shipped texts are at
-    // most 14 KB, 94 lines and runs of 19 characters.
-    static constexpr TextCapacity Capacity{64 * 1024, 4096, 64 * 1024, 1024};
+    // dashes in runs of 64 and as many control characters as it may hold — takes about 60 ms to
+    // lay out and paint on a 2-core machine; the shipped texts are at most 14 KB, 94 lines and
+    // runs of 19 characters, with no control character.
+    static constexpr TextCapacity Capacity{64 * 1024, 4096, 64 * 1024, 1024, 256};
 
     explicit TMemo(QWidget *parent);
 

@@ -8,6 +8,7 @@ bool TextCapacity::admits(QStringView text) const
     qsizetype lines = 0;
     qsizetype line = 0;
     qsizetype run = 0;
+    qsizetype controls = 0;
     const qsizetype size = text.size();
     for (qsizetype i = 0; i < size; ++i) {
         const char16_t c = text[i].unicode();
@@ -29,6 +30,10 @@ bool TextCapacity::admits(QStringView text) const
         // dash may or may not, so they count as part of the run.
         run = (c == u' ' || c == u'\t') ? 0 : run + 1;
         if (run > m_run) {
+            return false;
+        }
+        const bool control = (c < u' ' && c != u'\t') || (c >= 0x7F && c <= 0x9F);
+        if (control && ++controls > m_controls) {
             return false;
         }
     }

@@ -1,0 +1,280 @@
+// SPDX-FileCopyrightText: 2026 The Torival developers
+// SPDX-License-Identifier: MIT
+
+// The dearest data folder the bounds admit, action by action: every picture the dearest GIF
+// within the picture bounds, the introduction and every description the dearest text within a
+// memo's capacity, the card list the dearest within a list's. Each action a user can take is
+// timed as the window does it (the handler, then what it posted and one paint), and printed
+// beside the half second the window may stand still. Runs on the offscreen platform, on a
+// screen large enough for 200 % (run.sh hands it the tests' screen description).
+#include "BenchSupport.h"
+#include "support/GifWriter.h"
+
+#include "app/MainForm.h"
+#include "toolkit/PictureLimits.h"
+#include "toolkit/TApplication.h"
+#include "toolkit/TComboBox.h"
+#include "toolkit/TMemo.h"
+#include "toolkit/TPageControl.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QKeyEvent>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+constexpr int kRuns = 5;
+constexpr double kBudgetMs = 500;
+// The one row of the combination table with four cards, and one of three.
+constexpr int kFourCards = 67;
+constexpr int kThreeCards = 0;
+
+using BenchSupport::control;
+
+void write(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+        throw std::runtime_error("cannot write " + path.toStdString());
+    }
+}
+
+// The dearest characters the capacity admits. Dashes cost the most of the characters a font
+// draws, in runs of 64, one space between them, in one paragraph, so that the whole text is one
+// block laid out at once; and as many control characters as it holds, which no font draws.
+QByteArray dearestText(const TextCapacity &capacity)
+{
+    const QByteArray run(64, '\x97');
+    QByteArray text;
+    while (text.size() + run.size() + 1 <= capacity.Bytes() &&
+           text.size() + run.size() + 1 <= capacity.LineLength()) {
+        text += run + ' ';
+    }
+    for (qsizetype i = 0; i < capacity.Controls(); ++i) {
+        text[i * 2] = '\x98';
+    }
+    return text;
+}
+
+// As many entries as a list takes, each as long as one may be, the first with as many control
+// characters as it holds.
+QByteArray dearestList(const TextCapacity &capacity)
+{
+    const QByteArray entry = QByteArray(capacity.LineLength(), '\x97') + "\r\n";
+    QByteArray list;
+    for (qsizetype i = 0; i < capacity.Lines() && list.size() + entry.size() <= capacity.Bytes();
+         ++i) {
+        list += entry;
+    }
+    for (qsizetype i = 0, placed = 0; i < list.size() && placed < capacity.Controls(); ++i) {
+        if (list[i] == '\x97') {
+            list[i] = '\x98';
+            ++placed;
+        }
+    }
+    return list;
+}
+
+// Noise at the pixel bound, honestly compressed: nothing repeats, so every code is short.
+QByteArray dearestPicture()
+{
+    const int width = 1024;
+    const int height = int(PictureLimits::kMaxPixels / width);
+    QList<QColor> colours;
+    for (int i = 0; i < 256; ++i) {
+        colours.append(QColor(i, 255 - i, (i * 37) & 0xFF));
+    }
+    QList<quint8> pixels(qsizetype(width) * height);
+    quint32 state = 12345;
+    for (quint8 &pixel : pixels) {
+        state = state * 1103515245u + 12345u;
+        pixel = quint8(state >> 24);
+    }
+    return GifWriter::write({width, height, colours, {{QRect(0, 0, width, height), pixels}}});
+}
+
+long peakResidentKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return 0;
+    }
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:")) {
+            return line.mid(6).trimmed().split(' ').first().toLong();
+        }
+    }
+    return 0;
+}
+
+// Everything the action posted is part of it, and so is the paint that shows it.
+double timed(QWidget &form, const std::function<void()> &action)
+{
+    QElapsedTimer timer;
+    timer.start();
+    TApplication::Dispatch(action);
+    QCoreApplication::processEvents();
+    form.repaint();
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+void pick(const QWidget &form, const char *list, int entry)
+{
+    auto *box = control<TComboBox>(form, list);
+    box->setCurrentIndex(entry);
+    Q_EMIT box->activated(entry);
+}
+
+struct Row {
+    const char *action;
+    std::vector<double> samples;
+};
+
+int run(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication application(argc, argv);
+    QStringList errors;
+    TApplication::SetErrorDisplay([&errors](const QString &text) { errors.append(text); });
+
+    QTemporaryDir folder;
+    const QByteArray picture = dearestPicture();
+    const QByteArray text = dearestText(TMemo::Capacity);
+    write(folder.filePath(QStringLiteral("cards/info.txt")), text);
+    write(folder.filePath(QStringLiteral("cards/list.txt")), dearestList(TComboBox::Capacity));
+    for (int n = 1; n <= 36; ++n) {
+        write(folder.filePath(QStringLiteral("cards/img/%1.gif").arg(n)), picture);
+        write(folder.filePath(QStringLiteral("cards/des/%1.txt").arg(n)), text);
+    }
+    const QString root = folder.path() + u'/';
+
+    std::deque<Row> rows; // a deque keeps each row where it is as rows are added
+    const auto add = [&](const char *action) -> std::vector<double> & {
+        rows.push_back({action, {}});
+        return rows.back().samples;
+    };
+
+    std::vector<double> &startUp = add("start-up: window made, shown, painted");
+    std::unique_ptr<TMainForm> form;
+    for (int i = 0; i < kRuns; ++i) {
+        form.reset();
+        QCoreApplication::processEvents();
+        QElapsedTimer timer;
+        timer.start();
+        form = std::make_unique<TMainForm>([root] { return root; });
+        form->Show();
+        QCoreApplication::processEvents();
+        form->repaint();
+        startUp.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    auto *pages = control<TPageControl>(*form, "PageControl1");
+
+    std::vector<double> &pageSwitch = add("page switch");
+    for (int i = 0; i < kRuns; ++i) {
+        for (int page = 0; page < pages->PageCount(); ++page) {
+            pageSwitch.push_back(timed(*form, [&] { pages->SetActivePageIndex(page); }));
+        }
+    }
+
+    pages->SetActivePageIndex(1);
+    std::vector<double> &card = add("card pick");
+    for (int i = 0; i < kRuns; ++i) {
+        card.push_back(timed(*form, [&] { pick(*form, "cards", 1 + i); }));
+    }
+
+    pages->SetActivePageIndex(2);
+    std::vector<double> &first = add("pair: first card pick");
+    std::vector<double> &second = add("pair: second card pick");
+    for (int i = 0; i < kRuns; ++i) {
+        first.push_back(timed(*form, [&] { pick(*form, "Sel1", i); }));
+        second.push_back(timed(*form, [&] { pick(*form, "Sel2", 10 + i); }));
+    }
+    std::vector<double> &open = add("pair: opening the first list");
+    auto *sel1 = control<TComboBox>(*form, "Sel1");
+    for (int i = 0; i < kRuns; ++i) {
+        open.push_back(timed(*form, [&] { sel1->showPopup(); }));
+        sel1->hidePopup();
+        QCoreApplication::processEvents();
+    }
+
+    pages->SetActivePageIndex(3);
+    std::vector<double> &triad = add("triads: pick of four cards");
+    for (int i = 0; i < kRuns; ++i) {
+        pick(*form, "triadasComboBox", kThreeCards);
+        QCoreApplication::processEvents();
+        triad.push_back(timed(*form, [&] { pick(*form, "triadasComboBox", kFourCards); }));
+    }
+    // Four presses of Down that reach the window at once, each a pick: the window answers
+    // again when the last is done.
+    std::vector<double> &presses = add("triads: four quick Down presses");
+    auto *triads = control<TComboBox>(*form, "triadasComboBox");
+    triads->setFocus();
+    for (int i = 0; i < kRuns; ++i) {
+        pick(*form, "triadasComboBox", kFourCards - 4);
+        QCoreApplication::processEvents();
+        presses.push_back(timed(*form, [&] {
+            for (int k = 0; k < 4; ++k) {
+                QCoreApplication::postEvent(
+                    triads, new QKeyEvent(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier));
+            }
+        }));
+    }
+
+    pages->SetActivePageIndex(1);
+    std::vector<double> &zoom = add("change of zoom, card page in front");
+    for (int i = 0; i < kRuns; ++i) {
+        for (const double factor : {1.5, 1.0}) {
+            zoom.push_back(timed(*form, [&] { form->SetZoom(factor); }));
+        }
+    }
+
+    const int unexpected = int(errors.size());
+    std::printf("bench_dearest_folder: %d runs an action, platform %s\n", kRuns,
+                qPrintable(QGuiApplication::platformName()));
+    std::printf("  pictures: %lld bytes each; texts: %lld bytes; list: %lld entries of %lld\n",
+                static_cast<long long>(picture.size()), static_cast<long long>(text.size()),
+                static_cast<long long>(TComboBox::Capacity.Lines()),
+                static_cast<long long>(TComboBox::Capacity.LineLength()));
+    std::printf("\n%-40s %10s %10s %10s  %s\n", "action", "median ms", "max ms", "budget",
+                "verdict");
+    double worst = 0;
+    for (const Row &row : rows) {
+        const double max = *std::max_element(row.samples.begin(), row.samples.end());
+        worst = std::max(worst, max);
+        std::printf("%-40s %10.1f %10.1f %10.0f  %s\n", row.action,
+                    BenchSupport::percentile(row.samples, 0.5), max, kBudgetMs,
+                    max < kBudgetMs ? "met" : "MISSED");
+    }
+    std::printf("\npeak resident memory: %.1f MB (aim < 100 MB)\n", peakResidentKb() / 1024.0);
+    if (unexpected > 0) {
+        std::printf("error boxes: %d, the first: %s\n", unexpected, qPrintable(errors.first()));
+    }
+    std::printf("dearest_action_max_ms=%.1f\n", worst);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    try {
+        return run(argc, argv);
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "bench_dearest_folder: %s\n", e.what());
+        return 1;
+    }
+}
