@@ -9,11 +9,14 @@ Events (seeded, so that a failure can be replayed): page switches by mouse and C
 clicks in and outside the lists, arrow keys, digits, Cyrillic letters, Backspace, Return,
 Escape. Every error box is dismissed as it comes up. Now and then the data folder changes: a
 description goes, a picture is swapped for a truncated copy, a FIFO stands in for a file,
-the card list is shortened; later everything is put back.
+the card list is shortened, or a file is replaced by one of the dearest a user could put
+there (a GIF of clear codes, a text of one unbroken line or of line ends alone, a card list of
+a million empty lines or with a first line of a mebibyte); later everything is put back.
 
 Checks: the process never dies; the window answers the window manager's ping
-(_NET_WM_PING) within a second after every event; its resident memory at the end is within
-4 MiB of what it was after the first 500 events.
+(_NET_WM_PING) within half a second after every event, the most an action may keep it still;
+its resident memory at the end is within 4 MiB of what it was after the first 500 events, and
+at its peak under 100 MiB.
 """
 
 import os
@@ -33,6 +36,8 @@ print(f"seed {seed}, {count} events", flush=True)
 
 TITLE = "Справочник по картам Ториваль"
 MEMORY_SLACK_KB = 4 * 1024
+PEAK_MEMORY_KB = 100 * 1024
+PING_LIMIT = 0.5  # seconds
 # Where things are, in the window's client area (the page area starts at 9, 32).
 TAB_CENTRES = [94, 226, 336, 483, 604]
 TAB_Y = 18
@@ -87,7 +92,7 @@ ping_serial = 0
 
 
 def ping():
-    """Seconds until the window answers _NET_WM_PING, or None after a second. The program
+    """Seconds until the window answers _NET_WM_PING, or None after the limit. The program
     answers from its event loop to the root window, to those who listen for its structure."""
     global ping_serial
     ping_serial += 1
@@ -97,7 +102,7 @@ def ping():
     window.send_event(message, event_mask=0)
     d.flush()
     start = time.monotonic()
-    while time.monotonic() - start < 1.0:
+    while time.monotonic() - start < PING_LIMIT:
         while d.pending_events():
             e = d.next_event()
             if (e.type == X.ClientMessage and e.client_type == WM_PROTOCOLS
@@ -183,8 +188,31 @@ def data(relative):
     return os.path.join(app, "cards", relative)
 
 
+def clear_code_flood(size):
+    """A 1 x 1 GIF whose image data are nothing but clear codes: LZW minimum code size 1, so
+    that every 2 bits are a clear code (binary 10)."""
+    head = (b"GIF89a" + bytes([1, 0, 1, 0, 0x80, 0, 0]) + bytes([0, 0, 0, 255, 255, 255])
+            + b"," + bytes([0, 0, 0, 0, 1, 0, 1, 0, 0]) + bytes([1]))
+    blocks = bytearray()
+    chunk = bytes([255]) + b"\xAA" * 255
+    while len(blocks) < size:
+        blocks += chunk
+    return head + bytes(blocks) + b"\x00;"
+
+
+def dear_file(n):
+    """One of the files that would cost the window most, at a random place."""
+    return rng.choice([
+        (f"img/{n}.gif", lambda: clear_code_flood(4 * 1000 * 1000)),
+        (f"des/{n}.txt", lambda: b"x" * (1 << 20)),
+        (f"des/{n}.txt", lambda: b"\r" * (1 << 20)),
+        ("list.txt", lambda: b"\r\n" * (1 << 20)),
+        ("list.txt", lambda: b"x" * (1 << 20) + b"\r\nb\r\n"),
+    ])
+
+
 def change_data_folder():
-    what = rng.choice(["description", "picture", "fifo", "list"])
+    what = rng.choice(["description", "picture", "fifo", "list", "dear"])
     n = rng.randint(1, 36)
     if what == "description":
         path = data(f"des/{n}.txt")
@@ -205,6 +233,13 @@ def change_data_folder():
         os.mkfifo(path)
         # A writer holds it open and never writes.
         fifo_writers.append(os.open(path, os.O_RDWR | os.O_NONBLOCK))
+    elif what == "dear":
+        relative, make = dear_file(n)
+        path = data(relative)
+        if os.path.lexists(path):
+            os.remove(path)
+        with open(path, "wb") as f:
+            f.write(make())
     else:
         path = data("list.txt")
         if os.path.isfile(path):
@@ -293,7 +328,8 @@ for i in range(1, count + 1):
         break
     answered = ping()
     if answered is None:
-        fail(f"no answer to the window manager's ping within 1 s at event {i} ({kind}); "
+        fail(f"no answer to the window manager's ping within {PING_LIMIT} s at event {i} "
+             f"({kind}); "
              f"replay with seed {seed}")
         break
     slowest = max(slowest, answered)
@@ -316,6 +352,13 @@ if alive() and baseline_kb is not None:
           f"{end_kb} KiB ({grown:+d} KiB, at most {MEMORY_SLACK_KB:+d})", flush=True)
     if grown > MEMORY_SLACK_KB:
         failures.append("memory")
+if alive():
+    peak_kb = status_kb("VmHWM")
+    verdict = "ok  " if peak_kb <= PEAK_MEMORY_KB else "FAIL"
+    print(f"{verdict} - peak resident memory {peak_kb} KiB (at most {PEAK_MEMORY_KB})",
+          flush=True)
+    if peak_kb > PEAK_MEMORY_KB:
+        failures.append("peak memory")
 print(f"{'ok  ' if not failures else 'FAIL'} - {i} events, {changes} changes of the data folder, "
       f"{errors_dismissed} error boxes dismissed, slowest answer to a ping "
       f"{slowest * 1000:.0f} ms",

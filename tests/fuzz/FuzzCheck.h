@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QString>
 
@@ -16,6 +17,21 @@
     do {                                                                                           \
         if (!(condition)) {                                                                        \
             std::fprintf(stderr, "property broken: %s (%s:%d)\n", #condition, __FILE__, __LINE__); \
+            std::abort();                                                                          \
+        }                                                                                          \
+    } while (false)
+
+// A user's action may keep the window still for half a second at most; each target is given
+// the share of it that handling one input may take. An input that costs more is as much a
+// fault as one that breaks a property: the bounds have let through something too dear.
+// (libFuzzer's own -timeout, in whole seconds, catches an input that never ends.)
+#define FUZZ_CHECK_TIME(timer, shareMs)                                                            \
+    do {                                                                                           \
+        const qint64 spent = (timer).elapsed();                                                    \
+        if (spent > (shareMs)) {                                                                   \
+            std::fprintf(stderr, "too dear: %lld ms, more than the share of %lld ms (%s:%d)\n",    \
+                         static_cast<long long>(spent), static_cast<long long>(shareMs), __FILE__, \
+                         __LINE__);                                                                \
             std::abort();                                                                          \
         }                                                                                          \
     } while (false)

@@ -6,7 +6,9 @@
 //
 // What must hold: a picture that shows is within the pixel bound and has the size its header
 // gives its canvas; a picture that fails to load leaves the box exactly as it was (picture
-// and name); an empty file shows nothing and raises nothing.
+// and name); an empty file shows nothing and raises nothing; and loading and painting it takes
+// at most a fourth of the half second a pick may cost, since the triad page shows four
+// pictures at one pick.
 #include "FuzzCheck.h"
 
 #include "toolkit/PictureLimits.h"
@@ -44,7 +46,11 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     static QTemporaryDir folder;
     QDir().mkpath(folder.filePath(QStringLiteral("cards/img")));
     g_path = folder.filePath(QStringLiteral("cards/img/5.gif"));
+    // Shown as the card page shows a picture: stretched into a box of a card's size.
     g_box = new TImage(nullptr);
+    g_box->setGeometry(0, 0, 329, 430);
+    g_box->SetStretch(true);
+    g_box->show();
     g_before = QImage(3, 2, QImage::Format_ARGB32_Premultiplied);
     g_before.fill(Qt::magenta);
     return 0;
@@ -57,7 +63,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     g_box->SetPicture(g_before);
     g_box->setAccessibleName(QStringLiteral("before"));
     g_error.clear();
+    QElapsedTimer timer;
+    timer.start();
     TApplication::Dispatch([] { g_box->LoadFromFile(g_path, QStringLiteral("after")); });
+    g_box->repaint();
+    FUZZ_CHECK_TIME(timer, 125);
     const QImage &shown = g_box->Picture();
 
     if (!g_error.isEmpty()) {

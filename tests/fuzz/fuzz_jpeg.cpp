@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: MIT
 
 // The JPEG decoder on any bytes. What must hold: a picture that decodes is within the pixel
-// bound and has at least one pixel; anything else is refused with "JPEG error #<code>".
+// bound and has at least one pixel; anything else is refused with "JPEG error #<code>"; and
+// either takes at most a fourth of the half second a pick may cost, since the triad page shows
+// four pictures at one pick.
 #include "FuzzCheck.h"
 
 #include "toolkit/Exception.h"
@@ -16,6 +18,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    QElapsedTimer timer;
+    timer.start();
     try {
         const JpegDecoder::Picture picture = JpegDecoder::decode(bytes);
         FUZZ_CHECK(!picture.image.isNull());
@@ -25,5 +29,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         static const QRegularExpression message(QStringLiteral("^JPEG error #-?[0-9]+$"));
         FUZZ_CHECK(message.match(e.message()).hasMatch());
     }
+    FUZZ_CHECK_TIME(timer, 125);
     return 0;
 }

@@ -1,18 +1,26 @@
 // SPDX-FileCopyrightText: 2026 The Torival developers
 // SPDX-License-Identifier: MIT
 
-// The reading rules of the data folder's text files: the bytes are a file, read whole as
-// Windows-1251 and split into lines as the lists take them.
+// A text file of the data folder as the program takes it: the bytes are read whole as
+// Windows-1251, split into lines as the lists take them, loaded into a memo of the card page's
+// size and painted, and loaded into a list whose drop-down is opened.
 //
 // What must hold: the text holds no NUL (a NUL ends it); no entry holds a line-end character;
 // the entries, joined by line feeds, give back the text as a memo shows it (every line end
-// one LF), but for a last line end, which adds no entry.
+// one LF), but for a last line end, which adds no entry; a text is refused exactly when it is
+// beyond the capacity, and the control then keeps what it had; and the memo's load and paint
+// takes at most half of the half second a pick may cost (the card page shows a picture too),
+// the list's load at most a fourth. (Opening the list, which measures every entry, is timed at
+// the bounds by the dearest-folder benchmark: here it would cost each input a window.)
 #include "FuzzCheck.h"
 
 #include "toolkit/Exception.h"
+#include "toolkit/TApplication.h"
 #include "toolkit/TComboBox.h"
+#include "toolkit/TMemo.h"
 #include "toolkit/TextFile.h"
 
+#include <QApplication>
 #include <QTemporaryDir>
 
 #include <cstdint>
@@ -20,29 +28,51 @@
 namespace {
 
 QString g_path;
+QString g_error;
+TMemo *g_memo = nullptr;
+TComboBox *g_list = nullptr;
+const QString kBefore = QStringLiteral("прежний текст");
+
+bool within(const TextCapacity &capacity, const QByteArray &bytes)
+{
+    return bytes.size() <= capacity.Bytes() && capacity.admits(TextFile::decode(bytes));
+}
 
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "fuzz_text";
+    static char *argv[] = {name, nullptr};
+    new QApplication(argc, argv);
+    TApplication::SetErrorDisplay([](const QString &text) { g_error = text; });
     static QTemporaryDir folder;
     g_path = folder.filePath(QStringLiteral("list.txt"));
+    auto *window = new QWidget;
+    window->resize(800, 520);
+    g_memo = new TMemo(window);
+    g_memo->setGeometry(361, 40, 415, 425);
+    g_list = new TComboBox(window);
+    g_list->setGeometry(39, 47, 170, 21);
+    window->show();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     writeInputFile(g_path, data, size);
+    const QByteArray bytes =
+        QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
 
     QString text;
     try {
         text = TextFile::read(g_path, TComboBox::Capacity,
                               QStringLiteral("Text exceeds list capacity"));
+        FUZZ_CHECK(within(TComboBox::Capacity, bytes));
     } catch (const Exception &) {
-        FUZZ_CHECK(qint64(size) > TComboBox::Capacity.Bytes() ||
-                   !TComboBox::Capacity.admits(TextFile::decode(QByteArray::fromRawData(
-                       reinterpret_cast<const char *>(data), qsizetype(size)))));
-        return 0;
+        FUZZ_CHECK(!within(TComboBox::Capacity, bytes));
     }
     FUZZ_CHECK(!text.contains(QChar(u'\0')));
     const QStringList entries = TextFile::splitLines(text);
@@ -54,5 +84,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         unified.chop(1);
     }
     FUZZ_CHECK(entries.join(u'\n') == unified);
+
+    g_memo->SetText(kBefore);
+    g_error.clear();
+    QElapsedTimer timer;
+    timer.start();
+    TApplication::Dispatch([] { g_memo->LoadFromFile(g_path); });
+    g_memo->repaint();
+    FUZZ_CHECK_TIME(timer, 250);
+    FUZZ_CHECK(g_error.isEmpty() == within(TMemo::Capacity, bytes));
+    if (!g_error.isEmpty()) {
+        FUZZ_CHECK(g_memo->Text() == kBefore);
+    }
+
+    g_list->SetItems({kBefore});
+    g_error.clear();
+    timer.restart();
+    TApplication::Dispatch([] { g_list->LoadItemsFromFile(g_path); });
+    FUZZ_CHECK_TIME(timer, 125);
+    FUZZ_CHECK(g_error.isEmpty() == within(TComboBox::Capacity, bytes));
+    if (!g_error.isEmpty()) {
+        FUZZ_CHECK(g_list->Items() == QStringList{kBefore});
+    }
     return 0;
 }
