@@ -9,7 +9,7 @@
 
 namespace TextFile {
 
-QString read(const QString &path, qint64 capacity, const QString &tooLarge)
+QString read(const FilePath &path, qint64 capacity, const QString &tooLarge)
 {
     ReadOnlyFile file(path);
     return decode(file.readAll(capacity, tooLarge));

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "toolkit/FilePath.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -13,7 +15,7 @@ namespace TextFile {
 
 // Reads and decodes a file; a file longer than `capacity` bytes is refused with
 // `tooLarge` before it is read.
-QString read(const QString &path, qint64 capacity, const QString &tooLarge);
+QString read(const FilePath &path, qint64 capacity, const QString &tooLarge);
 
 QString decode(const QByteArray &bytes);
 

@@ -10,7 +10,10 @@
 #include <cerrno>
 #include <cstring>
 
-FormFixture::FormFixture(int page) : form([this] { return folder.path(); })
+FormFixture::FormFixture(int page) : FormFixture(page, QByteArrayLiteral("app")) {}
+
+FormFixture::FormFixture(int page, const QByteArray &folderName)
+    : folder(folderName), form([this] { return folder.location(); })
 {
     form.Show();
     if (!QTest::qWaitForWindowExposed(&form)) {
@@ -22,5 +25,6 @@ FormFixture::FormFixture(int page) : form([this] { return folder.path(); })
 QString FormFixture::cannotOpen(const QString &relative) const
 {
     return QStringLiteral("Cannot open file \"%1\". %2.")
-        .arg(folder.file(relative), QString::fromLocal8Bit(std::strerror(ENOENT)));
+        .arg(folder.location().plus(QFile::encodeName(relative)).readable(),
+             QString::fromLocal8Bit(std::strerror(ENOENT)));
 }
