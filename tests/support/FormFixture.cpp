@@ -25,6 +25,5 @@ FormFixture::FormFixture(int page, const QByteArray &folderName)
 QString FormFixture::cannotOpen(const QString &relative) const
 {
     return QStringLiteral("Cannot open file \"%1\". %2.")
-        .arg(folder.location().plus(QFile::encodeName(relative)).readable(),
-             QString::fromLocal8Bit(std::strerror(ENOENT)));
+        .arg(folder.file(relative), QString::fromLocal8Bit(std::strerror(ENOENT)));
 }

@@ -16,7 +16,7 @@ struct FormFixture {
     // On a folder of that name, given as the file system's bytes (see DataFolder).
     FormFixture(int page, const QByteArray &folderName);
 
-    // The error text for a data file that is missing.
+    // The error text for a data file that is missing, in a folder named in UTF-8.
     QString cannotOpen(const QString &relative) const;
 
     struct CompleteFolder : DataFolder {
