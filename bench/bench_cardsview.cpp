@@ -21,6 +21,7 @@
 #include "toolkit/TextFile.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -61,8 +62,8 @@ QString describeData(const DataPaths &paths)
     qint64 pictureBytes = 0;
     qint64 textBytes = 0;
     for (int n = 1; n <= kCardCount; ++n) {
-        pictureBytes += QFileInfo(paths.cardPicture(n)).size();
-        textBytes += QFileInfo(paths.cardDescription(n)).size();
+        pictureBytes += QFileInfo(QFile::decodeName(paths.cardPicture(n).bytes())).size();
+        textBytes += QFileInfo(QFile::decodeName(paths.cardDescription(n).bytes())).size();
     }
     return QStringLiteral("pictures: %1 KB on average; descriptions: %2 bytes on average")
         .arg(double(pictureBytes) / kCardCount / 1024.0, 0, 'f', 1)

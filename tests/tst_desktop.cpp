@@ -13,6 +13,7 @@
 
 #include "app/Desktop.h"
 #include "app/ErrorDisplay.h"
+#include "toolkit/TApplication.h"
 #include "toolkit/TComboBox.h"
 #include "toolkit/TMemo.h"
 #include "toolkit/TPageControl.h"
@@ -29,6 +30,9 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <cerrno>
+#include <cstring>
+#include <functional>
 #include <map>
 
 namespace {
@@ -138,6 +142,8 @@ private slots:
     void errorBoxKeepsItsFaceAndItsButton();
     void errorBoxesLeaveNoDrawingsBehind();
     void errorWhileTheBoxIsOpen();
+    void errorBoxShowsItsTextAsItIs_data();
+    void errorBoxShowsItsTextAsItIs();
     void contextMenusInRussian();
     void textsCanBeSelectedAndCopied_data();
     void textsCanBeSelectedAndCopied();
@@ -370,6 +376,58 @@ void DesktopTest::errorWhileTheBoxIsOpen()
     showErrorBox(QStringLiteral("third"));
     QCOMPARE(texts, (QStringList{QStringLiteral("second"), QStringLiteral("first"),
                                  QStringLiteral("third")}));
+}
+
+void DesktopTest::errorBoxShowsItsTextAsItIs_data()
+{
+    QTest::addColumn<QString>("folderName");
+    QTest::addColumn<int>("boxes");
+    // A "/" in a name nests folders: the path holds the tags whole.
+    QTest::newRow("folder named like a heading") << QStringLiteral("<h1>Карты</h1>") << 1;
+    QTest::newRow("tags and an entity, in a second box over the first")
+        << QStringLiteral("<b>Мои</b> &amp; карты") << 2;
+}
+
+void DesktopTest::errorBoxShowsItsTextAsItIs()
+{
+    QFETCH(QString, folderName);
+    QFETCH(int, boxes);
+    const DataFolder folder(folderName);
+    const QString path = folder.file(QStringLiteral("cards/des/5.txt"));
+    TMemo memo(nullptr);
+    const auto load = [&] { TApplication::Dispatch([&] { memo.LoadFromFile(path); }); };
+
+    // Reads the message's label in each box that opens, opening the next box from within.
+    QStringList texts;
+    QList<Qt::TextFormat> formats;
+    std::function<void(int)> answer = [&](int left) {
+        QTimer::singleShot(0, this, [&, left] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box) {
+                return;
+            }
+            for (const QLabel *label : box->findChildren<QLabel *>()) {
+                if (label->text().startsWith(QStringLiteral("Cannot open"))) {
+                    texts << label->text();
+                    formats << label->textFormat();
+                }
+            }
+            if (left > 1) {
+                answer(left - 1);
+                load();
+            }
+            box->buttons().constFirst()->click();
+        });
+    };
+    TApplication::SetErrorDisplay(showErrorBox);
+    answer(boxes);
+    load();
+    TApplication::SetErrorDisplay({});
+
+    const QString text = QStringLiteral("Cannot open file \"%1\". %2.")
+                             .arg(path, QString::fromLocal8Bit(std::strerror(ENOENT)));
+    QCOMPARE(texts, QStringList(boxes, text));
+    QCOMPARE(formats, QList<Qt::TextFormat>(boxes, Qt::PlainText));
 }
 
 void DesktopTest::contextMenusInRussian()

@@ -4,8 +4,11 @@
 // What a failed load shows, and that it leaves the control as it was.
 #include "support/DataFolder.h"
 #include "support/ErrorRecorder.h"
+#include "support/FormFixture.h"
 #include "support/GifWriter.h"
+#include "support/UserInput.h"
 
+#include "deck/CardNames.h"
 #include "toolkit/Exception.h"
 #include "toolkit/TApplication.h"
 #include "toolkit/TComboBox.h"
@@ -48,6 +51,7 @@ private slots:
     void fullStopRule_data();
     void fullStopRule();
     void missingFileNamesFullPath();
+    void relativePathNamesTheWorkingFolder();
     void lockedFileDoesNotOpen();
     void directoryDoesNotOpen();
     void onlyRegularFilesAreData_data();
@@ -60,6 +64,8 @@ private slots:
     void textCapacity();
     void unknownExtension();
     void folderWithSpacesAndCyrillic();
+    void folderNamedInAnyEncoding_data();
+    void folderNamedInAnyEncoding();
 
 private:
     DataFolder m_folder;
@@ -101,6 +107,22 @@ void LoadErrorsTest::missingFileNamesFullPath()
     TMemo memo(nullptr);
     QCOMPARE(shown([&] { memo.LoadFromFile(path); }),
              QStringList{QStringLiteral("Cannot open file \"%1\". %2.").arg(path, reason(ENOENT))});
+}
+
+void LoadErrorsTest::relativePathNamesTheWorkingFolder()
+{
+    // A working folder named in Windows-1251, and put back whatever the checks find.
+    const DataFolder folder(DataFolder::to1251(QStringLiteral("Папка")));
+    folder.writeText(QStringLiteral("cards/des/7.txt"), QStringLiteral("Змея"));
+    const QString before = QDir::currentPath();
+    QCOMPARE(::chdir(folder.location().bytes().constData()), 0);
+    const auto back = qScopeGuard([&] { QDir::setCurrent(before); });
+    TMemo memo(nullptr);
+    QCOMPARE(shown([&] { memo.LoadFromFile(QStringLiteral("cards/des/7.txt")); }), QStringList{});
+    QCOMPARE(memo.Text(), QStringLiteral("Змея"));
+    QCOMPARE(shown([&] { memo.LoadFromFile(QStringLiteral("cards/des/77.txt")); }),
+             QStringList{QStringLiteral("Cannot open file \"%1/Папка/cards/des/77.txt\". %2.")
+                             .arg(folder.parent(), reason(ENOENT))});
 }
 
 void LoadErrorsTest::lockedFileDoesNotOpen()
@@ -364,6 +386,41 @@ void LoadErrorsTest::folderWithSpacesAndCyrillic()
              QStringList{});
     QCOMPARE(image.Picture().pixel(0, 0), QColor(Qt::red).rgb());
     QCOMPARE(memo.Text(), QStringLiteral("Змея"));
+}
+
+void LoadErrorsTest::folderNamedInAnyEncoding_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QString>("readable");
+    // A folder unpacked from an archive made on Windows keeps its name's single-byte code.
+    const QByteArray folder1251 = DataFolder::to1251(QStringLiteral("Папка"));
+    QTest::newRow("Windows-1251") << folder1251 << QStringLiteral("Папка");
+    QTest::newRow("Windows-1251 in a UTF-8 folder")
+        << QStringLiteral("Мои карты/").toUtf8() + folder1251 << QStringLiteral("Мои карты/Папка");
+    QTest::newRow("UTF-8 in a Windows-1251 folder, with Ё")
+        << DataFolder::to1251(QStringLiteral("Ёлка/")) + QStringLiteral("Папка").toUtf8()
+        << QStringLiteral("Ёлка/Папка");
+}
+
+void LoadErrorsTest::folderNamedInAnyEncoding()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QString, readable);
+    FormFixture fixture(1, name);
+    QCOMPARE(fixture.errors.take(), QStringList{});
+    QCOMPARE(fixture.ui.InfootorivalMemo->Text(), QStringLiteral("Знакомство\r\nс колодой\r\n"));
+    QCOMPARE(fixture.ui.Sel1->count(), kCardCount);
+    UserInput::pickInOpenList(fixture.ui.cards, 5);
+    QCOMPARE(fixture.errors.take(), QStringList{});
+    QCOMPARE(DataFolder::cardIn(fixture.ui.karta->Picture()), 5);
+    QCOMPARE(fixture.ui.Memo1->Text(), DataFolder::descriptionText(5));
+
+    // The folder's name reads in the message as its owner reads it.
+    fixture.folder.remove(QStringLiteral("cards/des/7.txt"));
+    UserInput::pickInOpenList(fixture.ui.cards, 7);
+    QCOMPARE(fixture.errors.take(),
+             QStringList{QStringLiteral("Cannot open file \"%1/%2/cards/des/7.txt\". %3.")
+                             .arg(fixture.folder.parent(), readable, reason(ENOENT))});
 }
 
 QTEST_MAIN(LoadErrorsTest)

@@ -43,7 +43,7 @@ void StartupTest::completeFolder()
     TMainForm form([&] { return folder.path(); });
     const Controls ui(form);
     QCOMPARE(errors.texts(), QStringList{});
-    QCOMPARE(form.Paths().Folder(), folder.path());
+    QCOMPARE(form.Paths().Folder(), folder.location());
     QCOMPARE(ui.PageControl1->ActivePageIndex(), 0);
     QCOMPARE(ui.InfootorivalMemo->Text(), QStringLiteral("Знакомство\r\nс колодой\r\n"));
     QCOMPARE(ui.Sel1->count(), 36);

@@ -19,6 +19,9 @@ QMessageBox *makeBox()
     auto *box =
         new QMessageBox(QMessageBox::Critical, TApplication::Title(), QString(), QMessageBox::Ok);
     box->setObjectName(QStringLiteral("ErrorBox"));
+    // A message names files, and a folder may be named like markup ("<h1>…</h1>"): shown as
+    // it is, never read as rich text.
+    box->setTextFormat(Qt::PlainText);
     // The button's text stays as it always was, whatever Qt's translations call it.
     box->button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
     box->setWindowModality(Qt::ApplicationModal);

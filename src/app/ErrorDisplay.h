@@ -6,5 +6,5 @@
 #include <QString>
 
 // The program's error box: modal, captioned with the application's title, a stop icon
-// and one OK button.
+// and one OK button; its text is plain text.
 void showErrorBox(const QString &text);

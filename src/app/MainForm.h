@@ -32,8 +32,9 @@ class TriadsPage;
 // parznach a pair's meaning.
 class TMainForm : public TForm {
 public:
-    // Where the data folder's parent lies; the executable's folder unless a test says so.
-    using FolderSource = std::function<QString()>;
+    // Where the data folder's parent lies, as the file system's bytes; the executable's
+    // folder unless a test says so.
+    using FolderSource = std::function<FilePath()>;
 
     explicit TMainForm(FolderSource appFolder = {});
 

@@ -5,13 +5,12 @@
 
 #include "toolkit/Exception.h"
 
-#include <QFile>
-
 #include <cerrno>
 #include <cstring>
 #include <unistd.h>
+#include <utility>
 
-QString AppFolder::ofExecutable()
+FilePath AppFolder::ofExecutable()
 {
     QByteArray target(4096, Qt::Uninitialized);
     for (;;) {
@@ -27,5 +26,6 @@ QString AppFolder::ofExecutable()
         target.resize(target.size() * 2);
     }
     const qsizetype slash = target.lastIndexOf('/');
-    return QFile::decodeName(target.left(slash + 1));
+    target.truncate(slash + 1);
+    return FilePath::fromBytes(std::move(target));
 }

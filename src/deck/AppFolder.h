@@ -3,12 +3,13 @@
 
 #pragma once
 
-#include <QString>
+#include "toolkit/FilePath.h"
 
 // The folder of the running executable, ending in "/": the data folder lies in it.
 class AppFolder {
 public:
     // As the system knows it (not from the command line or the environment), through any
-    // links to the executable. Raises if the system cannot tell.
-    static QString ofExecutable();
+    // links to the executable, byte for byte whatever the folders' names are encoded in.
+    // Raises if the system cannot tell.
+    static FilePath ofExecutable();
 };

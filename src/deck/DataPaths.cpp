@@ -3,22 +3,22 @@
 
 #include "deck/DataPaths.h"
 
-QString DataPaths::introduction() const
+FilePath DataPaths::introduction() const
 {
-    return m_folder + QStringLiteral("cards/info.txt");
+    return m_folder.plus("cards/info.txt");
 }
 
-QString DataPaths::cardList() const
+FilePath DataPaths::cardList() const
 {
-    return m_folder + QStringLiteral("cards/list.txt");
+    return m_folder.plus("cards/list.txt");
 }
 
-QString DataPaths::cardPicture(int n) const
+FilePath DataPaths::cardPicture(int n) const
 {
-    return m_folder + QStringLiteral("cards/img/") + QString::number(n) + QStringLiteral(".gif");
+    return m_folder.plus("cards/img/" + QByteArray::number(n) + ".gif");
 }
 
-QString DataPaths::cardDescription(int n) const
+FilePath DataPaths::cardDescription(int n) const
 {
-    return m_folder + QStringLiteral("cards/des/") + QString::number(n) + QStringLiteral(".txt");
+    return m_folder.plus("cards/des/" + QByteArray::number(n) + ".txt");
 }

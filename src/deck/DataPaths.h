@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include <QString>
+#include "toolkit/FilePath.h"
 
 // Where each data file lies: the folder "cards" in the program's folder. A path is that
 // folder followed directly by the relative path; a number is written in decimal with no
@@ -12,14 +12,14 @@
 class DataPaths {
 public:
     // The folder that holds "cards", ending in "/".
-    void Fix(const QString &folder) { m_folder = folder; }
-    const QString &Folder() const { return m_folder; }
+    void Fix(const FilePath &folder) { m_folder = folder; }
+    const FilePath &Folder() const { return m_folder; }
 
-    QString introduction() const;         // cards/info.txt
-    QString cardList() const;             // cards/list.txt
-    QString cardPicture(int n) const;     // cards/img/<n>.gif
-    QString cardDescription(int n) const; // cards/des/<n>.txt
+    FilePath introduction() const;         // cards/info.txt
+    FilePath cardList() const;             // cards/list.txt
+    FilePath cardPicture(int n) const;     // cards/img/<n>.gif
+    FilePath cardDescription(int n) const; // cards/des/<n>.txt
 
 private:
-    QString m_folder;
+    FilePath m_folder;
 };

@@ -44,9 +44,9 @@ QString extensionOf(const QString &path)
 
 namespace PictureLoader {
 
-QImage load(const QString &path)
+QImage load(const FilePath &path)
 {
-    const QString extension = extensionOf(path);
+    const QString extension = extensionOf(path.readable());
     const Format *format = formatFor(extension);
     if (!format) {
         throw Exception(QStringLiteral("Unknown picture file extension (.%1)").arg(extension));

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "toolkit/FilePath.h"
+
 #include <QImage>
 #include <QString>
 
@@ -10,7 +12,7 @@
 // whole decoded picture; a null image is a picture with no image.
 namespace PictureLoader {
 
-QImage load(const QString &path);
+QImage load(const FilePath &path);
 
 // A JPEG picture built into the program (a Qt resource path).
 QImage loadBuiltInJpeg(const QString &resource);

@@ -5,10 +5,6 @@
 
 #include "toolkit/Exception.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -28,26 +24,21 @@ QString systemReason(int error)
     return reason;
 }
 
-QString absolute(const QString &path)
+QString message(const FilePath &path, const QString &reason)
 {
-    return QDir::isAbsolutePath(path) ? path : QDir::currentPath() + u'/' + path;
-}
-
-QString message(const QString &path, const QString &reason)
-{
-    return QStringLiteral("Cannot open file \"%1\". %2").arg(absolute(path), reason);
+    return QStringLiteral("Cannot open file \"%1\". %2").arg(path.absolute().readable(), reason);
 }
 
 } // namespace
 
-QString ReadOnlyFile::cannotOpenMessage(const QString &path, int error)
+QString ReadOnlyFile::cannotOpenMessage(const FilePath &path, int error)
 {
     return message(path, systemReason(error));
 }
 
-ReadOnlyFile::ReadOnlyFile(const QString &path) : m_path(path)
+ReadOnlyFile::ReadOnlyFile(const FilePath &path) : m_path(path)
 {
-    const QByteArray name = QFile::encodeName(path);
+    const QByteArray &name = path.bytes();
     // Looked at before it is opened, since opening some devices does something; and again
     // once it is open, in case the name was swapped meanwhile.
     struct stat info {};

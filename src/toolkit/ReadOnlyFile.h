@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "toolkit/FilePath.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -12,15 +14,15 @@
 // socket or a device under a data file's name fails at once, so that nothing in the reading
 // can wait on another program. Other programs may read the file at the same time, but one
 // that holds it locked for writing keeps it from opening. Every failure to open or read
-// raises the "Cannot open file" error with the full path and the reason.
+// raises the "Cannot open file" error with the full path, in its readable form, and the reason.
 class ReadOnlyFile {
 public:
-    explicit ReadOnlyFile(const QString &path);
+    explicit ReadOnlyFile(const FilePath &path);
     ~ReadOnlyFile();
     ReadOnlyFile(const ReadOnlyFile &) = delete;
     ReadOnlyFile &operator=(const ReadOnlyFile &) = delete;
 
-    const QString &path() const { return m_path; }
+    const FilePath &path() const { return m_path; }
 
     // Reads up to `size` bytes; fewer only at the end of the file. Raises on a read error.
     qint64 read(char *buffer, qint64 size);
@@ -29,12 +31,12 @@ public:
     // without reading it.
     QByteArray readAll(qint64 limit, const QString &tooLarge);
 
-    static QString cannotOpenMessage(const QString &path, int error);
+    static QString cannotOpenMessage(const FilePath &path, int error);
 
 private:
     [[noreturn]] void fail(int error) const;
     [[noreturn]] void failNotRegular(mode_t mode) const;
 
-    QString m_path;
+    FilePath m_path;
     int m_fd = -1;
 };

@@ -261,7 +261,7 @@ void TComboBox::SetItem(int index, const QString &text)
     SetText(shown);
 }
 
-void TComboBox::LoadItemsFromFile(const QString &path)
+void TComboBox::LoadItemsFromFile(const FilePath &path)
 {
     SetItems(TextFile::splitLines(
         TextFile::read(path, Capacity, QStringLiteral("Text exceeds list capacity"))));

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "toolkit/FilePath.h"
 #include "toolkit/TApplication.h"
 #include "toolkit/TextCapacity.h"
 
@@ -54,7 +55,7 @@ public:
     // Replaces one entry; raises "List index out of bounds" for a position it lacks.
     void SetItem(int index, const QString &text);
     // The lines of a text file become the entries.
-    void LoadItemsFromFile(const QString &path);
+    void LoadItemsFromFile(const FilePath &path);
 
     // The name assistive technology reads for the field, whatever text it holds.
     void SetCaption(const QString &caption);

@@ -26,7 +26,7 @@ void TImage::SetCenter(bool on)
     update();
 }
 
-void TImage::LoadFromFile(const QString &path, const QString &name)
+void TImage::LoadFromFile(const FilePath &path, const QString &name)
 {
     SetPicture(PictureLoader::load(path));
     setAccessibleName(name);

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "toolkit/FilePath.h"
+
 #include <QImage>
 #include <QPixmap>
 #include <QWidget>
@@ -20,7 +22,7 @@ public:
 
     // Decodes the file with the decoder its extension names; the box's picture, and the
     // name assistive technology reads for it, change only once the whole file has decoded.
-    void LoadFromFile(const QString &path, const QString &name);
+    void LoadFromFile(const FilePath &path, const QString &name);
     void SetPicture(const QImage &picture);
     // No picture, and no name.
     void Clear();

@@ -36,7 +36,7 @@ void TMemo::SetFontHeight(int pixelHeight)
     Zoom::setDesignFont(this, own);
 }
 
-void TMemo::LoadFromFile(const QString &path)
+void TMemo::LoadFromFile(const FilePath &path)
 {
     SetText(TextFile::read(path, Capacity, QStringLiteral("Text exceeds memo capacity")));
 }

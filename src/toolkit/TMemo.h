@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "toolkit/FilePath.h"
 #include "toolkit/TextCapacity.h"
 #include "toolkit/Zoom.h"
 
@@ -25,7 +26,7 @@ public:
     void SetFontHeight(int pixelHeight);
 
     // Replaces the whole text with the file's and shows it from its first line.
-    void LoadFromFile(const QString &path);
+    void LoadFromFile(const FilePath &path);
     void SetText(const QString &text);
     // The text with every line end written as CR LF.
     QString Text() const;

@@ -10,7 +10,7 @@
 
 namespace TextFile {
 
-QString read(const QString &path, const TextCapacity &capacity, const QString &tooLarge)
+QString read(const FilePath &path, const TextCapacity &capacity, const QString &tooLarge)
 {
     ReadOnlyFile file(path);
     QString text = decode(file.readAll(capacity.Bytes(), tooLarge));

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "toolkit/FilePath.h"
 #include "toolkit/TextCapacity.h"
 
 #include <QString>
@@ -15,7 +16,7 @@ namespace TextFile {
 
 // Reads and decodes a file; a file longer than the capacity's bytes is refused with
 // `tooLarge` before it is read, and a text beyond its other bounds once it is decoded.
-QString read(const QString &path, const TextCapacity &capacity, const QString &tooLarge);
+QString read(const FilePath &path, const TextCapacity &capacity, const QString &tooLarge);
 
 QString decode(const QByteArray &bytes);
 

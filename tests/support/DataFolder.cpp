@@ -7,26 +7,71 @@
 
 #include "deck/CardNames.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QImage>
 #include <QStringEncoder>
 
-DataFolder::DataFolder(const QString &name)
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <ftw.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Makes the folder and those above it that are missing, on the bytes as they are.
+void makeFolders(const QByteArray &path)
 {
-    m_path = m_dir.path() + u'/' + name + u'/';
-    QDir().mkpath(m_path + QStringLiteral("cards/img"));
-    QDir().mkpath(m_path + QStringLiteral("cards/des"));
+    for (qsizetype slash = path.indexOf('/', 1); slash >= 0; slash = path.indexOf('/', slash + 1)) {
+        if (::mkdir(path.left(slash).constData(), 0777) != 0 && errno != EEXIST) {
+            qFatal("cannot make %s", path.left(slash).constData());
+        }
+    }
+}
+
+int removeOne(const char *path, const struct stat *, int, FTW *)
+{
+    return std::remove(path);
+}
+
+} // namespace
+
+DataFolder::DataFolder(const QString &name) : DataFolder(QFile::encodeName(name)) {}
+
+DataFolder::DataFolder(const QByteArray &name)
+{
+    m_path = QFile::encodeName(m_dir.path()) + '/' + name + '/';
+    makeFolders(m_path + "cards/img/");
+    makeFolders(m_path + "cards/des/");
+}
+
+// QTemporaryDir takes names as text and cannot remove one that is not UTF-8.
+DataFolder::~DataFolder()
+{
+    ::nftw(QFile::encodeName(m_dir.path()).constData(), removeOne, 16, FTW_DEPTH | FTW_PHYS);
+}
+
+QString DataFolder::path() const
+{
+    return QFile::decodeName(m_path);
 }
 
 void DataFolder::write(const QString &relative, const QByteArray &bytes) const
 {
-    const QString target = file(relative);
-    QDir().mkpath(QFileInfo(target).path());
-    QFile out(target);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(bytes) != bytes.size()) {
-        qFatal("cannot write %s", qPrintable(target));
+    const QByteArray target = m_path + QFile::encodeName(relative);
+    makeFolders(target);
+    const int out = ::open(target.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    qsizetype done = 0;
+    while (out >= 0 && done < bytes.size()) {
+        const ssize_t n = ::write(out, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n <= 0) {
+            break;
+        }
+        done += n;
+    }
+    if (out < 0 || ::close(out) != 0 || done != bytes.size()) {
+        qFatal("cannot write %s", target.constData());
     }
 }
 
@@ -37,7 +82,7 @@ void DataFolder::writeText(const QString &relative, const QString &text) const
 
 void DataFolder::remove(const QString &relative) const
 {
-    QFile::remove(file(relative));
+    ::unlink((m_path + QFile::encodeName(relative)).constData());
 }
 
 QByteArray DataFolder::to1251(const QString &text)

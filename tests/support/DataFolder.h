@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "toolkit/FilePath.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
@@ -13,10 +15,19 @@ class DataFolder {
 public:
     // `name` becomes part of the folder's path (to try spaces and Cyrillic letters).
     explicit DataFolder(const QString &name = QStringLiteral("app"));
+    // `name` as the file system's bytes, which need not be UTF-8; a "/" in it nests folders.
+    explicit DataFolder(const QByteArray &name);
+    ~DataFolder();
+    DataFolder(const DataFolder &) = delete;
+    DataFolder &operator=(const DataFolder &) = delete;
 
-    // The folder that holds "cards", with its trailing "/".
-    QString path() const { return m_path; }
-    QString file(const QString &relative) const { return m_path + relative; }
+    // The folder that holds "cards", with its trailing "/". As text it is exact only for a
+    // name in UTF-8; its bytes are exact for any.
+    QString path() const;
+    QString file(const QString &relative) const { return path() + relative; }
+    FilePath location() const { return FilePath::fromBytes(m_path); }
+    // The temporary folder the name stands in.
+    QString parent() const { return m_dir.path(); }
 
     void write(const QString &relative, const QByteArray &bytes) const;
     // Writes UTF-8 source text as Windows-1251.
@@ -34,5 +45,5 @@ public:
 
 private:
     QTemporaryDir m_dir;
-    QString m_path;
+    QByteArray m_path;
 };

@@ -10,7 +10,10 @@
 #include <cerrno>
 #include <cstring>
 
-FormFixture::FormFixture(int page) : form([this] { return folder.path(); })
+FormFixture::FormFixture(int page) : FormFixture(page, QByteArrayLiteral("app")) {}
+
+FormFixture::FormFixture(int page, const QByteArray &folderName)
+    : folder(folderName), form([this] { return folder.location(); })
 {
     form.Show();
     if (!QTest::qWaitForWindowExposed(&form)) {

@@ -13,12 +13,14 @@
 // error box replaced by a recorder.
 struct FormFixture {
     explicit FormFixture(int page);
+    // On a folder of that name, given as the file system's bytes (see DataFolder).
+    FormFixture(int page, const QByteArray &folderName);
 
-    // The error text for a data file that is missing.
+    // The error text for a data file that is missing, in a folder named in UTF-8.
     QString cannotOpen(const QString &relative) const;
 
     struct CompleteFolder : DataFolder {
-        CompleteFolder() { fillComplete(); }
+        explicit CompleteFolder(const QByteArray &name) : DataFolder(name) { fillComplete(); }
     };
 
     CompleteFolder folder;
