@@ -68,8 +68,13 @@ int main(int argc, char *argv[])
     manyFrames.append(';');
     const std::vector<Case> cases = {
         {"a shipped card", QByteArray()},
-        {"dearest compression at the bound", GifWriter::worstCase(width, height)},
-        {"dearest compression a row beyond", GifWriter::worstCase(width, height + 1)},
+        {"a reset before every pixel at the bound", GifWriter::worstCase(width, height)},
+        {"a reset before every pixel, a row beyond", GifWriter::worstCase(width, height + 1)},
+        {"4 MB of clear codes, code size 0", GifWriter::clearFlood(0, 4000000)},
+        {"4 MB of clear codes, code size 1", GifWriter::clearFlood(1, 4000000)},
+        {"4 MB of clear codes, code size 8", GifWriter::clearFlood(8, 4000000)},
+        {"noise, clear every 254 codes, at the bound", GifWriter::uncompressed(width, height, 254)},
+        {"the dearest admitted, at the bound", GifWriter::dearestAdmitted(width, height)},
         {"a card followed by 200,000 frames", manyFrames},
         {"a 16 MB comment before a card", GifWriter::write({330,
                                                             430,

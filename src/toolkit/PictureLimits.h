@@ -21,6 +21,16 @@ inline constexpr qint64 kMaxPixels = 640 * 1024;
 // around its image beyond this is refused rather than read.
 inline constexpr qint64 kMaxGifBytes = 4 * 1024 * 1024;
 
+// The most clear codes giflib may meet in the first image's compressed data before the image
+// is complete. giflib resets its whole code table at each one (PLACEHOLDER).
+inline constexpr qint64 kClearCodesFree = 4096;
+inline constexpr qint64 kPixelsPerClearCode = 64;
+
+constexpr qint64 maxClearCodes(qint64 pixels)
+{
+    return kClearCodesFree + pixels / kPixelsPerClearCode;
+}
+
 // The most scans of a progressive JPEG: each scan passes over the whole picture again, and
 // an ordinary file has about ten.
 inline constexpr int kMaxJpegScans = 100;
