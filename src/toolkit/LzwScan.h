@@ -10,9 +10,9 @@
 // table at every clear code, so a stream of clear codes costs far more than the pixels it
 // gives. The pass reads the codes with giflib's own widths (the width grows with the running
 // code up to 12 bits and falls back at a clear) and counts the clear codes up to the point
-// where giflib must have stopped: the code that completes the image (each other code gives at
-// least one pixel), the end code, or the end of the data. It never counts fewer clears than
-// giflib will act on.
+// where giflib has stopped at the latest: the end code, the end of the data, or the code that
+// brings the other codes to the image's count of pixels (each gives at least one pixel, so
+// giflib has the whole image by then). It never counts fewer clears than giflib acts on.
 class LzwScan {
 public:
     // `minimumCodeSize` is the byte that starts the image data (0 to 8); `pixels` is the

@@ -216,7 +216,8 @@ QRgb rampColour(int index)
 
 quint8 noiseIndex(qint64 pixel)
 {
-    // The top byte of a 64-bit linear congruential step: no pattern an encoder could use.
+    // The top byte of two linear congruential steps from the pixel's number: no pattern that
+    // an encoder could use.
     const quint64 state = quint64(pixel + 1) * 6364136223846793005ULL + 1442695040888963407ULL;
     return quint8((state * 6364136223846793005ULL + 1) >> 56);
 }

@@ -57,8 +57,9 @@ QByteArray uncompressed(int width, int height, qint64 codesPerClear, qint64 lead
                         qint64 trailingClears = 0);
 
 // The dearest picture of its size that the bounds admit (see PictureLimits): as many clear codes
-// as they allow, ahead of noise written without compression, whose codes cost giflib more than
-// any that repeat earlier strings.
+// as they allow, ahead of noise written without compression. A code for every pixel, growing to
+// 12 bits, makes it dearer to read, scan and decode than a picture of long repeated strings,
+// which costs giflib more a pixel but comes in a few thousand codes.
 QByteArray dearestAdmitted(int width, int height);
 
 // A colour of its own for each card, so that a test can tell the pictures apart.
