@@ -12,9 +12,10 @@ namespace PictureLimits {
 
 // The most pixels of a canvas or of its first image. At this bound the dearest GIF the bounds
 // admit (noise stored without compression, each pixel a code of its own, after as many clear
-// codes as maxClearCodes() allows) is loaded and painted in the card page's box in 15-26 ms
-// (median of 5) on the 2-core machine while other builds kept it busy (load 4-5); 10-15 ms of
-// that is the noise alone. A card is 330 x 430 (141,900 pixels); the bound is 4.6 times that.
+// codes as maxClearCodes() allows) is loaded and painted in the card page's box in 15-16 ms
+// (median of 5, at most 17 ms) on the 2-core machine, in 15-26 ms while other builds kept it
+// busy; 8-11 ms of that is the noise alone, and four of them, the triad page's row, take
+// 45-65 ms. A card is 330 x 430 (141,900 pixels); the bound is 4.6 times that.
 inline constexpr qint64 kMaxPixels = 640 * 1024;
 
 // The most bytes of a GIF file read up to the end of its first image. At the pixel bound even
