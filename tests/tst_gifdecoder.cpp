@@ -2,13 +2,18 @@
 // SPDX-License-Identifier: MIT
 
 // The GIF decoder on pictures that stretch giflib's guarantees: frames, interlacing,
-// colour maps, transparency and images that do not fit their canvas.
+// colour maps, transparency, images that do not fit their canvas, and compressed data that
+// would cost giflib far more than its pixels.
 #include "support/DataFolder.h"
+#include "support/ErrorRecorder.h"
 #include "support/GifWriter.h"
 
 #include "toolkit/Exception.h"
 #include "toolkit/GifDecoder.h"
+#include "toolkit/PictureLimits.h"
 #include "toolkit/PictureLoader.h"
+#include "toolkit/TApplication.h"
+#include "toolkit/TImage.h"
 
 #include <QElapsedTimer>
 #include <QtTest>
@@ -52,6 +57,8 @@ private slots:
     void nothingAfterTheFirstImageIsRead();
     void boundOfBytesBeforeTheImage();
     void dearestCompressionDecodes();
+    void boundOfClearCodes_data();
+    void boundOfClearCodes();
 
 private:
     QImage decode(const QByteArray &bytes);
@@ -265,6 +272,69 @@ void GifDecoderTest::dearestCompressionDecodes()
     QCOMPARE(image.pixel(0, 0), qRgb(0, 255, 0));
     QCOMPARE(image.pixel(5, 0), qRgb(5, 250, 2));
     QCOMPARE(image.pixel(63, 47), qRgb(255, 0, 127));
+}
+
+void GifDecoderTest::boundOfClearCodes_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QSize>("shown"); // the noise picture's size; empty when it is refused
+    const auto admitted = [](int width, int height) {
+        return PictureLimits::maxClearCodes(qint64(width) * height);
+    };
+    // From one bit a code (code size 0) to nine; each is far beyond what one pixel may have.
+    for (int codeSize : {0, 1, 8}) {
+        QTest::addRow("40 KB of clear codes before one pixel, code size %d", codeSize)
+            << GifWriter::clearFlood(codeSize, 40000) << QSize();
+    }
+    QTest::newRow("a reset before every pixel, at the pixel bound")
+        << GifWriter::worstCase(1024, 640) << QSize();
+    QTest::newRow("a clear every 254 codes, as uncompressed writers do")
+        << GifWriter::uncompressed(330, 430, 254) << QSize(330, 430);
+    QTest::newRow("as many clears as admitted, at the pixel bound")
+        << GifWriter::dearestAdmitted(1024, 640) << QSize(1024, 640);
+    QTest::newRow("one clear more, at the pixel bound")
+        << GifWriter::uncompressed(1024, 640, 0, admitted(1024, 640)) << QSize();
+    QTest::newRow("as many clears as admitted, 16 x 16")
+        << GifWriter::dearestAdmitted(16, 16) << QSize(16, 16);
+    QTest::newRow("one clear more, 16 x 16")
+        << GifWriter::uncompressed(16, 16, 0, admitted(16, 16)) << QSize();
+    // giflib has the image by then and reads no further code.
+    QTest::newRow("clear codes after the last pixel")
+        << GifWriter::uncompressed(16, 16, 0, 0, 100000) << QSize(16, 16);
+}
+
+void GifDecoderTest::boundOfClearCodes()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QSize, shown);
+    m_folder.write(QStringLiteral("t.gif"), bytes);
+    TImage box(nullptr);
+    QImage before(3, 2, QImage::Format_ARGB32_Premultiplied);
+    before.fill(Qt::magenta);
+    box.SetPicture(before);
+    box.setAccessibleName(QStringLiteral("до"));
+    ErrorRecorder errors;
+    TApplication::Dispatch(
+        [&] { box.LoadFromFile(m_folder.file(QStringLiteral("t.gif")), QStringLiteral("после")); });
+    if (shown.isEmpty()) {
+        QCOMPARE(errors.texts(),
+                 QStringList{QStringLiteral("Image is defective, decoding aborted.")});
+        QCOMPARE(box.Picture(), before);
+        QCOMPARE(box.accessibleName(), QStringLiteral("до"));
+        return;
+    }
+    QCOMPARE(errors.texts(), QStringList());
+    const QImage &image = box.Picture();
+    QCOMPARE(image.size(), shown);
+    qint64 wrong = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const qint64 i = qint64(y) * image.width() + x;
+            wrong += row[x] != GifWriter::rampColour(GifWriter::noiseIndex(i));
+        }
+    }
+    QCOMPARE(wrong, 0);
 }
 
 QTEST_MAIN(GifDecoderTest)

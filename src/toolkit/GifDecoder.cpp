@@ -4,6 +4,7 @@
 #include "toolkit/GifDecoder.h"
 
 #include "toolkit/Exception.h"
+#include "toolkit/LzwScan.h"
 #include "toolkit/PictureLimits.h"
 #include "toolkit/ReadOnlyFile.h"
 
@@ -18,6 +19,8 @@ namespace {
 
 // Feeds giflib from the open file through a buffer. The signature has already been read
 // and checked by us, case-insensitively; giflib gets it back in the spelling it expects.
+// An image's compressed data may be read ahead of giflib (see LzwScan); giflib then gets those
+// bytes first, as if it read them from the file itself.
 struct Source {
     ReadOnlyFile *file = nullptr;
     QByteArray signature;
@@ -25,48 +28,70 @@ struct Source {
     std::array<char, 65536> buffer{};
     qint64 filled = 0;
     qint64 used = 0;
-    qint64 delivered = 0; // bytes handed to giflib
+    qint64 taken = 0; // bytes taken from the file after the signature, by giflib or read ahead
+    QByteArray ahead;
+    qsizetype aheadUsed = 0;
+    GifByteType lastDelivered = 0;
     bool endOfFile = false;
-    bool overBudget = false;
+    bool atBound = false;
+    bool overBudget = false; // giflib wanted more than the byte bound
     std::exception_ptr readError;
 };
+
+// Up to `wanted` bytes from the file; fewer at its end, on a read error or at the byte bound.
+int take(Source &source, GifByteType *out, int wanted)
+{
+    int done = 0;
+    while (done < wanted) {
+        if (source.signatureUsed < source.signature.size()) {
+            out[done++] = GifByteType(source.signature[source.signatureUsed++]);
+            continue;
+        }
+        if (source.used == source.filled) {
+            if (source.endOfFile || source.readError || source.atBound) {
+                break;
+            }
+            // More than any picture within the pixel bound needs: refused, not read on.
+            if (source.taken >= PictureLimits::kMaxGifBytes) {
+                source.atBound = true;
+                break;
+            }
+            try {
+                source.filled = source.file->read(source.buffer.data(), source.buffer.size());
+            } catch (...) {
+                // No exception may cross giflib's C frames; it is rethrown once giflib returns.
+                source.readError = std::current_exception();
+                break;
+            }
+            source.used = 0;
+            if (source.filled == 0) {
+                source.endOfFile = true;
+                break;
+            }
+        }
+        const int n = int(qMin<qint64>(wanted - done, source.filled - source.used));
+        std::memcpy(out + done, source.buffer.data() + source.used, size_t(n));
+        source.used += n;
+        source.taken += n;
+        done += n;
+    }
+    return done;
+}
 
 int readFromSource(GifFileType *gif, GifByteType *out, int wanted)
 {
     auto *source = static_cast<Source *>(gif->UserData);
-    int done = 0;
-    while (done < wanted) {
-        if (source->signatureUsed < source->signature.size()) {
-            out[done++] = GifByteType(source->signature[source->signatureUsed++]);
-            continue;
+    int done = int(qMin<qsizetype>(wanted, source->ahead.size() - source->aheadUsed));
+    std::memcpy(out, source->ahead.constData() + source->aheadUsed, size_t(done));
+    source->aheadUsed += done;
+    if (done < wanted) {
+        done += take(*source, out + done, wanted - done);
+        if (source->atBound) {
+            source->overBudget = true;
         }
-        if (source->used == source->filled) {
-            if (source->endOfFile || source->readError || source->overBudget) {
-                break;
-            }
-            // More than any picture within the pixel bound needs: refused, not read on.
-            if (source->delivered >= PictureLimits::kMaxGifBytes) {
-                source->overBudget = true;
-                break;
-            }
-            try {
-                source->filled = source->file->read(source->buffer.data(), source->buffer.size());
-            } catch (...) {
-                // No exception may cross giflib's C frames; it is rethrown once giflib returns.
-                source->readError = std::current_exception();
-                break;
-            }
-            source->used = 0;
-            if (source->filled == 0) {
-                source->endOfFile = true;
-                break;
-            }
-        }
-        const int n = int(qMin<qint64>(wanted - done, source->filled - source->used));
-        std::memcpy(out + done, source->buffer.data() + source->used, size_t(n));
-        source->used += n;
-        source->delivered += n;
-        done += n;
+    }
+    if (done > 0) {
+        source->lastDelivered = out[done - 1];
     }
     return done;
 }
@@ -89,6 +114,7 @@ private:
     [[noreturn]] void fail(int code) const;
     void check(int result) const;
     void decodeFirstImage();
+    void scanImageData(qint64 pixels);
     void skipImage();
     static bool tooManyPixels(qint64 width, qint64 height)
     {
@@ -189,6 +215,8 @@ void Decoding::decodeFirstImage()
     }
     if (width == 0 || height == 0) {
         skipImage();
+    } else {
+        scanImageData(width * height);
     }
 
     // Indices beyond the colour map, and the transparent one, draw nothing.
@@ -234,6 +262,38 @@ void Decoding::decodeFirstImage()
                 }
             }
         }
+    }
+}
+
+// Reads the image's compressed data ahead of giflib, block by block, until the scan has seen
+// where giflib will stop, and refuses data that would have giflib reset its code table more
+// often than the picture can need. giflib then gets the blocks read here before the rest.
+void Decoding::scanImageData(qint64 pixels)
+{
+    // giflib has just read the minimum code size (0 to 8), the last byte before the blocks.
+    LzwScan scan(m_source.lastDelivered, pixels);
+    const qint64 allowed = PictureLimits::maxClearCodes(pixels);
+    std::array<GifByteType, 255> block{};
+    while (!scan.finished() && scan.clears() <= allowed) {
+        GifByteType length = 0;
+        if (take(m_source, &length, 1) != 1) {
+            break;
+        }
+        m_source.ahead.append(char(length));
+        // An empty block before the image is complete ends its data: giflib stops there.
+        if (length == 0) {
+            break;
+        }
+        const int got = take(m_source, block.data(), length);
+        m_source.ahead.append(reinterpret_cast<const char *>(block.data()), got);
+        // giflib uses no part of a block cut short.
+        if (got < length) {
+            break;
+        }
+        scan.feed(block.data(), length);
+    }
+    if (scan.clears() > allowed) {
+        fail(D_GIF_ERR_IMAGE_DEFECT);
     }
 }
 

@@ -11,7 +11,8 @@ class ReadOnlyFile;
 // a still picture on the file's canvas; what follows it is not read. A 0-byte file is a
 // picture with no image (a null QImage). A canvas or first image beyond the pixel bound, or a
 // file that holds more than the byte bound before its first image ends, is refused (see
-// PictureLimits) before anything is allocated for it.
+// PictureLimits) before anything is allocated for it; so is a first image whose compressed
+// data hold more clear codes than the bound of clear codes, before giflib decodes them.
 namespace GifDecoder {
 
 QImage decode(ReadOnlyFile &file);
