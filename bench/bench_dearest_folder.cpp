@@ -87,24 +87,6 @@ QByteArray dearestList(const TextCapacity &capacity)
     return list;
 }
 
-// Noise at the pixel bound, honestly compressed: nothing repeats, so every code is short.
-QByteArray dearestPicture()
-{
-    const int width = 1024;
-    const int height = int(PictureLimits::kMaxPixels / width);
-    QList<QColor> colours;
-    for (int i = 0; i < 256; ++i) {
-        colours.append(QColor(i, 255 - i, (i * 37) & 0xFF));
-    }
-    QList<quint8> pixels(qsizetype(width) * height);
-    quint32 state = 12345;
-    for (quint8 &pixel : pixels) {
-        state = state * 1103515245u + 12345u;
-        pixel = quint8(state >> 24);
-    }
-    return GifWriter::write({width, height, colours, {{QRect(0, 0, width, height), pixels}}});
-}
-
 long peakResidentKb()
 {
     QFile status(QStringLiteral("/proc/self/status"));
@@ -152,7 +134,8 @@ int run(int argc, char *argv[])
     TApplication::SetErrorDisplay([&errors](const QString &text) { errors.append(text); });
 
     QTemporaryDir folder;
-    const QByteArray picture = dearestPicture();
+    const QByteArray picture =
+        GifWriter::dearestAdmitted(1024, int(PictureLimits::kMaxPixels / 1024));
     const QByteArray text = dearestText(TMemo::Capacity);
     write(folder.filePath(QStringLiteral("cards/info.txt")), text);
     write(folder.filePath(QStringLiteral("cards/list.txt")), dearestList(TComboBox::Capacity));

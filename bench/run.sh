@@ -25,6 +25,7 @@ RUNS=30
 CARDS=300
 
 for program in torival minimal_window startup_bench bench_cardsview bench_worst_picture bench_zoom \
+    bench_dearest_folder \
     ${BASELINE:+$BASELINE/bin/torival $BASELINE/bin/bench_cardsview}; do
     [[ $program == /* ]] || program=$BIN/$program
     if [[ ! -x $program ]]; then
@@ -114,6 +115,8 @@ cardsview "$BIN/bench_cardsview" "$WORK/cardsview.txt"
 cardsview "$BIN/bench_cardsview" "$WORK/cardsview200.txt" --zoom 2
 QT_QPA_PLATFORM=$LARGE_SCREEN "$BIN/bench_zoom" >"$WORK/zoom.txt" 2>"$WORK/zoom.err" ||
     { cat "$WORK/zoom.err" >&2; exit 1; }
+QT_QPA_PLATFORM=$LARGE_SCREEN "$BIN/bench_dearest_folder" >"$WORK/dearest.txt" 2>"$WORK/dearest.err" ||
+    { cat "$WORK/dearest.err" >&2; exit 1; }
 if [[ -n $BASELINE ]]; then
     # Turn and turn about, twice, so that a drift of the machine weighs on both alike.
     cardsview "$BASELINE/bin/bench_cardsview" "$WORK/cardsview_baseline.txt"
@@ -162,7 +165,9 @@ printf '%-34s %14s %14s %8s  %-14s %s\n' "card view at 200 %, median (us)" "$z_m
 zoom_max=$(field zoom_max_ms "$WORK/zoom.txt")
 printf '%-34s %14s %14s %8s  %-14s %s\n' "change of zoom, max (ms)" "$zoom_max" "" "" "< 50 ms" "$(verdict "$zoom_max" "<" 50)"
 w_max=$(field worst_picture_max_ms "$WORK/worst.txt")
-printf '%-34s %14s %14s %8s  %-14s %s\n' "dearest picture, max (ms)" "$w_max" "" "" "< 500 ms" "$(verdict "$w_max" "<" 500)"
+printf '%-34s %14s %14s %8s  %-14s %s\n' "dearest picture, max (ms)" "$w_max" "" "" "< 125 ms" "$(verdict "$w_max" "<" 125)"
+d_max=$(field dearest_action_max_ms "$WORK/dearest.txt")
+printf '%-34s %14s %14s %8s  %-14s %s\n' "dearest folder, any action, max (ms)" "$d_max" "" "" "< 500 ms" "$(verdict "$d_max" "<" 500)"
 echo
 echo "start-up: $RUNS runs each, alternating, after one uncounted warm-up; launch to first map"
 echo "  of a top-level window; program = torival with its data folder beside it, floor ="
@@ -182,6 +187,9 @@ cat "$WORK/zoom.txt"
 echo
 echo "--- bench_worst_picture ---"
 cat "$WORK/worst.txt"
+echo
+echo "--- bench_dearest_folder ---"
+cat "$WORK/dearest.txt"
 
 if [[ -n $BASELINE ]]; then
     mean2() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.0f", (a + b) / 2 }'; }

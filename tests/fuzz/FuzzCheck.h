@@ -3,13 +3,13 @@
 
 #pragma once
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QString>
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 
 // A property that must hold for every input: when it does not, the fuzzer keeps the input
 // that broke it and reports it as a crash.
@@ -21,17 +21,27 @@
         }                                                                                          \
     } while (false)
 
+// The processor time this thread has spent, in milliseconds: what handling an input costs,
+// whatever else the machine is doing meanwhile (a wall clock counts the time the thread waits
+// for a core, and a busy machine then fails inputs that cost nothing).
+inline double threadMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
 // A user's action may keep the window still for half a second at most; each target is given
 // the share of it that handling one input may take. An input that costs more is as much a
 // fault as one that breaks a property: the bounds have let through something too dear.
-// (libFuzzer's own -timeout, in whole seconds, catches an input that never ends.)
-#define FUZZ_CHECK_TIME(timer, shareMs)                                                            \
+// (libFuzzer's own -timeout, in whole seconds of the wall clock, catches an input that waits
+// for ever.)
+#define FUZZ_CHECK_TIME(startMs, shareMs)                                                          \
     do {                                                                                           \
-        const qint64 spent = (timer).elapsed();                                                    \
+        const double spent = threadMilliseconds() - (startMs);                                     \
         if (spent > (shareMs)) {                                                                   \
-            std::fprintf(stderr, "too dear: %lld ms, more than the share of %lld ms (%s:%d)\n",    \
-                         static_cast<long long>(spent), static_cast<long long>(shareMs), __FILE__, \
-                         __LINE__);                                                                \
+            std::fprintf(stderr, "too dear: %.1f ms, more than the share of %d ms (%s:%d)\n",      \
+                         spent, int(shareMs), __FILE__, __LINE__);                                 \
             std::abort();                                                                          \
         }                                                                                          \
     } while (false)

@@ -63,11 +63,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     g_box->SetPicture(g_before);
     g_box->setAccessibleName(QStringLiteral("before"));
     g_error.clear();
-    QElapsedTimer timer;
-    timer.start();
+    const double start = threadMilliseconds();
     TApplication::Dispatch([] { g_box->LoadFromFile(g_path, QStringLiteral("after")); });
     g_box->repaint();
-    FUZZ_CHECK_TIME(timer, 125);
+    FUZZ_CHECK_TIME(start, 125);
     const QImage &shown = g_box->Picture();
 
     if (!g_error.isEmpty()) {

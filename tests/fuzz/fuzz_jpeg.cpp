@@ -18,8 +18,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
-    QElapsedTimer timer;
-    timer.start();
+    const double start = threadMilliseconds();
     try {
         const JpegDecoder::Picture picture = JpegDecoder::decode(bytes);
         FUZZ_CHECK(!picture.image.isNull());
@@ -29,6 +28,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         static const QRegularExpression message(QStringLiteral("^JPEG error #-?[0-9]+$"));
         FUZZ_CHECK(message.match(e.message()).hasMatch());
     }
-    FUZZ_CHECK_TIME(timer, 125);
+    FUZZ_CHECK_TIME(start, 125);
     return 0;
 }

@@ -87,11 +87,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     g_memo->SetText(kBefore);
     g_error.clear();
-    QElapsedTimer timer;
-    timer.start();
+    double start = threadMilliseconds();
     TApplication::Dispatch([] { g_memo->LoadFromFile(g_path); });
     g_memo->repaint();
-    FUZZ_CHECK_TIME(timer, 250);
+    FUZZ_CHECK_TIME(start, 250);
     FUZZ_CHECK(g_error.isEmpty() == within(TMemo::Capacity, bytes));
     if (!g_error.isEmpty()) {
         FUZZ_CHECK(g_memo->Text() == kBefore);
@@ -99,9 +98,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     g_list->SetItems({kBefore});
     g_error.clear();
-    timer.restart();
+    start = threadMilliseconds();
     TApplication::Dispatch([] { g_list->LoadItemsFromFile(g_path); });
-    FUZZ_CHECK_TIME(timer, 125);
+    FUZZ_CHECK_TIME(start, 125);
     FUZZ_CHECK(g_error.isEmpty() == within(TComboBox::Capacity, bytes));
     if (!g_error.isEmpty()) {
         FUZZ_CHECK(g_list->Items() == QStringList{kBefore});
