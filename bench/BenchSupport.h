@@ -3,13 +3,15 @@
 
 #pragma once
 
-// What the timing programs share: a control of the window found by its name, and the
-// percentiles of their samples.
+// What the timing programs share: a control of the window found by its name, the
+// percentiles of their samples, and a body run with its failure reported.
 #include <QString>
 #include <QWidget>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <exception>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -31,6 +33,18 @@ inline double percentile(std::vector<double> samples, double p)
     std::sort(samples.begin(), samples.end());
     const size_t rank = size_t(std::ceil(p * double(samples.size())));
     return samples[std::min(samples.size() - 1, rank == 0 ? 0 : rank - 1)];
+}
+
+// Runs a timing program's body. The window's own code raises its errors as exceptions too, and
+// outside an event handler nothing else would catch them.
+inline int guarded(const char *program, int (*body)(int, char **), int argc, char **argv)
+{
+    try {
+        return body(argc, argv);
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "%s: %s\n", program, e.what());
+        return 1;
+    }
 }
 
 } // namespace BenchSupport

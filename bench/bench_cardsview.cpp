@@ -264,12 +264,5 @@ int run(int argc, char *argv[])
 
 int main(int argc, char *argv[])
 {
-    // The page's own code raises its errors as exceptions too; outside an event handler
-    // nothing else would catch them.
-    try {
-        return run(argc, argv);
-    } catch (const std::exception &e) {
-        std::fprintf(stderr, "bench_cardsview: %s\n", e.what());
-        return 1;
-    }
+    return BenchSupport::guarded("bench_cardsview", run, argc, argv);
 }

@@ -102,10 +102,5 @@ int run(int argc, char *argv[])
 
 int main(int argc, char *argv[])
 {
-    try {
-        return run(argc, argv);
-    } catch (const std::exception &e) {
-        std::fprintf(stderr, "bench_zoom: %s\n", e.what());
-        return 1;
-    }
+    return BenchSupport::guarded("bench_zoom", run, argc, argv);
 }
