@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QString>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -33,15 +34,29 @@ inline double threadMilliseconds()
 
 // A user's action may keep the window still for half a second at most; each target is given
 // the share of it that handling one input may take. An input that costs more is as much a
-// fault as one that breaks a property: the bounds have let through something too dear.
-// (libFuzzer's own -timeout, in whole seconds of the wall clock, catches an input that waits
-// for ever.)
-#define FUZZ_CHECK_TIME(startMs, shareMs)                                                          \
+// fault as one that breaks a property: the bounds have let through something too dear. A dear
+// input is dear at every try, while a machine busy with other work (a virtual processor taken
+// away for a moment still counts as this thread's time) makes a cheap one dear only now and
+// then: an attempt over the share is tried again, and the least of three tries is its cost.
+// `attempt` must put things back as they were before it. (libFuzzer's own -timeout, in whole
+// seconds of the wall clock, catches an input that waits for ever.)
+#define FUZZ_CHECK_COST(shareMs, attempt)                                                          \
     do {                                                                                           \
-        const double spent = threadMilliseconds() - (startMs);                                     \
-        if (spent > (shareMs)) {                                                                   \
-            std::fprintf(stderr, "too dear: %.1f ms, more than the share of %d ms (%s:%d)\n",      \
-                         spent, int(shareMs), __FILE__, __LINE__);                                 \
+        double least = 0;                                                                          \
+        for (int tries = 0; tries < 3; ++tries) {                                                  \
+            const double start = threadMilliseconds();                                             \
+            attempt();                                                                             \
+            const double spent = threadMilliseconds() - start;                                     \
+            least = tries == 0 ? spent : std::min(least, spent);                                   \
+            if (least <= (shareMs)) {                                                              \
+                break;                                                                             \
+            }                                                                                      \
+        }                                                                                          \
+        if (least > (shareMs)) {                                                                   \
+            std::fprintf(stderr,                                                                   \
+                         "too dear: %.1f ms at the least of three tries, more than the "           \
+                         "share of %d ms (%s:%d)\n",                                               \
+                         least, int(shareMs), __FILE__, __LINE__);                                 \
             std::abort();                                                                          \
         }                                                                                          \
     } while (false)

@@ -60,13 +60,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     writeInputFile(g_path, data, size);
 
-    g_box->SetPicture(g_before);
-    g_box->setAccessibleName(QStringLiteral("before"));
-    g_error.clear();
-    const double start = threadMilliseconds();
-    TApplication::Dispatch([] { g_box->LoadFromFile(g_path, QStringLiteral("after")); });
-    g_box->repaint();
-    FUZZ_CHECK_TIME(start, 125);
+    const auto load = [] {
+        g_box->SetPicture(g_before);
+        g_box->setAccessibleName(QStringLiteral("before"));
+        g_error.clear();
+        TApplication::Dispatch([] { g_box->LoadFromFile(g_path, QStringLiteral("after")); });
+        g_box->repaint();
+    };
+    FUZZ_CHECK_COST(125, load);
     const QImage &shown = g_box->Picture();
 
     if (!g_error.isEmpty()) {

@@ -18,16 +18,17 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
-    const double start = threadMilliseconds();
-    try {
-        const JpegDecoder::Picture picture = JpegDecoder::decode(bytes);
-        FUZZ_CHECK(!picture.image.isNull());
-        FUZZ_CHECK(qint64(picture.image.width()) * picture.image.height() <=
-                   PictureLimits::kMaxPixels);
-    } catch (const Exception &e) {
-        static const QRegularExpression message(QStringLiteral("^JPEG error #-?[0-9]+$"));
-        FUZZ_CHECK(message.match(e.message()).hasMatch());
-    }
-    FUZZ_CHECK_TIME(start, 125);
+    const auto decode = [&bytes] {
+        try {
+            const JpegDecoder::Picture picture = JpegDecoder::decode(bytes);
+            FUZZ_CHECK(!picture.image.isNull());
+            FUZZ_CHECK(qint64(picture.image.width()) * picture.image.height() <=
+                       PictureLimits::kMaxPixels);
+        } catch (const Exception &e) {
+            static const QRegularExpression message(QStringLiteral("^JPEG error #-?[0-9]+$"));
+            FUZZ_CHECK(message.match(e.message()).hasMatch());
+        }
+    };
+    FUZZ_CHECK_COST(125, decode);
     return 0;
 }

@@ -85,22 +85,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     FUZZ_CHECK(entries.join(u'\n') == unified);
 
-    g_memo->SetText(kBefore);
-    g_error.clear();
-    double start = threadMilliseconds();
-    TApplication::Dispatch([] { g_memo->LoadFromFile(g_path); });
-    g_memo->repaint();
-    FUZZ_CHECK_TIME(start, 250);
+    const auto intoMemo = [] {
+        g_memo->SetText(kBefore);
+        g_error.clear();
+        TApplication::Dispatch([] { g_memo->LoadFromFile(g_path); });
+        g_memo->repaint();
+    };
+    FUZZ_CHECK_COST(250, intoMemo);
     FUZZ_CHECK(g_error.isEmpty() == within(TMemo::Capacity, bytes));
     if (!g_error.isEmpty()) {
         FUZZ_CHECK(g_memo->Text() == kBefore);
     }
 
-    g_list->SetItems({kBefore});
-    g_error.clear();
-    start = threadMilliseconds();
-    TApplication::Dispatch([] { g_list->LoadItemsFromFile(g_path); });
-    FUZZ_CHECK_TIME(start, 125);
+    const auto intoList = [] {
+        g_list->SetItems({kBefore});
+        g_error.clear();
+        TApplication::Dispatch([] { g_list->LoadItemsFromFile(g_path); });
+    };
+    FUZZ_CHECK_COST(125, intoList);
     FUZZ_CHECK(g_error.isEmpty() == within(TComboBox::Capacity, bytes));
     if (!g_error.isEmpty()) {
         FUZZ_CHECK(g_list->Items() == QStringList{kBefore});
