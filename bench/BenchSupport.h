@@ -3,8 +3,11 @@
 
 #pragma once
 
-// What the timing programs share: a control of the window found by its name, the
-// percentiles of their samples, and a body run with its failure reported.
+// What the timing programs share: the offscreen platform unless another is chosen, a control
+// of the window found by its name and picked as the keyboard would, the percentiles of their
+// samples, and a body run with its failure reported.
+#include "toolkit/TComboBox.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -18,6 +21,14 @@
 
 namespace BenchSupport {
 
+// Before the application is made: the offscreen platform, unless the environment names one.
+inline void offscreenUnlessChosen()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+}
+
 template <class Control> Control *control(const QWidget &form, const char *name)
 {
     auto *found = form.findChild<Control *>(QString::fromLatin1(name));
@@ -25,6 +36,14 @@ template <class Control> Control *control(const QWidget &form, const char *name)
         throw std::runtime_error(std::string("the window has no ") + name);
     }
     return found;
+}
+
+// Picks an entry as the keyboard would, through the list's own events.
+inline void pick(const QWidget &form, const char *list, int entry)
+{
+    auto *box = control<TComboBox>(form, list);
+    box->setCurrentIndex(entry);
+    Q_EMIT box->activated(entry);
 }
 
 // The nearest-rank percentile: the smallest sample with at least p of the samples at or below it.

@@ -125,9 +125,7 @@ std::vector<std::vector<double>> timeSteps(int iterations,
 
 int run(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    BenchSupport::offscreenUnlessChosen();
     QApplication application(argc, argv);
     TApplication::SetErrorDisplay([](const QString &text) { g_errors.append(text); });
 

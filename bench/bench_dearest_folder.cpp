@@ -41,6 +41,7 @@ constexpr int kFourCards = 67;
 constexpr int kThreeCards = 0;
 
 using BenchSupport::control;
+using BenchSupport::pick;
 
 void write(const QString &path, const QByteArray &bytes)
 {
@@ -112,13 +113,6 @@ double timed(QWidget &form, const std::function<void()> &action)
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
-void pick(const QWidget &form, const char *list, int entry)
-{
-    auto *box = control<TComboBox>(form, list);
-    box->setCurrentIndex(entry);
-    Q_EMIT box->activated(entry);
-}
-
 struct Row {
     const char *action;
     std::vector<double> samples;
@@ -126,9 +120,7 @@ struct Row {
 
 int run(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    BenchSupport::offscreenUnlessChosen();
     QApplication application(argc, argv);
     QStringList errors;
     TApplication::SetErrorDisplay([&errors](const QString &text) { errors.append(text); });

@@ -5,6 +5,7 @@
 // loaded into a picture box of the card page's size and painted, as a pick does, on the
 // offscreen platform. The aim is under half a second for every one of them, and 30 ms for the
 // dearest picture the bounds admit, so that a page of four pictures stays well within it.
+#include "BenchSupport.h"
 #include "support/GifWriter.h"
 
 #include "toolkit/PictureLimits.h"
@@ -56,9 +57,7 @@ std::vector<double> time(const std::vector<TImage *> &boxes, const QString &path
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    BenchSupport::offscreenUnlessChosen();
     QApplication application(argc, argv);
     QStringList errors;
     TApplication::SetErrorDisplay([&](const QString &text) { errors << text; });

@@ -28,20 +28,11 @@ constexpr double kCycle[] = {1.5, 2.0, 0.8, 1.0, 1.25, 1.75, 0.9, 1.1};
 
 using BenchSupport::control;
 using BenchSupport::percentile;
-
-// Picks an entry as the keyboard would, through the list's own events.
-void pick(const QWidget &form, const char *list, int entry)
-{
-    auto *box = control<TComboBox>(form, list);
-    box->setCurrentIndex(entry);
-    Q_EMIT box->activated(entry);
-}
+using BenchSupport::pick;
 
 int run(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    BenchSupport::offscreenUnlessChosen();
     QApplication application(argc, argv);
     QStringList errors;
     TApplication::SetErrorDisplay([&errors](const QString &text) { errors.append(text); });

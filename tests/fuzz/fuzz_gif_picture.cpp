@@ -9,13 +9,13 @@
 // and name); an empty file shows nothing and raises nothing; and loading and painting it takes
 // at most a fourth of the half second a pick may cost, since the triad page shows four
 // pictures at one pick.
+#include "FuzzApplication.h"
 #include "FuzzCheck.h"
 
 #include "toolkit/PictureLimits.h"
 #include "toolkit/TApplication.h"
 #include "toolkit/TImage.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -37,12 +37,7 @@ int littleEndian16(const uint8_t *data)
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "fuzz_gif_picture";
-    static char *argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-    TApplication::SetErrorDisplay([](const QString &text) { g_error = text; });
+    startFuzzApplication(&g_error);
     static QTemporaryDir folder;
     QDir().mkpath(folder.filePath(QStringLiteral("cards/img")));
     g_path = folder.filePath(QStringLiteral("cards/img/5.gif"));

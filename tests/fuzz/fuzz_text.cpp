@@ -12,6 +12,7 @@
 // takes at most half of the half second a pick may cost (the card page shows a picture too),
 // the list's load at most a fourth. (Opening the list, which measures every entry, is timed at
 // the bounds by the dearest-folder benchmark: here it would cost each input a window.)
+#include "FuzzApplication.h"
 #include "FuzzCheck.h"
 
 #include "toolkit/Exception.h"
@@ -20,7 +21,6 @@
 #include "toolkit/TMemo.h"
 #include "toolkit/TextFile.h"
 
-#include <QApplication>
 #include <QTemporaryDir>
 
 #include <cstdint>
@@ -42,12 +42,7 @@ bool within(const TextCapacity &capacity, const QByteArray &bytes)
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "fuzz_text";
-    static char *argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-    TApplication::SetErrorDisplay([](const QString &text) { g_error = text; });
+    startFuzzApplication(&g_error);
     static QTemporaryDir folder;
     g_path = folder.filePath(QStringLiteral("list.txt"));
     auto *window = new QWidget;
