@@ -141,6 +141,7 @@ private slots:
     void everyClassOfControlReadsOnALightFace();
     void errorBoxKeepsItsFaceAndItsButton();
     void errorBoxesLeaveNoDrawingsBehind();
+    void shortMessageKeepsTheTitleWhole();
     void errorWhileTheBoxIsOpen();
     void errorBoxShowsItsTextAsItIs_data();
     void errorBoxShowsItsTextAsItIs();
@@ -361,6 +362,26 @@ void DesktopTest::errorBoxesLeaveNoDrawingsBehind()
         showErrorBox(text);
     }
     QCOMPARE(QPixmapCache::totalUsed(), usedMiB);
+}
+
+// The window manager draws the title in the width the box asks for, and cuts what does not fit
+// along with the room for its icon and buttons.
+void DesktopTest::shortMessageKeepsTheTitleWhole()
+{
+    int width = 0;
+    int needed = 0;
+    QTimer::singleShot(0, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box) {
+            return;
+        }
+        const QFontMetrics metrics(box->font());
+        width = box->width();
+        needed = metrics.horizontalAdvance(box->windowTitle()) + 6 * metrics.height();
+        box->buttons().constFirst()->click();
+    });
+    showErrorBox(QStringLiteral("Unknown GIF version"));
+    QVERIFY2(width >= needed, qPrintable(QStringLiteral("%1 < %2").arg(width).arg(needed)));
 }
 
 void DesktopTest::errorWhileTheBoxIsOpen()

@@ -6,6 +6,8 @@
 #include "toolkit/TApplication.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -25,6 +27,14 @@ QMessageBox *makeBox()
     // The button's text stays as it always was, whatever Qt's translations call it.
     box->button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
     box->setWindowModality(Qt::ApplicationModal);
+    // A short message ("Unknown GIF version.") would make a box too narrow for its title, and
+    // the window manager would cut the program's name: the message takes at least the title's
+    // width, with room for the title bar's icon and buttons.
+    if (auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))) {
+        const QFontMetrics metrics(box->font());
+        label->setMinimumWidth(metrics.horizontalAdvance(box->windowTitle()) +
+                               6 * metrics.height());
+    }
     return box;
 }
 
