@@ -9,6 +9,7 @@
 #include "pages/CardMeaningsPage.h"
 #include "pages/IntroductionPage.h"
 #include "pages/PairCombinationsPage.h"
+#include "pages/SpreadPage.h"
 #include "pages/TriadsPage.h"
 #include "toolkit/ControlFont.h"
 #include "toolkit/Place.h"
@@ -53,11 +54,17 @@ TMainForm::TMainForm(FolderSource appFolder)
                         QStringLiteral("Парные сочетания карт"));
     TabSheet4 = addPage(PageControl1, new TriadsPage(PageControl1, m_paths), "TabSheet4",
                         QStringLiteral("Кармическое значение триад"));
+    TabSheet6 = addPage(PageControl1, new SpreadPage(PageControl1, m_paths), "TabSheet6",
+                        QStringLiteral("Расклад"));
+    TabSheet6->OnOpenCard = [this](int card) {
+        PageControl1->FocusPage(1);
+        TabSheet2->ShowCard(card);
+    };
     TabSheet5 = addPage(PageControl1, new AboutPage(PageControl1), "TabSheet5",
                         QStringLiteral("О программе"));
 
     // The window is stored showing its last page; creation brings the first to the front.
-    PageControl1->SetActivePageIndex(4);
+    PageControl1->SetActivePageIndex(PageControl1->PageCount() - 1);
     TApplication::Dispatch([this] { FormCreate(this); });
 
     // The keyboard starts on the page in front: the introduction, or the last page when
@@ -69,6 +76,7 @@ TMainForm::TMainForm(FolderSource appFolder)
                     [this] { return TabSheet2->CurrentReading(); },
                     [this] { return TabSheet3->CurrentReading(); },
                     [this] { return TabSheet4->CurrentReading(); },
+                    [this] { return TabSheet6->CurrentReading(); },
                     {}});
 }
 

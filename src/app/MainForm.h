@@ -15,14 +15,16 @@ class AboutPage;
 class CardMeaningsPage;
 class IntroductionPage;
 class PairCombinationsPage;
+class SpreadPage;
 class TPageControl;
 class TriadsPage;
 
-// The program's one window: five pages behind flat tab buttons, each page a class of its own
+// The program's one window: six pages behind flat tab buttons, each page a class of its own
 // holding its controls and their handlers.
 //
 // The controls keep the names the window has always had, for whoever compares it with its
-// description: TabSheet1 to TabSheet5 are the pages in tab order; Image1, Label4 and
+// description: TabSheet1 to TabSheet4 are the first four pages in tab order, TabSheet6 the
+// Spread page after them and TabSheet5 the About page, last; Image1, Label4 and
 // InfootorivalMemo the portrait, its caption and the introduction text; karta, cardname,
 // cards and Memo1 the card page's picture, name, list and description; Sel1 and Sel2 the two
 // card lists of the pair page, sel1Image and sel2Image their pictures, StaticText1 the pair's
@@ -58,5 +60,6 @@ private:
     CardMeaningsPage *TabSheet2;
     PairCombinationsPage *TabSheet3;
     TriadsPage *TabSheet4;
+    SpreadPage *TabSheet6;
     AboutPage *TabSheet5;
 };

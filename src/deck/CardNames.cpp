@@ -19,6 +19,11 @@ QString cardName(int n)
     return QString::fromUtf8(CardNames[size_t(n - 1)]);
 }
 
+QString cardEntry(int n)
+{
+    return QString::number(n).leftJustified(4, u' ') + cardName(n);
+}
+
 QString cardTitle(int n)
 {
     const QString card = QStringLiteral("Карта %1").arg(n);

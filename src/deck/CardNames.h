@@ -21,6 +21,10 @@ extern const std::array<const char *, kCardCount> CardNames;
 // The name of card n (1 to 36).
 QString cardName(int n);
 
+// Card n as the card lists show it: its number, padded to four places, then its name
+// ("14  Лиса"), so that names line up in the open list.
+QString cardEntry(int n);
+
 // How a picture of card n is named to assistive technology: "Карта 3 — Корабль", or
 // "Карта 0" for a number outside the deck.
 QString cardTitle(int n);

@@ -33,7 +33,7 @@ CardMeaningsPage::CardMeaningsPage(QWidget *parent, const DataPaths &paths)
     // Entry p is card p, so the prompt takes position 0.
     QStringList entries{kPrompt};
     for (int n = 1; n <= kCardCount; ++n) {
-        entries.append(QString::number(n).leftJustified(4, u' ') + cardName(n));
+        entries.append(cardEntry(n));
     }
     cards = place(new TComboBox(this), "cards", 360, 15, 415, 21);
     cards->SetItems(entries);
@@ -67,6 +67,12 @@ void CardMeaningsPage::cardsview(int n)
     cardname->SetCaption(isCardNumber(n) ? cardName(n) : QString());
     Memo1->LoadFromFile(m_paths.cardDescription(n));
     m_shown = n;
+}
+
+void CardMeaningsPage::ShowCard(int n)
+{
+    cards->SetItemIndex(n);
+    cardsview(n);
 }
 
 bool CardMeaningsPage::RestoreCard(int n)

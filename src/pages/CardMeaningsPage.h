@@ -24,6 +24,9 @@ public:
     // one before it has succeeded.
     void cardsview(int n);
 
+    // Shows card n as if the user had picked it in the list, errors and all.
+    void ShowCard(int n);
+
     // The card whose picture, name and description the page shows; 0 for none.
     int ShownCard() const { return m_shown; }
     // Shows card n as if it were picked, when all its files can be read; otherwise leaves the

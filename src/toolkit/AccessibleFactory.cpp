@@ -86,6 +86,33 @@ private:
     TStaticText *label() const { return static_cast<TStaticText *>(widget()); }
 };
 
+// A picture: its name is what it shows ("Карта 3 — Корабль"), empty when it shows nothing. A
+// picture that opens something when clicked can be focused and pressed.
+class ImageAccessible : public QAccessibleWidget {
+public:
+    explicit ImageAccessible(TImage *image) : QAccessibleWidget(image, QAccessible::Graphic) {}
+
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (image()->focusPolicy() != Qt::NoFocus) {
+            names.prepend(pressAction());
+        }
+        return names;
+    }
+    void doAction(const QString &name) override
+    {
+        if (name == pressAction()) {
+            image()->Click();
+            return;
+        }
+        QAccessibleWidget::doAction(name);
+    }
+
+private:
+    TImage *image() const { return static_cast<TImage *>(widget()); }
+};
+
 // One tab of the row of tabs: named by its page's caption, selected while its page is in
 // front, and pressed to bring the page to the front.
 class TabAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
@@ -213,9 +240,8 @@ QAccessibleInterface *factory(const QString &, QObject *object)
     if (auto *text = dynamic_cast<TStaticText *>(object)) {
         return new StaticTextAccessible(text);
     }
-    // A picture: its name is what it shows ("Карта 3 — Корабль"), empty when it shows nothing.
     if (auto *image = dynamic_cast<TImage *>(object)) {
-        return new QAccessibleWidget(image, QAccessible::Graphic);
+        return new ImageAccessible(image);
     }
     if (auto *tabs = dynamic_cast<TTabButtons *>(object)) {
         return new TabListAccessible(tabs);

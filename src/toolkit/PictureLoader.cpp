@@ -9,6 +9,7 @@
 #include "toolkit/ReadOnlyFile.h"
 
 #include <QFile>
+#include <QtConcurrent/QtConcurrentMap>
 
 #include <array>
 
@@ -53,6 +54,23 @@ QImage load(const FilePath &path)
     }
     ReadOnlyFile file(path);
     return format->decode(file);
+}
+
+QList<Loaded> loadAll(const QList<FilePath> &paths)
+{
+    QList<Loaded> loaded(paths.size());
+    QList<qsizetype> indexes(paths.size());
+    for (qsizetype i = 0; i < indexes.size(); ++i) {
+        indexes[i] = i;
+    }
+    QtConcurrent::blockingMap(indexes, [&](qsizetype i) {
+        try {
+            loaded[i].picture = load(paths.at(i));
+        } catch (...) {
+            loaded[i].error = std::current_exception();
+        }
+    });
+    return loaded;
 }
 
 QImage loadBuiltInJpeg(const QString &resource)

@@ -10,6 +10,9 @@ class QObject;
 
 // Signature of every event handler: it receives the control that raised the event.
 using TNotifyEvent = std::function<void(QObject *Sender)>;
+// Signature of a key handler: it receives the key's code and sets it to 0 to take the key, so
+// that the control does not act on it too.
+using TKeyEvent = std::function<void(QObject *Sender, int &Key)>;
 
 // The application object: its title, and the one point through which every event
 // reaches the program's handlers, so that an error a handler raises ends that handler

@@ -108,6 +108,14 @@ void TComboBox::SetCaption(const QString &caption)
 
 void TComboBox::keyPressEvent(QKeyEvent *event)
 {
+    if (OnKeyDown) {
+        int key = event->key();
+        TApplication::Dispatch([&] { OnKeyDown(this, key); });
+        if (key == 0) {
+            event->accept();
+            return;
+        }
+    }
     const QString text = event->text();
     m_typing = !text.isEmpty() && text.at(0).isPrint();
     QComboBox::keyPressEvent(event);
@@ -224,6 +232,11 @@ void TComboBox::SetPrompt(const QString &prompt)
 {
     m_prompt = prompt;
     SetText(prompt);
+}
+
+void TComboBox::SetHint(const QString &hint)
+{
+    lineEdit()->setPlaceholderText(hint);
 }
 
 QStringList TComboBox::Items() const

@@ -36,6 +36,8 @@ public:
 
     TNotifyEvent OnClick;
     TNotifyEvent OnChange;
+    // Every key pressed in the closed field, before the field acts on it.
+    TKeyEvent OnKeyDown;
 
     // Position of the selected entry, -1 when none is selected.
     int ItemIndex() const { return currentIndex(); }
@@ -48,6 +50,8 @@ public:
     // Shows the text that invites a choice. An entry equal to it stays in the list and can
     // be picked there, but typing never completes to it.
     void SetPrompt(const QString &prompt);
+    // A grey hint shown while the field is empty; it is no text, so typing starts at once.
+    void SetHint(const QString &hint);
 
     QStringList Items() const;
     // Replaces the entries; the selection is dropped, the text stays.

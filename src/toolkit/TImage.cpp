@@ -7,6 +7,8 @@
 #include "toolkit/PictureLoader.h"
 #include "toolkit/Zoom.h"
 
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 
 TImage::TImage(QWidget *parent) : QWidget(parent)
@@ -26,9 +28,67 @@ void TImage::SetCenter(bool on)
     update();
 }
 
+void TImage::SetEmptyFrame(bool on)
+{
+    m_emptyFrame = on;
+    update();
+}
+
+void TImage::SetClickable(bool on)
+{
+    m_clickable = on;
+    updateFocus();
+}
+
+void TImage::updateFocus()
+{
+    const bool active = m_clickable && !m_picture.isNull();
+    setFocusPolicy(active ? Qt::StrongFocus : Qt::NoFocus);
+    if (active) {
+        setCursor(Qt::PointingHandCursor);
+    } else {
+        unsetCursor();
+    }
+    if (!active && hasFocus()) {
+        focusNextChild();
+    }
+}
+
+void TImage::Click()
+{
+    if (m_clickable && !m_picture.isNull()) {
+        TApplication::Raise(OnClick, this);
+    }
+}
+
+void TImage::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+        Click();
+        return;
+    }
+    QWidget::mouseReleaseEvent(event);
+}
+
+void TImage::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    if (m_clickable && event->modifiers() == Qt::NoModifier &&
+        (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)) {
+        Click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 void TImage::LoadFromFile(const FilePath &path, const QString &name)
 {
-    SetPicture(PictureLoader::load(path));
+    SetPicture(PictureLoader::load(path), name);
+}
+
+void TImage::SetPicture(const QImage &picture, const QString &name)
+{
+    SetPicture(picture);
     setAccessibleName(name);
 }
 
@@ -42,6 +102,7 @@ void TImage::SetPicture(const QImage &picture)
 {
     m_picture = picture;
     m_drawn = QPixmap();
+    updateFocus();
     update();
 }
 
@@ -63,10 +124,16 @@ QRect TImage::PictureRect() const
 
 void TImage::paintEvent(QPaintEvent *)
 {
+    QPainter painter(this);
     if (m_picture.isNull()) {
+        if (m_emptyFrame) {
+            QPen pen(palette().color(QPalette::Mid), Zoom::scaled(this, 1), Qt::DashLine);
+            painter.setPen(pen);
+            const int inset = pen.width() / 2;
+            painter.drawRect(rect().adjusted(inset, inset, -inset - 1, -inset - 1));
+        }
         return;
     }
-    QPainter painter(this);
     const QRect target = PictureRect();
     // Within a pixel of the box's size a resample changes nothing anyone could see: the
     // picture is drawn as it is, its last row or column cut by the box.

@@ -1,0 +1,80 @@
+// SPDX-FileCopyrightText: 2026 The Torival developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "deck/Spread.h"
+#include "toolkit/TTabSheet.h"
+
+#include <QSet>
+#include <QString>
+
+#include <array>
+#include <functional>
+
+class DataPaths;
+class QObject;
+class QTextDocument;
+class TButton;
+class TComboBox;
+class TImage;
+class TLabel;
+class TMemo;
+
+// The Spread page: the reader lays the cards of a line or a square as they lie on the table,
+// or deals them from a shuffled deck, and reads them: each card with its key words, each pair
+// of neighbours, the fixed combinations that lie side by side. The reading can be copied or
+// saved as a PDF file with the pictures.
+class SpreadPage : public TTabSheet {
+public:
+    SpreadPage(QWidget *parent, const DataPaths &paths);
+
+    // Raised with a laid card's number when the user opens its picture.
+    std::function<void(int card)> OnOpenCard;
+    // Asks where to save the PDF file, offering `suggested`; empty when the user cancels.
+    // The window's standard save dialog unless a test puts its own.
+    std::function<QString(const QString &suggested)> AskPdfPath;
+
+    const Spread &Shown() const { return m_spread; }
+    // The reading as the page shows it; empty while no card is laid.
+    QString CurrentReading() const;
+
+private:
+    void layoutComboBoxChange(QObject *Sender);
+    void spreadCardsChange(QObject *Sender);
+    void spreadCardsKeyDown(QObject *Sender, int &Key);
+    void addButtonClick(QObject *Sender);
+    void removeButtonClick(QObject *Sender);
+    void clearButtonClick(QObject *Sender);
+    void dealButtonClick(QObject *Sender);
+    void copyButtonClick(QObject *Sender);
+    void pdfButtonClick(QObject *Sender);
+    void placeClick(QObject *Sender);
+
+    // Puts the places where the layout has them.
+    void arrange();
+    // Shows the spread afresh from the data folder: pictures, captions, reading, buttons. An
+    // error not yet shown since the cards were dealt or cleared is raised once all is shown.
+    void showSpread();
+    void showState();
+    QString readDescription(int card, QString &error) const;
+    QTextDocument *document() const;
+
+    const DataPaths &m_paths;
+    Spread m_spread;
+    QSet<QString> m_reported;
+    TLabel *Label5;
+    TComboBox *layoutComboBox;
+    TLabel *Label6;
+    TComboBox *spreadCards;
+    TButton *addButton;
+    TButton *removeButton;
+    TButton *clearButton;
+    TButton *dealButton;
+    TButton *copyButton;
+    TButton *pdfButton;
+    TLabel *stateLabel;
+    std::array<TImage *, Spread::kMaxPlaces> placeImages;
+    std::array<TLabel *, Spread::kMaxPlaces> placeLabels;
+    TMemo *Memo2;
+};

@@ -1,0 +1,17 @@
+// SPDX-FileCopyrightText: 2026 The Torival developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <QString>
+
+class QTextDocument;
+
+// A document saved as a PDF file where the user asked. The whole file is made in memory and
+// written under a temporary name beside its place, which it takes only once every byte is on
+// the disk: a write that fails leaves no half file and any earlier file of that name as it was.
+class PdfFile {
+public:
+    // Raises an error that says, in the user's words, what kept the file from being written.
+    static void Write(const QString &path, const QTextDocument &document, const QString &title);
+};
