@@ -1,0 +1,369 @@
+// SPDX-FileCopyrightText: 2026 The Torival developers
+// SPDX-License-Identifier: MIT
+
+// The spread as the reader lays it, and its reading as the page shows and copies it: the cards
+// with their key words, the pairs of neighbours, the combinations lying side by side and the
+// square's centre.
+#include "deck/CardNames.h"
+#include "deck/Spread.h"
+#include "tables/PairTable.h"
+#include "tables/SpreadReading.h"
+#include "tables/TriadTable.h"
+
+#include <QMap>
+#include <QRandomGenerator>
+#include <QSet>
+#include <QtTest>
+
+#include <optional>
+
+namespace {
+
+using Descriptions = QMap<int, QString>;
+
+// Stands between expected lines that need not follow each other directly.
+const QString kGap = QStringLiteral("…");
+
+// Marks a description that cannot be read.
+const QString kUnreadable = QStringLiteral("<unreadable>");
+
+QString keyWordsOf(int card)
+{
+    return QStringLiteral("слово %1, ещё одно").arg(card);
+}
+
+// A description shaped as the data folder's are, with CR LF line ends.
+QString description(int card)
+{
+    return QStringLiteral("Символ\r\nКартинка.\r\n\r\nКлючевые слова\r\n%1\r\n\r\n"
+                          "Общее значение\r\nТекст.\r\n")
+        .arg(keyWordsOf(card));
+}
+
+QString cardLine(int place, int card)
+{
+    return QStringLiteral("Место %1. %2 — %3").arg(place).arg(cardName(card), keyWordsOf(card));
+}
+
+QString pairLine(int first, int second)
+{
+    return QStringLiteral("%1 → %2: %3")
+        .arg(cardName(first), cardName(second), PairTable::builtIn().cell(first, second).trimmed());
+}
+
+// The querent's card first: the table's cell read the other way round.
+QString querentFirstLine(int querent, int other)
+{
+    return QStringLiteral("%1 → %2: %2 %3")
+        .arg(cardName(querent), cardName(other), PairTable::builtIn().cell(other, 28).trimmed());
+}
+
+QString triadLine(int position)
+{
+    const TriadTable::Triad triad = *TriadTable::row(position);
+    return triad.name + QStringLiteral(": ") + triad.meaning.trimmed();
+}
+
+QString centreLine(int card)
+{
+    return QStringLiteral("В центре лежит %1: это сердце дела, и остальные карты читаются "
+                          "вокруг него.")
+        .arg(cardName(card));
+}
+
+// Whether the text's lines hold the expected ones in order: the first expected line is the
+// text's first and the last its last, and neighbours in the list are neighbours in the text,
+// unless kGap stands between them.
+bool holdsInOrder(const QStringList &lines, const QStringList &expected, QString &why)
+{
+    qsizetype at = 0;
+    bool gap = false;
+    for (const QString &line : expected) {
+        if (line == kGap) {
+            gap = true;
+            continue;
+        }
+        qsizetype found = at;
+        if (gap) {
+            found = lines.indexOf(line, at);
+        } else if (at >= lines.size() || lines.at(at) != line) {
+            found = -1;
+        }
+        if (found < 0) {
+            why = QStringLiteral("expected at line %1 (%2): «%3»")
+                      .arg(at + 1)
+                      .arg(gap ? QStringLiteral("or later") : QStringLiteral("exactly"), line);
+            return false;
+        }
+        at = found + 1;
+        gap = false;
+    }
+    if (!gap && at != lines.size()) {
+        why = QStringLiteral("the text goes on after the last expected line: «%1»")
+                  .arg(lines.value(at));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+class SpreadReadingTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void reading_data();
+    void reading();
+    void layingAndDealing();
+};
+
+void SpreadReadingTest::reading_data()
+{
+    QTest::addColumn<Spread::Shape>("shape");
+    QTest::addColumn<int>("places");
+    QTest::addColumn<QList<int>>("cards");
+    // Descriptions other than the usual one; kUnreadable for one that cannot be read.
+    QTest::addColumn<Descriptions>("descriptions");
+    QTest::addColumn<QStringList>("expected");
+    // Beginnings no line may have.
+    QTest::addColumn<QStringList>("absent");
+
+    const auto line = Spread::Shape::Line;
+    const auto square = Spread::Shape::Square;
+    const QString combinations = QStringLiteral("Сочетания");
+    const QString heart = QStringLiteral("Сердце расклада");
+
+    QTest::newRow("nothing laid") << line << 3 << QList<int>{} << Descriptions{}
+                                  << QStringList{QString()} << QStringList{};
+
+    QTest::newRow("a line of 2: cards and their pair, no combinations yet")
+        << line << 2 << QList<int>{2, 3} << Descriptions{}
+        << QStringList{QStringLiteral("Линия из 2 карт"),
+                       QString(),
+                       QStringLiteral("Карты"),
+                       cardLine(1, 2),
+                       cardLine(2, 3),
+                       QString(),
+                       QStringLiteral("Пары соседей"),
+                       pairLine(2, 3)}
+        << QStringList{combinations};
+
+    QTest::newRow("a line of 3 holding a triad in another order")
+        << line << 3 << QList<int>{27, 1, 18} << Descriptions{}
+        << QStringList{QStringLiteral("Линия из 3 карт"),
+                       kGap,
+                       QStringLiteral("Пары соседей"),
+                       pairLine(27, 1),
+                       pairLine(1, 18),
+                       QString(),
+                       combinations,
+                       triadLine(0)}
+        << QStringList{};
+
+    QTest::newRow("a line partly laid, without a combination")
+        << line << 5 << QList<int>{2, 3, 4} << Descriptions{}
+        << QStringList{QStringLiteral("Линия из 5 карт, разложено 3"),
+                       kGap,
+                       pairLine(3, 4),
+                       QString(),
+                       combinations,
+                       QStringLiteral("Сочетаний из таблицы триад в раскладе нет.")}
+        << QStringList{};
+
+    // Крысы, Женщина, Солнце lie at places 4 to 6; the combinations come in the order they
+    // lie, not the table's.
+    QTest::newRow("a line of 9 with the querent in the middle")
+        << line << 9 << QList<int>{11, 4, 33, 23, 29, 31, 1, 18, 27} << Descriptions{}
+        << QStringList{QStringLiteral("Линия из 9 карт"),
+                       kGap,
+                       cardLine(5, 29),
+                       kGap,
+                       pairLine(33, 23),
+                       pairLine(23, 29),
+                       querentFirstLine(29, 31),
+                       pairLine(31, 1),
+                       kGap,
+                       combinations,
+                       triadLine(67),
+                       triadLine(56),
+                       triadLine(0)}
+        << QStringList{heart};
+
+    QTest::newRow("Женщина next to Мужчина")
+        << line << 3 << QList<int>{5, 29, 28} << Descriptions{}
+        << QStringList{kGap,
+                       QStringLiteral("Пары соседей"),
+                       pairLine(5, 29),
+                       QStringLiteral("Женщина → Мужчина: обе карты обозначают самих спрашивающих, "
+                                      "и таблица пар не читает одну через другую; смотрите, какие "
+                                      "карты лежат рядом с каждой."),
+                       QString(),
+                       combinations,
+                       QStringLiteral("Сочетаний из таблицы триад в раскладе нет.")}
+        << QStringList{};
+
+    // Аист, Гора, Звёзды down the middle column; no row or other column is a combination.
+    QTest::newRow("a square whose middle column holds a triad")
+        << square << 9 << QList<int>{2, 16, 3, 6, 21, 9, 12, 17, 34} << Descriptions{}
+        << QStringList{QStringLiteral("Квадрат 3×3"),
+                       QString(),
+                       QStringLiteral("Карты"),
+                       cardLine(1, 2),
+                       kGap,
+                       cardLine(9, 34),
+                       QString(),
+                       QStringLiteral("Пары в строках"),
+                       pairLine(2, 16),
+                       pairLine(16, 3),
+                       pairLine(6, 21),
+                       pairLine(21, 9),
+                       pairLine(12, 17),
+                       pairLine(17, 34),
+                       QString(),
+                       QStringLiteral("Пары в столбцах"),
+                       pairLine(2, 6),
+                       pairLine(6, 12),
+                       pairLine(16, 21),
+                       pairLine(21, 17),
+                       pairLine(3, 9),
+                       pairLine(9, 34),
+                       QString(),
+                       combinations,
+                       triadLine(27),
+                       QString(),
+                       heart,
+                       centreLine(21)}
+        << QStringList{};
+
+    QTest::newRow("descriptions without key words or unreadable")
+        << line << 5 << QList<int>{1, 2, 3, 4, 5}
+        << Descriptions{{1,
+                         QStringLiteral("Символ\nКлючевые слова здесь не названы.\nКарта пути.\n")},
+                        {2, kUnreadable},
+                        {3, QStringLiteral("Ключевые слова\n\nдорога, путь\n")},
+                        {4,
+                         QStringLiteral("Символ\r\n  ключевые СЛОВА:  \r\n дорога,\r\n\tпуть \r\n"
+                                        "\r\nещё\r\n")},
+                        {5, QString()}}
+        << QStringList{kGap,
+                       QStringLiteral("Карты"),
+                       QStringLiteral("Место 1. Всадник"),
+                       QStringLiteral("Место 2. Клевер"),
+                       QStringLiteral("Место 3. Корабль"),
+                       QStringLiteral("Место 4. Дом — дорога, путь"),
+                       QStringLiteral("Место 5. Дерево"),
+                       QString(),
+                       kGap}
+        << QStringList{};
+
+    // Places 1 to 4: the first row and the first card of the second.
+    QTest::newRow("a square partly laid")
+        << square << 9 << QList<int>{2, 3, 4, 5} << Descriptions{}
+        << QStringList{QStringLiteral("Квадрат 3×3, разложено 4"),
+                       kGap,
+                       QStringLiteral("Пары в строках"),
+                       pairLine(2, 3),
+                       pairLine(3, 4),
+                       QString(),
+                       QStringLiteral("Пары в столбцах"),
+                       pairLine(2, 5),
+                       QString(),
+                       combinations,
+                       QStringLiteral("Сочетаний из таблицы триад в раскладе нет.")}
+        << QStringList{heart, QStringLiteral("Дом → ")};
+
+    QTest::newRow("a square with its centre laid")
+        << square << 9 << QList<int>{2, 3, 4, 5, 6} << Descriptions{}
+        << QStringList{QStringLiteral("Квадрат 3×3, разложено 5"),
+                       kGap,
+                       pairLine(2, 5),
+                       pairLine(3, 6),
+                       kGap,
+                       heart,
+                       centreLine(6)}
+        << QStringList{};
+
+    QTest::newRow("a square with a single row's pair: no heading of columns")
+        << square << 9 << QList<int>{2, 3} << Descriptions{}
+        << QStringList{QStringLiteral("Квадрат 3×3, разложено 2"), kGap,
+                       QStringLiteral("Пары в строках"), pairLine(2, 3)}
+        << QStringList{QStringLiteral("Пары в столбцах"), combinations};
+}
+
+void SpreadReadingTest::reading()
+{
+    QFETCH(Spread::Shape, shape);
+    QFETCH(int, places);
+    QFETCH(QList<int>, cards);
+    QFETCH(Descriptions, descriptions);
+    QFETCH(QStringList, expected);
+    QFETCH(QStringList, absent);
+
+    Spread spread(shape, places);
+    for (const int card : cards) {
+        QVERIFY(spread.lay(card));
+    }
+    const QString text = SpreadReading::build(spread, [&](int card) -> std::optional<QString> {
+        const QString given = descriptions.value(card, description(card));
+        if (given == kUnreadable) {
+            return std::nullopt;
+        }
+        return given;
+    });
+
+    const QStringList lines = text.split(u'\n');
+    QString why;
+    QVERIFY2(holdsInOrder(lines, expected, why), qPrintable(why + QStringLiteral("\n") + text));
+    for (const QString &beginning : absent) {
+        for (const QString &line : lines) {
+            QVERIFY2(!line.startsWith(beginning), qPrintable(line));
+        }
+    }
+}
+
+void SpreadReadingTest::layingAndDealing()
+{
+    Spread spread(Spread::Shape::Line, 9);
+    QVERIFY(!spread.lay(0));
+    QVERIFY(!spread.lay(37));
+    for (int card = 1; card <= 9; ++card) {
+        QVERIFY(spread.lay(card));
+    }
+    QVERIFY(!spread.lay(10));
+    QVERIFY(spread.takeBack());
+    QVERIFY(!spread.lay(3));
+    QVERIFY(spread.lay(36));
+    QCOMPARE(spread.cards(), (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 36}));
+
+    spread.setLayout(Spread::Shape::Line, 4);
+    QCOMPARE(spread.cards(), (QList<int>{1, 2, 3, 4}));
+    QCOMPARE(spread.name(), QStringLiteral("Линия из 4 карт"));
+    spread.setLayout(Spread::Shape::Square, 4);
+    QCOMPARE(spread.places(), 9);
+    QCOMPARE(spread.cards(), (QList<int>{1, 2, 3, 4}));
+    QCOMPARE(spread.runs(),
+             (QList<QList<int>>{{0, 1, 2}, {3, 4, 5}, {6, 7, 8}, {0, 3, 6}, {1, 4, 7}, {2, 5, 8}}));
+    QVERIFY(spread.takeBack());
+    QVERIFY(spread.takeBack());
+    QVERIFY(spread.takeBack());
+    QVERIFY(spread.takeBack());
+    QVERIFY(!spread.takeBack());
+
+    QList<QList<int>> deals;
+    for (const quint32 seed : {1u, 2u}) {
+        QRandomGenerator random(seed);
+        Spread dealt(Spread::Shape::Line, 7);
+        dealt.deal(random);
+        const QList<int> &laid = dealt.cards();
+        QCOMPARE(laid.size(), 7);
+        QCOMPARE(QSet<int>(laid.begin(), laid.end()).size(), 7);
+        for (const int card : laid) {
+            QVERIFY(isCardNumber(card));
+        }
+        deals << laid;
+    }
+    QVERIFY(deals.at(0) != deals.at(1));
+}
+
+QTEST_MAIN(SpreadReadingTest)
+#include "tst_spreadreading.moc"
