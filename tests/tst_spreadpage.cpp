@@ -170,7 +170,7 @@ void SpreadPageTest::dealAndCopy()
     QCOMPARE(first, page()->Shown().cards());
     QVERIFY(reading().startsWith(QStringLiteral("Квадрат 3×3\n")));
     QVERIFY(reading().contains(
-        QStringLiteral("Сердце расклада\nВ центре лежит %1").arg(cardName(first.at(4)))));
+        QStringLiteral("Сердце расклада\nВ центре — %1: ").arg(cardName(first.at(4)))));
     for (int n = 1; n <= 9; ++n) {
         QCOMPARE(place(n)->accessibleName(),
                  QStringLiteral("Место %1: %2").arg(n).arg(cardName(first.at(n - 1))));

@@ -66,7 +66,7 @@ QString triadLine(int position)
 
 QString centreLine(int card)
 {
-    return QStringLiteral("В центре лежит %1: это сердце дела, и остальные карты читаются "
+    return QStringLiteral("В центре — %1: это сердце дела, и остальные карты читаются "
                           "вокруг него.")
         .arg(cardName(card));
 }

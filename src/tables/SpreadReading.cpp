@@ -188,7 +188,7 @@ QString SpreadReading::build(const Spread &spread, const Description &descriptio
     if (centre >= 0 && centre < cards.size()) {
         sections << QStringList{
             QStringLiteral("Сердце расклада"),
-            QStringLiteral("В центре лежит %1: это сердце дела, и остальные карты читаются "
+            QStringLiteral("В центре — %1: это сердце дела, и остальные карты читаются "
                            "вокруг него.")
                 .arg(cardName(cards.at(centre)))};
     }
