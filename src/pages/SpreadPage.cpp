@@ -362,8 +362,23 @@ QString SpreadPage::CurrentReading() const
 QTextDocument *SpreadPage::document() const
 {
     auto *document = new QTextDocument;
-    document->setDefaultFont(ControlFont::font(13));
+    // A printed page measures type in points: a font sized in pixels would shrink to the
+    // printer's pixels.
+    QFont font = ControlFont::font(13);
+    font.setPointSizeF(10.5);
+    document->setDefaultFont(font);
+    // The reading's sections stand apart by an empty line; the first is its title, each other
+    // opens with its heading.
+    const QStringList sections = Memo2->toPlainText().split(QStringLiteral("\n\n"));
     QTextCursor cursor(document);
+    QTextCharFormat title;
+    title.setFontPointSize(15);
+    title.setFontWeight(QFont::Bold);
+    QTextBlockFormat centred;
+    centred.setAlignment(Qt::AlignHCenter);
+    centred.setBottomMargin(8);
+    cursor.setBlockFormat(centred);
+    cursor.insertText(sections.value(0), title);
     const int columns = m_spread.columns();
     const int rows = (m_spread.places() + columns - 1) / columns;
     // Nine in a row must fit the width of a printed page; fewer are shown larger.
@@ -377,9 +392,9 @@ QTextDocument *SpreadPage::document() const
     caption.setFontPointSize(8);
     for (int i = 0; i < m_spread.places(); ++i) {
         QTextCursor cell = table->cellAt(i / columns, i % columns).firstCursorPosition();
-        QTextBlockFormat centred;
-        centred.setAlignment(Qt::AlignHCenter);
-        cell.setBlockFormat(centred);
+        QTextBlockFormat middle;
+        middle.setAlignment(Qt::AlignHCenter);
+        cell.setBlockFormat(middle);
         const QImage &picture = placeImages[size_t(i)]->Picture();
         if (!picture.isNull()) {
             const QUrl url(QStringLiteral("place%1").arg(i + 1));
@@ -389,7 +404,7 @@ QTextDocument *SpreadPage::document() const
             image.setWidth(size.width());
             image.setHeight(size.height());
             cell.insertImage(image);
-            cell.insertBlock(centred);
+            cell.insertBlock(middle);
         }
         QString text = placeName(i);
         if (i < m_spread.cards().size()) {
@@ -399,10 +414,18 @@ QTextDocument *SpreadPage::document() const
     }
     cursor.movePosition(QTextCursor::End);
     QTextBlockFormat paragraph;
-    paragraph.setTopMargin(4);
-    for (const QString &line : Memo2->toPlainText().split(u'\n')) {
-        cursor.insertBlock(paragraph);
-        cursor.insertText(line, QTextCharFormat());
+    paragraph.setTopMargin(3);
+    QTextBlockFormat heading;
+    heading.setTopMargin(12);
+    heading.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    for (qsizetype i = 1; i < sections.size(); ++i) {
+        const QStringList lines = sections.at(i).split(u'\n');
+        for (qsizetype j = 0; j < lines.size(); ++j) {
+            cursor.insertBlock(j == 0 ? heading : paragraph);
+            cursor.insertText(lines.at(j), j == 0 ? bold : QTextCharFormat());
+        }
     }
     return document;
 }
