@@ -88,6 +88,26 @@ shot triad-67
 keys 27 Up
 shot triad-40-after-67
 
+# Spread: a line of five with a combination and the querent in it, then a square whose middle
+# column holds a combination.
+lay() { # lay <card>...: typed into the card list, each with Enter
+    for card in "$@"; do
+        xdotool type --window "$window" "$card"
+        xdotool key --window "$window" Return
+    done
+}
+xdotool key --window "$window" ctrl+Tab
+keys 2 Down
+xdotool key --window "$window" Tab
+lay 33 1 18 27 29
+shot spread-line-5
+xdotool key --window "$window" shift+Tab
+keys 5 Down
+xdotool key --window "$window" Tab
+keys 5 BackSpace
+lay 4 17 24 28 21 25 35 16 31
+shot spread-square
+
 # About.
 xdotool key --window "$window" ctrl+Tab
 shot page-about
