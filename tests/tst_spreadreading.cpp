@@ -256,6 +256,17 @@ void SpreadReadingTest::reading_data()
                        kGap}
         << QStringList{};
 
+    // However long a description's key words run, its line in the reading stays short.
+    QStringList many(60, QStringLiteral("слово"));
+    QTest::newRow("key words that run on")
+        << line << 2 << QList<int>{1, 2}
+        << Descriptions{{1, QStringLiteral("Ключевые слова\n%1\n").arg(many.join(u", "))},
+                        {2, QStringLiteral("Ключевые слова\n%1\n").arg(QString(2000, u'ж'))}}
+        << QStringList{kGap,
+                       QStringLiteral("Место 1. Всадник — %1…").arg(many.mid(0, 42).join(u", ")),
+                       QStringLiteral("Место 2. Клевер — %1…").arg(QString(300, u'ж')), kGap}
+        << QStringList{};
+
     // Places 1 to 4: the first row and the first card of the second.
     QTest::newRow("a square partly laid")
         << square << 9 << QList<int>{2, 3, 4, 5} << Descriptions{}

@@ -48,6 +48,26 @@ const std::array<QList<int>, TriadTable::kRowCount> &sortedTriads()
     return rows;
 }
 
+// Key words are a line of a few words; a description whose paragraph runs on is cut short, so
+// that nine of them cannot make the reading too long to lay out at once.
+constexpr qsizetype kKeyWordsLength = 300;
+
+QString shortened(const QString &words)
+{
+    if (words.size() <= kKeyWordsLength) {
+        return words;
+    }
+    QString cut = words.left(kKeyWordsLength);
+    const qsizetype space = cut.lastIndexOf(u' ');
+    if (space > 0) {
+        cut.truncate(space);
+    }
+    while (!cut.isEmpty() && (cut.back() == u',' || cut.back() == u';' || cut.back().isSpace())) {
+        cut.chop(1);
+    }
+    return cut + u'…';
+}
+
 QString pairLine(int first, int second)
 {
     QString meaning;
@@ -154,7 +174,7 @@ QString SpreadReading::build(const Spread &spread, const Description &descriptio
     for (qsizetype place = 0; place < cards.size(); ++place) {
         const int card = cards.at(place);
         const std::optional<QString> text = description ? description(card) : std::nullopt;
-        const QString words = text ? keyWords(*text) : QString();
+        const QString words = text ? shortened(keyWords(*text)) : QString();
         laid << (words.isEmpty() ? QStringLiteral("Место %1. %2").arg(place + 1).arg(cardName(card))
                                  : QStringLiteral("Место %1. %2 — %3")
                                        .arg(place + 1)
