@@ -50,12 +50,19 @@ QString focusName()
     return dynamic_cast<TTabButtons *>(focused) ? QStringLiteral("tabs") : focused->objectName();
 }
 
-// Picks made in the lists, "list=entry" each; "-file" removes a data file in between.
+// Picks made in the lists, "list=entry" each; "-file" removes a data file in between, and a
+// button's name clicks it.
 void pick(FormFixture &fixture, const QStringList &steps)
 {
     for (const QString &step : steps) {
         if (step.startsWith(u'-')) {
             fixture.folder.remove(step.mid(1));
+            continue;
+        }
+        if (!step.contains(u'=')) {
+            auto *button = fixture.form.findChild<QAbstractButton *>(step);
+            QVERIFY2(button && button->isEnabled(), qPrintable(step));
+            QTest::mouseClick(button, Qt::LeftButton);
             continue;
         }
         const QStringList parts = step.split(u'=');
@@ -126,24 +133,26 @@ void KeysTest::pageKeysSwitchPagesAndTheKeyboardFollows_data()
     QTest::newRow("Ctrl+Tab in the introduction")
         << 0 << memo << QKeySequence(Qt::CTRL | Qt::Key_Tab) << 1 << "cards";
     QTest::newRow("Ctrl+Tab in a meaning")
-        << 3 << "StaticText2" << QKeySequence(Qt::CTRL | Qt::Key_Tab) << 4 << "StaticText3";
+        << 3 << "StaticText2" << QKeySequence(Qt::CTRL | Qt::Key_Tab) << 4 << "layoutComboBox";
+    QTest::newRow("Ctrl+Tab in the spread's reading")
+        << 4 << "Memo2" << QKeySequence(Qt::CTRL | Qt::Key_Tab) << 5 << "StaticText3";
     QTest::newRow("Ctrl+Tab round from the last page")
-        << 4 << "StaticText3" << QKeySequence(Qt::CTRL | Qt::Key_Tab) << 0 << memo;
+        << 5 << "StaticText3" << QKeySequence(Qt::CTRL | Qt::Key_Tab) << 0 << memo;
     // Shift+Tab reaches the program as Backtab.
     QTest::newRow("Ctrl+Shift+Tab in a list field")
         << 1 << "cards" << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab) << 0 << memo;
     QTest::newRow("Ctrl+Shift+Tab round from the first page")
-        << 0 << memo << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab) << 4 << "StaticText3";
+        << 0 << memo << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab) << 5 << "StaticText3";
     QTest::newRow("Ctrl+Shift+Tab on the row of tabs")
         << 3 << "tabs" << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab) << 2 << "Sel1";
     QTest::newRow("Ctrl+PgDown in a list field")
         << 2 << "Sel1" << QKeySequence(Qt::CTRL | Qt::Key_PageDown) << 3 << "triadasComboBox";
     QTest::newRow("Ctrl+PgDown round from the last page")
-        << 4 << "tabs" << QKeySequence(Qt::CTRL | Qt::Key_PageDown) << 0 << memo;
+        << 5 << "tabs" << QKeySequence(Qt::CTRL | Qt::Key_PageDown) << 0 << memo;
     QTest::newRow("Ctrl+PgUp in a memo")
         << 1 << "Memo1" << QKeySequence(Qt::CTRL | Qt::Key_PageUp) << 0 << memo;
     QTest::newRow("Ctrl+PgUp round from the first page")
-        << 0 << "tabs" << QKeySequence(Qt::CTRL | Qt::Key_PageUp) << 4 << "StaticText3";
+        << 0 << "tabs" << QKeySequence(Qt::CTRL | Qt::Key_PageUp) << 5 << "StaticText3";
     QTest::newRow("Alt+1 in a list field")
         << 3 << "triadasComboBox" << QKeySequence(Qt::ALT | Qt::Key_1) << 0 << memo;
     QTest::newRow("Alt+2 in the introduction")
@@ -151,9 +160,11 @@ void KeysTest::pageKeysSwitchPagesAndTheKeyboardFollows_data()
     QTest::newRow("Alt+3 on the row of tabs")
         << 0 << "tabs" << QKeySequence(Qt::ALT | Qt::Key_3) << 2 << "Sel1";
     QTest::newRow("Alt+4 in the About note")
-        << 4 << "StaticText3" << QKeySequence(Qt::ALT | Qt::Key_4) << 3 << "triadasComboBox";
+        << 5 << "StaticText3" << QKeySequence(Qt::ALT | Qt::Key_4) << 3 << "triadasComboBox";
     QTest::newRow("Alt+5 in a memo")
-        << 1 << "Memo1" << QKeySequence(Qt::ALT | Qt::Key_5) << 4 << "StaticText3";
+        << 1 << "Memo1" << QKeySequence(Qt::ALT | Qt::Key_5) << 4 << "layoutComboBox";
+    QTest::newRow("Alt+6 in the spread's card list")
+        << 4 << "spreadCards" << QKeySequence(Qt::ALT | Qt::Key_6) << 5 << "StaticText3";
     QTest::newRow("F1 in a list field") << 2 << "Sel1" << QKeySequence(Qt::Key_F1) << 0 << memo;
     QTest::newRow("F1 on the row of tabs") << 4 << "tabs" << QKeySequence(Qt::Key_F1) << 0 << memo;
 }
@@ -289,7 +300,7 @@ void KeysTest::keyboardStartsOnTheAboutPageWhenStartUpFails()
     form.Show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QCOMPARE(errors.texts().size(), 1);
-    QCOMPARE(ui.PageControl1->ActivePageIndex(), 4);
+    QCOMPARE(ui.PageControl1->ActivePageIndex(), 5);
     QCOMPARE(QApplication::focusWidget(), ui.StaticText3);
 }
 
@@ -307,7 +318,17 @@ void KeysTest::tabReachesTheMeaningsAfterTheLists_data()
         << QStringList{"Sel1", "Sel2", "StaticText1", "tabs", "Sel1"};
     QTest::newRow("triads page") << 3 << QStringList{"triadasComboBox=0"}
                                  << QStringList{"triadasComboBox", "StaticText2", "tabs"};
-    QTest::newRow("About page") << 4 << QStringList{}
+    // Buttons that can do nothing yet and places without a card are passed over.
+    QTest::newRow("spread page, nothing laid")
+        << 4 << QStringList{}
+        << QStringList{"layoutComboBox", "spreadCards", "dealButton", "Memo2", "tabs"};
+    QTest::newRow("spread page, two cards laid and a third chosen")
+        << 4
+        << QStringList{"spreadCards=2", "addButton", "spreadCards=17", "addButton", "spreadCards=9"}
+        << QStringList{"layoutComboBox", "spreadCards", "addButton",   "removeButton",
+                       "clearButton",    "dealButton",  "place1Image", "place2Image",
+                       "Memo2",          "copyButton",  "pdfButton",   "tabs"};
+    QTest::newRow("About page") << 5 << QStringList{}
                                 << QStringList{"StaticText3", "licenceLine", "tabs"};
 }
 
@@ -337,7 +358,7 @@ void KeysTest::meaningsAreSelectedWithTheKeyboard_data()
     QTest::addColumn<QString>("text");
     QTest::newRow("pair meaning") << 2 << QStringList{"Sel1=3", "Sel2=17"} << "StaticText1";
     QTest::newRow("triad meaning") << 3 << QStringList{"triadasComboBox=5"} << "StaticText2";
-    QTest::newRow("About note") << 4 << QStringList{} << "StaticText3";
+    QTest::newRow("About note") << 5 << QStringList{} << "StaticText3";
 }
 
 void KeysTest::meaningsAreSelectedWithTheKeyboard()
@@ -370,24 +391,31 @@ void KeysTest::meaningsAreSelectedWithTheKeyboard()
 void KeysTest::focusFrameSurroundsTheFocusedControl_data()
 {
     QTest::addColumn<int>("page");
+    QTest::addColumn<QStringList>("picks");
     QTest::addColumn<QString>("focus");
-    QTest::newRow("introduction") << 0 << "InfootorivalMemo";
-    QTest::newRow("card list") << 1 << "cards";
-    QTest::newRow("card description") << 1 << "Memo1";
-    QTest::newRow("pair list") << 2 << "Sel1";
-    QTest::newRow("pair meaning") << 2 << "StaticText1";
-    QTest::newRow("triad list") << 3 << "triadasComboBox";
-    QTest::newRow("triad meaning") << 3 << "StaticText2";
-    QTest::newRow("About note") << 4 << "StaticText3";
-    QTest::newRow("row of tabs") << 2 << "tabs";
+    const QStringList none;
+    QTest::newRow("introduction") << 0 << none << "InfootorivalMemo";
+    QTest::newRow("card list") << 1 << none << "cards";
+    QTest::newRow("card description") << 1 << none << "Memo1";
+    QTest::newRow("pair list") << 2 << none << "Sel1";
+    QTest::newRow("pair meaning") << 2 << none << "StaticText1";
+    QTest::newRow("triad list") << 3 << none << "triadasComboBox";
+    QTest::newRow("triad meaning") << 3 << none << "StaticText2";
+    QTest::newRow("spread button") << 4 << none << "dealButton";
+    QTest::newRow("spread place") << 4 << QStringList{"dealButton"} << "place2Image";
+    QTest::newRow("spread reading") << 4 << QStringList{"dealButton"} << "Memo2";
+    QTest::newRow("About note") << 5 << none << "StaticText3";
+    QTest::newRow("row of tabs") << 2 << none << "tabs";
 }
 
 void KeysTest::focusFrameSurroundsTheFocusedControl()
 {
     QFETCH(int, page);
+    QFETCH(QStringList, picks);
     QFETCH(QString, focus);
     FormFixture fixture(page);
     QVERIFY(QTest::qWaitForWindowActive(&fixture.form));
+    pick(fixture, picks);
     QWidget *focused = control(fixture, focus);
     focused->setFocus(Qt::TabFocusReason);
 
@@ -462,8 +490,13 @@ void KeysTest::copyKeyCopiesTheReadingShown_data()
                           "Карта 27 — Письмо\n\n") +
                TriadTable::row(0)->meaning;
     QTest::newRow("no combination yet") << 3 << QStringList{} << QString();
+    QTest::newRow("a spread of two cards")
+        << 4 << QStringList{"spreadCards=2", "addButton", "spreadCards=17", "addButton"}
+        << QStringLiteral("Линия из 3 карт, разложено 2\n\nКарты\nМесто 1. Корабль\n"
+                          "Место 2. Собака\n\nПары соседей\nКорабль → Собака: ") +
+               PairMeanings::lookup(3, 18).text;
     QTest::newRow("introduction") << 0 << QStringList{} << QString();
-    QTest::newRow("About page") << 4 << QStringList{} << QString();
+    QTest::newRow("About page") << 5 << QStringList{} << QString();
 }
 
 void KeysTest::copyKeyCopiesTheReadingShown()

@@ -73,7 +73,7 @@ void StartupTest::missingFiles()
     QCOMPARE(errors.texts(), QStringList{QStringLiteral("Cannot open file \"%1\". %2.")
                                              .arg(folder.file(missing),
                                                   QString::fromLocal8Bit(std::strerror(ENOENT)))});
-    QCOMPARE(ui.PageControl1->ActivePageIndex(), 4);
+    QCOMPARE(ui.PageControl1->ActivePageIndex(), 5);
     QCOMPARE(ui.InfootorivalMemo->Text(), memo);
     QCOMPARE(ui.Sel1->count(), 0);
     form.Show();
@@ -99,14 +99,19 @@ void StartupTest::windowAndControls()
     QCOMPARE(ui.PageControl1->mapTo(&form, QPoint()), QPoint(5, 5));
     QCOMPARE(ui.PageControl1->size(), QSize(790, 499));
 
-    const QStringList captions{
-        QStringLiteral("Знакомство с системой Ториваль"), QStringLiteral("Значения карт"),
-        QStringLiteral("Парные сочетания карт"), QStringLiteral("Кармическое значение триад"),
-        QStringLiteral("О программе")};
-    QCOMPARE(ui.PageControl1->PageCount(), 5);
-    for (int i = 0; i < 5; ++i) {
+    const QStringList captions{QStringLiteral("Знакомство с системой Ториваль"),
+                               QStringLiteral("Значения карт"),
+                               QStringLiteral("Парные сочетания карт"),
+                               QStringLiteral("Кармическое значение триад"),
+                               QStringLiteral("Расклад"),
+                               QStringLiteral("О программе")};
+    // The spread page came after the About page was named: it keeps its name, last.
+    const QStringList pages{"TabSheet1", "TabSheet2", "TabSheet3",
+                            "TabSheet4", "TabSheet6", "TabSheet5"};
+    QCOMPARE(ui.PageControl1->PageCount(), 6);
+    for (int i = 0; i < 6; ++i) {
         TTabSheet *page = ui.PageControl1->Page(i);
-        QCOMPARE(page->objectName(), QStringLiteral("TabSheet%1").arg(i + 1));
+        QCOMPARE(page->objectName(), pages[i]);
         QCOMPARE(page->size(), QSize(782, 468));
         QCOMPARE(ui.PageControl1->TabCaption(i), captions[i]);
         // Every caption fits its button, and the buttons fit one row.
@@ -124,7 +129,7 @@ void StartupTest::windowAndControls()
     for (const QString &name : names) {
         QVERIFY2(form.findChild<QWidget *>(name), qPrintable(name));
     }
-    for (TLabel *label : {ui.Label1, ui.Label2, ui.Label3}) {
+    for (TLabel *label : {ui.Label1, ui.Label2, ui.Label3, ui.Label5, ui.Label6}) {
         QVERIFY2(label->fontMetrics().horizontalAdvance(label->Caption()) <= label->width(),
                  qPrintable(label->objectName()));
         QVERIFY(label->height() >= label->fontMetrics().height());

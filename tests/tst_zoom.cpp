@@ -9,6 +9,7 @@
 #include "support/UserInput.h"
 
 #include "app/Desktop.h"
+#include "toolkit/TButton.h"
 #include "toolkit/TComboBox.h"
 #include "toolkit/TImage.h"
 #include "toolkit/TLabel.h"
@@ -63,6 +64,10 @@ const Designed kDesign[] = {
     {"triadasComboBox", {8, 5, 769, 21}, 11},
     {"tr4Image", {550, 50, 170, 250}, 11},
     {"StaticText2", {208, 312, 505, 153}, 16},
+    {"layoutComboBox", {84, 5, 166, 21}, 11},
+    {"dealButton", {258, 4, 100, 23}, 13},
+    {"place1Image", {265, 64, 80, 104}, 11},
+    {"Memo2", {8, 208, 768, 256}, 13},
     {"Image2", {0, 0, 297, 468}, 11},
     {"Panel1", {304, 0, 478, 468}, 11},
     {"StaticText3", {8, 8, 462, 281}, 16},
@@ -171,7 +176,7 @@ void ZoomTest::boundsAndFontsScale()
     QCOMPARE(frame->geometry(),
              fixture.ui.Memo1->geometry().adjusted(-thickness, -thickness, thickness, thickness));
     // The tab row and its buttons grow with the font.
-    const QRect tab = fixture.ui.PageControl1->TabRect(4);
+    const QRect tab = fixture.ui.PageControl1->TabRect(5);
     QCOMPARE(tab.height(), scaled(factor, 23));
     QVERIFY(tab.right() < fixture.ui.PageControl1->width());
 }
@@ -333,6 +338,23 @@ void ZoomTest::picksSelectionsAndScrollingSurvive()
     fixture.form.SetZoom(0.8);
     QCOMPARE(meaning->selectedText(), meaningSelected);
     QCOMPARE(fixture.ui.triadasComboBox->ItemIndex(), 1);
+
+    // A layout chosen at a zoom is laid out at that zoom, and the cards dealt stay.
+    fixture.form.SetZoom(1.5);
+    fixture.ui.PageControl1->SetActivePageIndex(4);
+    TComboBox *layouts = fixture.ui.layoutComboBox;
+    UserInput::pickInOpenList(layouts, layouts->Items().indexOf(QStringLiteral("Квадрат 3×3")));
+    QTest::mouseClick(fixture.ui.dealButton, Qt::LeftButton);
+    const QList<int> dealt = fixture.ui.TabSheet6->Shown().cards();
+    const QString reading = fixture.ui.Memo2->toPlainText();
+    const QRect lastPlace(187, 320, 72, 94);
+    QCOMPARE(fixture.ui.PlaceImage(9)->geometry(), scaled(1.5, lastPlace));
+    fixture.form.SetZoom(0.8);
+    QCOMPARE(fixture.ui.PlaceImage(9)->geometry(), scaled(0.8, lastPlace));
+    QCOMPARE(fixture.ui.TabSheet6->Shown().cards(), dealt);
+    QCOMPARE(DataFolder::cardIn(fixture.ui.PlaceImage(9)->Picture()), dealt.at(8));
+    QCOMPARE(fixture.ui.Memo2->toPlainText(), reading);
+    QCOMPARE(fixture.errors.take(), QStringList{});
 }
 
 void ZoomTest::pictureRedrawnSharpAtTheNewSize()

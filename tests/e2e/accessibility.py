@@ -7,7 +7,8 @@
 
 The program runs on an X server with the accessibility bus of a D-Bus session; the picks are
 made with the keyboard (xdotool), and what the tree says after each is checked against the
-data files of the repository. The whole tree is dumped into the artifacts folder.
+data files of the repository. The whole tree is dumped into the artifacts folder, and the events
+heard while the spread page deals its cards.
 """
 
 import subprocess
@@ -176,7 +177,7 @@ with open(f"{artifacts}/accessibility-tree.txt", "w") as out:
     dump(application, out)
 
 captions = ["Знакомство с системой Ториваль", "Значения карт", "Парные сочетания карт",
-            "Кармическое значение триад", "О программе"]
+            "Кармическое значение триад", "Расклад", "О программе"]
 frames = [n for n in children(application) if role(n) == "frame"]
 check("the window is a frame named by its title",
       [f.name for f in frames] == ["Справочник по картам Ториваль"], [f.name for f in frames])
@@ -189,8 +190,8 @@ def selected_tabs():
     return [t.name for t in tabs if "selected" in states(t)]
 
 
-check("one page tab list with the five page tabs in order",
-      [role(t) for t in tabs] == ["page tab"] * 5 and [t.name for t in tabs] == captions,
+check("one page tab list with the six page tabs in order",
+      [role(t) for t in tabs] == ["page tab"] * 6 and [t.name for t in tabs] == captions,
       [(role(t), t.name) for t in tabs])
 check("the front page's tab is selected, and only it", selected_tabs() == [captions[0]],
       selected_tabs())
@@ -273,11 +274,65 @@ check("the pictures are named after the combination's cards, the fourth box unna
 check("the new meaning was announced on the bus",
       any(source == expected for _, source in heard), heard[-6:])
 
+# The Spread page: its controls as a reader hears them, before and after a deal.
+keys("ctrl+Tab")
+check("Ctrl+Tab brings the spread page to the front", selected_tabs() == [captions[4]],
+      selected_tabs())
+spread = page(application, captions[4])
+check("the spread's lists are labelled «Расклад» and «Карта для расклада»",
+      len(combo_labelled(spread, "Расклад")) == 1
+      and len(combo_labelled(spread, "Карта для расклада")) == 1,
+      [(n.name, labelled_by(n)) for n in controls(spread, "combo box")])
+buttons = {n.name: n for n in controls(spread, "push button")}
+check("the spread's buttons are push buttons named by their captions",
+      sorted(buttons) == sorted(["Разложить", "Очистить", "Копировать", "Сохранить в PDF…",
+                                 "Добавить", "Убрать"]), sorted(buttons))
+
+
+def places():
+    """The names of the places the page shows, in their order."""
+    return [n.name for n in controls(spread, "image") if "showing" in states(n)]
+
+
+check("before a deal the three places read «Место N: пусто»",
+      places() == [f"Место {n}: пусто" for n in (1, 2, 3)], places())
+readings = [n for n in controls(spread, "text") if n.name == "Чтение расклада"]
+check("the reading is a text named «Чтение расклада», empty before a deal",
+      len(readings) == 1 and text_of(readings[0]) == "",
+      [(n.name, text_of(n)) for n in controls(spread, "text")])
+heard.clear()
+deal = buttons.get("Разложить")
+actions = deal.queryAction() if deal else None
+presses = [i for i in range(actions.nActions) if actions.getName(i) == "Press"] if actions else []
+if presses:
+    actions.doAction(presses[0])
+pump(1.5)
+# What the bus carried while the cards were dealt, kept for whoever reads the artifacts.
+with open(f"{artifacts}/accessibility-deal-events.txt", "w") as out:
+    out.writelines(f"{kind}\t{source!r}\n" for kind, source in heard)
+laid = places()
+dealt = [name.split(": ", 1)[1] for name in laid]
+check("«Разложить», pressed through its action, lays three cards: «Место N: <card>»",
+      bool(presses) and len(laid) == 3 and len(set(dealt)) == 3
+      and all(laid[i] == f"Место {i + 1}: {dealt[i]}" and dealt[i] in names for i in range(3)),
+      laid)
+reading = text_of(readings[0]) if readings else ""
+check("the reading, read as text, names the cards dealt",
+      reading.startswith("Линия из 3 карт\n") and all(f". {card} — " in reading for card in dealt),
+      reading[:120])
+check("the places' new names were announced on the bus",
+      all(any(kind.startswith("object:property-change:accessible-name") and source == name
+              for kind, source in heard) for name in laid), heard[-8:])
+# Qt tells a new text as the old one deleted and the new one inserted.
+check("the new reading was announced on the bus as text inserted",
+      any(kind.startswith("object:text-changed:insert") and source == "Чтение расклада"
+          for kind, source in heard), heard[-8:])
+
 # The About page: the note is read as text.
 keys("ctrl+Tab")
-check("Ctrl+Tab brings the last tab to the front", selected_tabs() == [captions[4]],
+check("Ctrl+Tab brings the last tab to the front", selected_tabs() == [captions[5]],
       selected_tabs())
-about = page(application, captions[4])
+about = page(application, captions[5])
 notes = [n for n in controls(about, "label") if "Благодарю за интерес" in (text_of(n) or "")]
 check("the About note is read as text and by name",
       len(notes) == 1 and notes[0].name == text_of(notes[0]),
@@ -287,12 +342,12 @@ keys("shift+Tab")
 check("Shift+Tab from the note puts the keyboard on the row of tabs",
       "focused" in states(tab_lists[0]))
 keys("Left")
-check("the left arrow on the tabs selects the tab before", selected_tabs() == [captions[3]],
+check("the left arrow on the tabs selects the tab before", selected_tabs() == [captions[4]],
       selected_tabs())
 # Here Qt gets each key back from the accessibility bus as a copy without its X key code, so
 # this says nothing of the key as X sends it; keys.sh checks that.
 keys("ctrl+shift+Tab")
-check("Ctrl+Shift+Tab goes back a tab", selected_tabs() == [captions[2]], selected_tabs())
+check("Ctrl+Shift+Tab goes back a tab", selected_tabs() == [captions[3]], selected_tabs())
 
 with open(f"{artifacts}/accessibility-tree-after.txt", "w") as out:
     dump(application, out)
@@ -304,7 +359,7 @@ def extents(node):
     return e.x, e.y, e.width, e.height
 
 
-keys("ctrl+Tab")  # the Triads page again, its meaning shown
+# The Triads page is in front again, its meaning shown.
 meaning = [n for n in controls(page(application, captions[3]), "label")
            if "Значение сочетания:" in labelled_by(n)][0]
 before_meaning, before_frame = extents(meaning), extents(frames[0])
@@ -322,7 +377,7 @@ check("zoomed, the meaning's box is where it is drawn, half as large again",
 check("zoomed, the meaning still reads as text", text_of(meaning) == triad_meaning(0),
       text_of(meaning))
 tabs_now = [t.name for t in children(tab_lists[0])]
-check("zoomed, the page tabs are the same five", tabs_now == captions, tabs_now)
+check("zoomed, the page tabs are the same six", tabs_now == captions, tabs_now)
 with open(f"{artifacts}/accessibility-tree-zoomed.txt", "w") as out:
     dump(application, out)
 keys("ctrl+0")

@@ -169,6 +169,17 @@ window_is_light "triads" dark-triads.png
 on_page readable "the triads' red caption" dark-triads.png 3 192 24 10 320
 on_page light_and_readable "the triad's meaning" dark-triads.png 4.5 505 153 208 312
 
+# The spread page with three cards dealt: Tab past the card list to «Разложить».
+press ctrl+Tab
+press Tab Tab space
+shot dark-spread.png
+window_is_light "spread" dark-spread.png
+on_page readable "the spread page's red captions" dark-spread.png 3 70 48 8 6
+on_page readable "the spread's buttons" dark-spread.png 4.5 206 23 258 4
+on_page readable "the spread's state" dark-spread.png 4.5 302 18 474 36
+on_page readable "the places' captions" dark-spread.png 4.5 258 32 262 170
+on_page light_and_readable "the spread's reading" dark-spread.png 4.5 764 252 10 210
+
 press ctrl+Tab
 shot dark-about.png
 window_is_light "about" dark-about.png
@@ -201,7 +212,7 @@ check "the window keeps its size in the large font ($(window_size "$(one_window)
 shot large-font-about.png
 window_is_light "about, large font" large-font-about.png
 on_page light_and_readable "the About note in the large font" large-font-about.png 4.5 462 281 314 10
-for page in introduction cards pair triads; do
+for page in introduction cards pair triads spread; do
     press ctrl+Tab
     shot "large-font-$page.png"
     window_is_light "$page, large font" "large-font-$page.png"

@@ -26,19 +26,22 @@ rm "$tmp/app/cards/img/5.gif"
 # --- What a screenshot shows ------------------------------------------------------------------
 
 # Each page by what only it shows: the introduction's white memo (its left part, where the card
-# page has no memo), the red caption of the card page, of the pair page and of the triads page
-# (hundreds of red pixels each: the pictures and the maroon note have a few), and the green cloth
-# of the About page's picture.
+# page has no memo; the spread page's reading fills a little over half of it), the red caption of
+# the card page, of the pair page and of the triads page (hundreds of red pixels each: the
+# pictures and the maroon note have a few; the spread page's «Расклад:» about 140), the spread
+# page's red «Карта:» below its first caption (about 100 pixels, where the card page has its
+# picture's light corner), and the green cloth of the About page's picture.
 # page_of <screenshot>: the pages whose mark is in view, space-separated.
 page_of() {
     local img=$1 x=$((cx + PAGE_X)) y=$((cy + PAGE_Y)) pages=()
-    (($(count_pixels "$img" 128 450 $((x + 232)) $((y + 15)) "$white_test") > 128 * 450 * 6 / 10)) &&
+    (($(count_pixels "$img" 128 450 $((x + 232)) $((y + 15)) "$white_test") > 128 * 450 * 7 / 10)) &&
         pages+=(0)
     (($(count_pixels "$img" 150 24 $((x + 8)) $((y + 7)) "$red_test") > 200)) && pages+=(1)
     (($(count_pixels "$img" 187 24 $((x + 264)) $((y + 15)) "$red_test") > 200)) && pages+=(2)
     (($(count_pixels "$img" 192 24 $((x + 10)) $((y + 320)) "$red_test") > 200)) && pages+=(3)
+    (($(count_pixels "$img" 70 20 $((x + 8)) $((y + 34)) "$red_test") > 60)) && pages+=(4)
     (($(count_pixels "$img" 297 468 "$x" "$y" 'g > r + 15 && g > b') > 297 * 468 / 3)) &&
-        pages+=(4)
+        pages+=(5)
     echo "${pages[*]}"
 }
 
@@ -86,19 +89,20 @@ check "PageDown at start scrolls the introduction (mean difference $scrolled)" \
 
 press 1 "in the introduction" ctrl+Tab
 press 0 "in the card list's field" ctrl+shift+Tab
-press 4 "in the introduction, round the first page" ctrl+shift+Tab
+press 5 "in the introduction, round the first page" ctrl+shift+Tab
 press 0 "in the About note, round the last page" ctrl+Tab
 press 1 "in the introduction" ctrl+Next
 press 2 "in the card list's field" ctrl+Next
 press 1 "in the first card list's field" ctrl+Prior
 press 1 "Tab from the card list to the description" Tab
 press 0 "in the card description" ctrl+Prior
-press 4 "in the introduction, round the first page" ctrl+Prior
+press 5 "in the introduction, round the first page" ctrl+Prior
 press 0 "in the About note, round the last page" ctrl+Next
 press 2 "in the introduction" alt+3
 press 1 "in the first card list's field" alt+2
 press 3 "in the card list's field" alt+4
 press 4 "in the combination list's field" alt+5
+press 5 "in the spread's layout list" alt+6
 press 0 "in the About note" alt+1
 press 0 "Shift+Tab from the introduction to the row of tabs" shift+Tab
 press 1 "on the row of tabs" ctrl+Tab
@@ -106,7 +110,12 @@ press 0 "in the card list's field" F1
 press 3 "in the introduction" alt+4
 press 3 "Tab from the combination list to the meaning" Tab
 press 2 "in the triad meaning" ctrl+shift+Tab
-press 0 "in the first card list's field" F1
+press 3 "in the first card list's field" ctrl+Tab
+press 4 "in the combination list's field" ctrl+Tab
+press 4 "Tab from the layout list to the spread's card list" Tab
+press 5 "in the spread's card list" ctrl+Tab
+press 4 "in the About note" ctrl+Prior
+press 0 "in the spread's layout list" F1
 
 # Not while a list's drop-down is open: the keys go to the list.
 press 2 "in the introduction" alt+3
@@ -206,6 +215,18 @@ copied=$(clipboard || true)
 printf '%s\n' "$copied" >"$art/keys-russian-clipboard.txt"
 expected_start=$'Карта 3 — Корабль\n\n'
 check "Ctrl+Shift+C (С) copies the card's reading: «$(head -n1 <<<"$copied")»" \
+    eval '[[ $copied == "$expected_start"?* ]]'
+# The spread page with three cards dealt: Tab from the layout list to the card list, then to
+# «Разложить», the first button that can do anything.
+xdotool key alt+5 Tab Tab space
+sleep 0.5
+xdotool key ctrl+shift+Cyrillic_es
+sleep 0.5
+shot keys-russian-copy-spread.png
+copied=$(clipboard || true)
+printf '%s\n' "$copied" >"$art/keys-russian-clipboard-spread.txt"
+expected_start=$'Линия из 3 карт\n\nКарты\nМесто 1. '
+check "Ctrl+Shift+C (С) copies the spread's reading: «$(head -n1 <<<"$copied")»" \
     eval '[[ $copied == "$expected_start"?* ]]'
 xdotool key ctrl+Cyrillic_shorti
 expect_exit "Ctrl+Q (Й) under the Russian layout"

@@ -5,7 +5,8 @@
 # The window at other zooms, as a user meets it on a real X server: the zoom keys and Ctrl with
 # the mouse wheel change the window's size, maximising zooms its layout to fit and restoring
 # goes back, and a small or scaled screen gets a window that fits on it. Screenshots of every
-# page at 100, 150 and 200 % stay in the artifacts folder.
+# page at 100, 150 and 200 % stay in the artifacts folder (zoom-<zoom>-page-<index>.png, the
+# spread page's index 4).
 #
 #   zoom.sh <path-to-torival-binary> <artifacts-dir>
 set -euo pipefail
@@ -66,6 +67,19 @@ card_shown() {
         'BEGIN { exit !(d <= 24 && sd > 0.03) }'
 }
 
+# place_shown <screenshot> <zoom %> <x0> <y0>: the spread page's last place of the square, at
+# (187, 320) on the page and 72x94, shows a picture, not the empty place's plain face.
+place_shown() {
+    local z=$2 x0=$3 y0=$4 stats
+    local x=$((x0 + $(scaled $((5 + 4 + 187)) "$z"))) y=$((y0 + $(scaled $((5 + 27 + 320)) "$z")))
+    local w h
+    w=$(($(scaled $((5 + 4 + 187 + 72)) "$z") - $(scaled $((5 + 4 + 187)) "$z")))
+    h=$(($(scaled $((5 + 27 + 320 + 94)) "$z") - $(scaled $((5 + 27 + 320)) "$z")))
+    stats=($(region_stats "$1" "$w" "$h" "$x" "$y"))
+    place_detail="mean ${stats[*]:0:3}, sd ${stats[3]}"
+    awk -v sd="${stats[3]}" 'BEGIN { exit !(sd > 0.1) }'
+}
+
 # --- The keys and the wheel --------------------------------------------------------------------
 
 start_program "$app/torival"
@@ -100,7 +114,9 @@ expect_size "Ctrl+- with the Russian layout" "$(layout_size 100)"
 
 # --- Every page at 100, 150 and 200 % ----------------------------------------------------------
 
-# Something to show on each page: card 14, the pair Корабль + Клевер, the first combination.
+# Something to show on each page: card 14, the pair Корабль + Клевер, the first combination, and
+# nine cards dealt in the square (the layout list's last entry, seven down from the line of three;
+# Tab to «Разложить», the first button that can do anything).
 press ctrl+Tab
 xdotool type --delay 80 14
 sleep 0.6
@@ -108,6 +124,8 @@ press ctrl+Tab
 press Down Down Down Tab Down Down
 press ctrl+Tab
 press Down
+press ctrl+Tab
+press Down Down Down Down Down Down Down Tab Tab space
 press ctrl+Tab ctrl+Tab # back to the introduction
 for zoom in 100 150 200; do
     case $zoom in
@@ -116,14 +134,20 @@ for zoom in 100 150 200; do
     200) press ctrl+equal ctrl+equal ctrl+equal ;;
     esac
     expect_size "zoomed to $zoom %" "$(layout_size "$zoom")"
-    for page in 0 1 2 3 4; do
+    for page in 0 1 2 3 4 5; do
         shot "zoom-$zoom-page-$page.png"
+        g=($(window_geometry "$win"))
         if ((page == 1)); then
-            g=($(window_geometry "$win"))
             if card_shown "$art/zoom-$zoom-page-1.png" "$zoom" "${g[0]}" "${g[1]}"; then
                 pass "at $zoom % the card's picture fills its box ($card_detail)"
             else
                 fail "at $zoom % the card's picture does not fill its box ($card_detail)"
+            fi
+        elif ((page == 4)); then
+            if place_shown "$art/zoom-$zoom-page-4.png" "$zoom" "${g[0]}" "${g[1]}"; then
+                pass "at $zoom % the spread's ninth place shows its card ($place_detail)"
+            else
+                fail "at $zoom % the spread's ninth place shows no card ($place_detail)"
             fi
         fi
         press ctrl+Tab

@@ -7,9 +7,11 @@
 #include "pages/CardMeaningsPage.h"
 #include "pages/IntroductionPage.h"
 #include "pages/PairCombinationsPage.h"
+#include "pages/SpreadPage.h"
 #include "pages/TriadsPage.h"
 
 class QWidget;
+class TButton;
 class TComboBox;
 class TImage;
 class TLabel;
@@ -22,11 +24,16 @@ class TStaticText;
 struct Controls {
     explicit Controls(const QWidget &form);
 
+    // The spread page's picture at place `n` (1 to 9) and its caption.
+    TImage *PlaceImage(int n) const;
+    TLabel *PlaceLabel(int n) const;
+
     TPageControl *PageControl1;
     IntroductionPage *TabSheet1;
     CardMeaningsPage *TabSheet2;
     PairCombinationsPage *TabSheet3;
     TriadsPage *TabSheet4;
+    SpreadPage *TabSheet6;
     AboutPage *TabSheet5;
 
     TImage *Image1;
@@ -54,8 +61,24 @@ struct Controls {
     TComboBox *triadasComboBox;
     TStaticText *StaticText2;
 
+    TLabel *Label5;
+    TComboBox *layoutComboBox;
+    TLabel *Label6;
+    TComboBox *spreadCards;
+    TButton *addButton;
+    TButton *removeButton;
+    TButton *clearButton;
+    TButton *dealButton;
+    TButton *copyButton;
+    TButton *pdfButton;
+    TLabel *stateLabel;
+    TMemo *Memo2;
+
     TImage *Image2;
     TPanel *Panel1;
     TStaticText *StaticText3;
     TStaticText *licenceLine;
+
+private:
+    const QWidget *m_form;
 };
