@@ -144,12 +144,6 @@ void AccessibilityTest::listsAreLabelledByTheirCaptions()
         for (const auto &[label, relation] : of(list)->relations(QAccessible::Label)) {
             labels << label->text(QAccessible::Name);
         }
-        if (list->parentWidget() == fixture.ui.TabSheet6) {
-            QEXPECT_FAIL("",
-                         "the spread page's lists are labelled twice: by the caption beside them "
-                         "(a buddy) and by their own",
-                         Continue);
-        }
         QCOMPARE(labels, QStringList{caption});
     }
 }

@@ -73,7 +73,6 @@ SpreadPage::SpreadPage(QWidget *parent, const DataPaths &paths)
     layoutComboBox->SetItemHeight(13);
     layoutComboBox->SetCaption(QStringLiteral("Расклад"));
     layoutComboBox->OnChange = [this](QObject *sender) { layoutComboBoxChange(sender); };
-    Label5->setBuddy(layoutComboBox);
 
     dealButton =
         place(new TButton(this, QStringLiteral("Разложить")), "dealButton", 258, 4, 100, 23);
@@ -103,7 +102,6 @@ SpreadPage::SpreadPage(QWidget *parent, const DataPaths &paths)
     spreadCards->SetCaption(QStringLiteral("Карта для расклада"));
     spreadCards->OnChange = [this](QObject *sender) { spreadCardsChange(sender); };
     spreadCards->OnKeyDown = [this](QObject *sender, int &key) { spreadCardsKeyDown(sender, key); };
-    Label6->setBuddy(spreadCards);
 
     addButton = place(new TButton(this, QStringLiteral("Добавить")), "addButton", 258, 32, 100, 23);
     addButton->OnClick = [this](QObject *sender) { addButtonClick(sender); };
@@ -112,6 +110,8 @@ SpreadPage::SpreadPage(QWidget *parent, const DataPaths &paths)
     removeButton->OnClick = [this](QObject *sender) { removeButtonClick(sender); };
 
     stateLabel = place(new TLabel(this, 14, ControlColor::Maroon), "stateLabel", 474, 36, 302, 18);
+    // The line ends at the page's edge whatever it says.
+    stateLabel->SetAutoSize(false);
 
     for (int i = 0; i < Spread::kMaxPlaces; ++i) {
         const QByteArray image = QByteArrayLiteral("place") + QByteArray::number(i + 1);
@@ -448,5 +448,5 @@ void SpreadPage::pdfButtonClick(QObject *)
     }
     const std::unique_ptr<QTextDocument> pdf(document());
     PdfFile::Write(path, *pdf, m_spread.name());
-    stateLabel->SetCaption(QStringLiteral("Сохранено: %1").arg(QFileInfo(path).fileName()));
+    stateLabel->SetCaption(QStringLiteral("Файл PDF сохранён"));
 }
