@@ -27,6 +27,7 @@ test)
         dbus-daemon at-spi2-core python3-pyatspi         # what a screen reader hears
         qt6-gtk-platformtheme                           # a dark GTK desktop, reproduced
         python3-xlib strace                             # the random session, the no-write check
+        poppler-utils xclip                             # the spread's PDF file and clipboard
         valgrind                                        # memory checks of the decoders
         clang libclang-rt-14-dev                        # the fuzz targets
         libxcb1-dev                                     # start-up benchmark

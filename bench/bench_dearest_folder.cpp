@@ -13,6 +13,7 @@
 #include "app/MainForm.h"
 #include "toolkit/PictureLimits.h"
 #include "toolkit/TApplication.h"
+#include "toolkit/TButton.h"
 #include "toolkit/TComboBox.h"
 #include "toolkit/TMemo.h"
 #include "toolkit/TPageControl.h"
@@ -207,6 +208,17 @@ int run(int argc, char *argv[])
                     triads, new QKeyEvent(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier));
             }
         }));
+    }
+
+    // Nine of the dearest pictures decoded side by side, nine of the dearest descriptions read.
+    pages->SetActivePageIndex(4);
+    const QStringList layouts = control<TComboBox>(*form, "layoutComboBox")->Items();
+    pick(*form, "layoutComboBox", int(layouts.indexOf(QStringLiteral("Квадрат 3×3"))));
+    QCoreApplication::processEvents();
+    std::vector<double> &deal = add("spread: deal of nine");
+    auto *dealButton = control<TButton>(*form, "dealButton");
+    for (int i = 0; i < kRuns; ++i) {
+        deal.push_back(timed(*form, [&] { dealButton->click(); }));
     }
 
     pages->SetActivePageIndex(1);

@@ -3,12 +3,14 @@
 
 // How long a change of zoom keeps the window still: the whole window re-laid at the new factor
 // and painted once, for each page in front, with something picked on every page (the four-card
-// combination on the Triads page). The aim is under 50 ms for every page. Runs on the offscreen
-// platform, on a screen large enough for 200 % (run.sh hands it the tests' screen description).
+// combination on the Triads page, a square of nine on the Spread page). The aim is under 50 ms for
+// every page. Runs on the offscreen platform, on a screen large enough for 200 % (run.sh hands it
+// the tests' screen description).
 #include "BenchSupport.h"
 
 #include "app/MainForm.h"
 #include "toolkit/TApplication.h"
+#include "toolkit/TButton.h"
 #include "toolkit/TComboBox.h"
 #include "toolkit/TPageControl.h"
 
@@ -17,6 +19,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <stdexcept>
 #include <vector>
 
@@ -48,6 +51,11 @@ int run(int argc, char *argv[])
     pick(form, "Sel2", 17);
     pages->SetActivePageIndex(3);
     pick(form, "triadasComboBox", 67);
+    // A square of nine dealt on the Spread page: its most pictures and longest reading.
+    pages->SetActivePageIndex(4);
+    const QStringList layouts = control<TComboBox>(form, "layoutComboBox")->Items();
+    pick(form, "layoutComboBox", int(layouts.indexOf(QStringLiteral("Квадрат 3×3"))));
+    control<TButton>(form, "dealButton")->click();
     if (!errors.isEmpty()) {
         throw std::runtime_error(errors.join(u' ').toStdString());
     }
@@ -58,8 +66,11 @@ int run(int argc, char *argv[])
 
     std::printf("bench_zoom: %d changes of zoom a page, platform %s\n\n", kRounds * 8,
                 qPrintable(QGuiApplication::platformName()));
-    const char *const names[] = {"introduction", "card meanings", "pair combinations", "triads",
-                                 "about"};
+    const char *const names[] = {"introduction", "card meanings", "pair combinations",
+                                 "triads",       "spread",        "about"};
+    if (pages->PageCount() != int(std::size(names))) {
+        throw std::runtime_error("the window has another number of pages than this program names");
+    }
     std::printf("%-32s %10s %10s %10s\n", "page in front", "median ms", "p90 ms", "max ms");
     double worst = 0;
     for (int page = 0; page < pages->PageCount(); ++page) {

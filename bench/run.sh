@@ -10,11 +10,11 @@
 # measured in the same run, its start-ups alternating with the others', so that a change can
 # be judged against what it changed.
 #
-# Builds nothing: the build directory must already hold torival, minimal_window, bench_zoom,
-# startup_bench and bench_cardsview in bin/ (configure with -DTORIVAL_BUILD_BENCH=ON; the
-# test set-up, `setup.sh test`, does). Start-up is measured on a private Xvfb with no
+# Builds nothing: the build directory must already hold torival, minimal_window, startup_bench
+# and the bench_ programs in bin/ (configure with -DTORIVAL_BUILD_BENCH=ON; the test set-up,
+# `setup.sh test`, does). Start-up is measured on a private Xvfb with no
 # window manager, so that a map is reported the moment the program asks for it; the card
-# view is measured on the offscreen platform.
+# view, the spread and the others are measured on the offscreen platform.
 set -euo pipefail
 
 BUILD=$(readlink -f "${1:-$(dirname "$0")/../build}")
@@ -25,7 +25,7 @@ RUNS=30
 CARDS=300
 
 for program in torival minimal_window startup_bench bench_cardsview bench_worst_picture bench_zoom \
-    bench_dearest_folder \
+    bench_dearest_folder bench_spread \
     ${BASELINE:+$BASELINE/bin/torival $BASELINE/bin/bench_cardsview}; do
     [[ $program == /* ]] || program=$BIN/$program
     if [[ ! -x $program ]]; then
@@ -117,6 +117,8 @@ QT_QPA_PLATFORM=$LARGE_SCREEN "$BIN/bench_zoom" >"$WORK/zoom.txt" 2>"$WORK/zoom.
     { cat "$WORK/zoom.err" >&2; exit 1; }
 QT_QPA_PLATFORM=$LARGE_SCREEN "$BIN/bench_dearest_folder" >"$WORK/dearest.txt" 2>"$WORK/dearest.err" ||
     { cat "$WORK/dearest.err" >&2; exit 1; }
+QT_QPA_PLATFORM=$LARGE_SCREEN "$BIN/bench_spread" >"$WORK/spread.txt" 2>"$WORK/spread.err" ||
+    { cat "$WORK/spread.err" >&2; exit 1; }
 if [[ -n $BASELINE ]]; then
     # Turn and turn about, twice, so that a drift of the machine weighs on both alike.
     cardsview "$BASELINE/bin/bench_cardsview" "$WORK/cardsview_baseline.txt"
@@ -166,6 +168,18 @@ zoom_max=$(field zoom_max_ms "$WORK/zoom.txt")
 printf '%-34s %14s %14s %8s  %-14s %s\n' "change of zoom, max (ms)" "$zoom_max" "" "" "< 50 ms" "$(verdict "$zoom_max" "<" 50)"
 w_max=$(field worst_picture_max_ms "$WORK/worst.txt")
 printf '%-34s %14s %14s %8s  %-14s %s\n' "dearest picture, max (ms)" "$w_max" "" "" "< 125 ms" "$(verdict "$w_max" "<" 125)"
+s_med=$(field spread_deal_median_ms "$WORK/spread.txt")
+sf_med=$(field spread_deal_floor_median_ms "$WORK/spread.txt")
+s_p90=$(field spread_deal_p90_ms "$WORK/spread.txt")
+sf_p90=$(field spread_deal_floor_p90_ms "$WORK/spread.txt")
+printf '%-34s %14s %14s %8s  %-14s %s\n' "spread, deal of nine, median (ms)" "$s_med" "$sf_med" "$(ratio "$s_med" "$sf_med")" "< 40 ms" "$(verdict "$s_med" "<" 40)"
+printf '%-34s %14s %14s %8s  %-14s %s\n' "spread, deal of nine, p90 (ms)" "$s_p90" "$sf_p90" "$(ratio "$s_p90" "$sf_p90")" "" ""
+l_med=$(field spread_lay_median_ms "$WORK/spread.txt")
+lf_med=$(field spread_lay_floor_median_ms "$WORK/spread.txt")
+l_p90=$(field spread_lay_p90_ms "$WORK/spread.txt")
+lf_p90=$(field spread_lay_floor_p90_ms "$WORK/spread.txt")
+printf '%-34s %14s %14s %8s  %-14s %s\n' "spread, 9th card laid, median (ms)" "$l_med" "$lf_med" "$(ratio "$l_med" "$lf_med")" "< 40 ms" "$(verdict "$l_med" "<" 40)"
+printf '%-34s %14s %14s %8s  %-14s %s\n' "spread, 9th card laid, p90 (ms)" "$l_p90" "$lf_p90" "$(ratio "$l_p90" "$lf_p90")" "" ""
 d_max=$(field dearest_action_max_ms "$WORK/dearest.txt")
 printf '%-34s %14s %14s %8s  %-14s %s\n' "dearest folder, any action, max (ms)" "$d_max" "" "" "< 500 ms" "$(verdict "$d_max" "<" 500)"
 echo
@@ -175,6 +189,8 @@ echo "  minimal_window."
 echo "  torival's window: $window"
 echo "card view: program = cardsview(n) + one paint of what changed, floor = bare"
 echo "  PictureLoader::load + TextFile::read, $CARDS cards."
+echo "spread: program = a press (a deal on a square; Enter laying a ninth card on eight) and"
+echo "  one paint, floor = the same nine cards' PictureLoader::loadAll + TextFile::read."
 echo
 echo "--- bench_cardsview ---"
 cat "$WORK/cardsview.txt"
@@ -190,6 +206,9 @@ cat "$WORK/worst.txt"
 echo
 echo "--- bench_dearest_folder ---"
 cat "$WORK/dearest.txt"
+echo
+echo "--- bench_spread ---"
+cat "$WORK/spread.txt"
 
 if [[ -n $BASELINE ]]; then
     mean2() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.0f", (a + b) / 2 }'; }

@@ -1,0 +1,240 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Torival developers
+# SPDX-License-Identifier: MIT
+
+# The Spread page on the real program, driven as a reader drives it: Alt+5 brings it, the
+# layout is chosen with the arrow keys in its list, a card is laid by typing its number and
+# Enter and taken back with Backspace, «Разложить» deals, Ctrl+Shift+C copies the reading and
+# «Сохранить в PDF…» saves it through the save dialog. The clipboard is read as another program
+# pastes it (xclip), the PDF file with poppler's tools, and which card lies in each place is
+# told from the pictures in a screenshot, so that the reading is checked against what the
+# window shows. Screenshots of a dealt line of five and a dealt square stay as artifacts.
+#
+#   spread.sh <path-to-torival-binary> <artifacts-dir>
+set -euo pipefail
+
+source "$(dirname "$0")/lib.sh"
+e2e_program_test setxkbmap xclip pdftotext pdfimages od iconv -- "$@"
+
+# The program as it ships.
+mkdir -p "$tmp/app" "$tmp/pdf" "$tmp/signatures"
+cp "$binary" "$tmp/app/torival"
+cp -r "$repo_cards" "$tmp/app/cards"
+
+# The cards' names in their order, as the data folder's list gives them (the page names them
+# alike).
+mapfile -t names < <(iconv -f WINDOWS-1251 -t UTF-8 "$repo_cards/list.txt" | tr -d '\r')
+((${#names[@]} == 36)) || abort "the data folder's list has ${#names[@]} names, not 36"
+name_of() { printf '%s' "${names[$1 - 1]}"; }
+
+# --- Which card a place shows ------------------------------------------------------------------
+
+# A picture's signature: its colours at 16 x 21 pixels, one number a channel.
+signature() { # signature <image> [<crop>]
+    convert "$1" ${2:+-crop "$2" +repage} -resize '16x21!' -depth 8 rgb:- | od -An -tu1 -v |
+        tr -s ' \n' '  '
+}
+for n in $(seq 36); do
+    signature "$tmp/app/cards/img/$n.gif[0]" >"$tmp/signatures/$n"
+done
+# card_at <screenshot> <x> <y> <w> <h>: the card whose picture the box shows, 0 when none is
+# near (an empty place). The nearest picture lies within 12 of 255 in RMS over the signature;
+# every other card is much further.
+card_at() {
+    local probe
+    probe=$(signature "$1" "$4x$5+$2+$3")
+    for n in $(seq 36); do
+        echo "$n $(cat "$tmp/signatures/$n")"
+    done | awk -v probe="$probe" '
+        BEGIN { split(probe, p, " ") }
+        { s = 0; for (i = 2; i <= NF; i++) { d = $i - p[i - 1]; s += d * d }
+          r = sqrt(s / (NF - 1)); if (best == "" || r < best) { best = r; card = $1 } }
+        END { print (best <= 12 ? card : 0) }'
+}
+# cards_shown <screenshot> <layout> <places>: the card in each place, space-separated. The
+# layout is a line's length or "square"; places as the page lays them out (its design, at 100 %).
+cards_shown() {
+    local img=$1 layout=$2 places=$3 i x y w h shown=()
+    for ((i = 0; i < places; i++)); do
+        if [[ $layout == square ]]; then
+            x=$((px + 15 + i % 3 * 86)) y=$((py + 64 + i / 3 * 128)) w=72 h=94
+        else
+            x=$((px + (782 - layout * 86) / 2 + 3 + i * 86)) y=$((py + 64)) w=80 h=104
+        fi
+        shown+=("$(card_at "$img" "$x" "$y" "$w" "$h")")
+    done
+    echo "${shown[*]}"
+}
+
+# --- The clipboard and the reading -------------------------------------------------------------
+
+copied=""
+# copy_reading <artifact>: empties the clipboard, presses Ctrl+Shift+C and sets $copied to what
+# another program then pastes; keeps it as an artifact.
+copy_reading() {
+    : | xclip -selection clipboard
+    xdotool key ctrl+shift+c
+    copied=""
+    for _ in $(seq 30); do
+        copied=$(timeout 5 xclip -o -selection clipboard 2>/dev/null || true)
+        [[ -n $copied ]] && break
+        sleep 0.1
+    done
+    printf '%s\n' "$copied" >"$art/$1"
+}
+# The reading's line for a place, which begins with the place and its card.
+place_line() { grep -E "^Место $1\. " <<<"$copied" || true; }
+# reads_cards <card...>: the copied reading has one line for each place laid, in order, naming
+# its card, and no line for any other place.
+reads_cards() {
+    local n=0 card line
+    for card in "$@"; do
+        n=$((n + 1))
+        line=$(place_line "$n")
+        [[ $line == "Место $n. $(name_of "$card")" || $line == "Место $n. $(name_of "$card") — "* ]] ||
+            return 1
+    done
+    [[ $(grep -cE '^Место [0-9]+\. ' <<<"$copied") -eq $# ]]
+}
+distinct_cards() { # distinct_cards <card...>: all laid, no card twice
+    [[ " $* " != *" 0 "* && $(printf '%s\n' "$@" | sort -u | wc -l) -eq $# ]]
+}
+
+# --- The page ------------------------------------------------------------------------------------
+
+setxkbmap -layout us
+start_main_window "$tmp/app/torival" || abort "no window within 10 s (see $art/program.log)"
+win=$(one_window)
+geo=($(window_geometry "$win"))
+px=$((geo[0] + PAGE_X)) py=$((geo[1] + PAGE_Y))
+# press_button <x> <y> <w> <h>: a click in the middle of a button given in page coordinates.
+press_button() {
+    xdotool mousemove $((px + $1 + $3 / 2)) $((py + $2 + $4 / 2)) click 1
+    sleep 0.8
+}
+deal() { press_button 258 4 100 23; }
+
+# Alt+5 brings the page with the keyboard in the layout list; two presses of Down pick the
+# line of five, Tab goes on to the card field.
+xdotool key alt+5
+sleep 0.4
+xdotool key Down
+sleep 0.2
+xdotool key Down
+sleep 0.3
+xdotool key Tab
+sleep 0.3
+# lay <typed>: types into the card field and presses Enter, as a reader lays a card.
+lay() {
+    xdotool type --delay 80 "$1"
+    sleep 0.4
+    xdotool key Return
+    sleep 0.6
+}
+lay 14
+lay 7
+shot spread-laid-two.png
+shown=$(cards_shown "$art/spread-laid-two.png" 5 5)
+check "14 and 7 typed with Enter lie in the line of five's first two places (seen: $shown)" \
+    [ "$shown" = "14 7 0 0 0" ]
+copy_reading spread-laid-two.txt
+check "Ctrl+Shift+C copies the reading of the two: «$(head -n1 <<<"$copied")»" \
+    eval '[[ $(head -n1 <<<"$copied") == "Линия из 5 карт, разложено 2" ]] && reads_cards 14 7 &&
+        grep -q "^Лиса → Змея: ." <<<"$copied"'
+
+# Backspace in the empty field takes the last card back.
+xdotool key BackSpace
+sleep 0.6
+shot spread-taken-back.png
+shown=$(cards_shown "$art/spread-taken-back.png" 5 5)
+check "Backspace in the empty field takes card 7 back (seen: $shown)" [ "$shown" = "14 0 0 0 0" ]
+copy_reading spread-taken-back.txt
+check "the reading follows: Лиса alone, no pair («$(head -n1 <<<"$copied")»)" \
+    eval '[[ $(head -n1 <<<"$copied") == "Линия из 5 карт, разложено 1" ]] && reads_cards 14 &&
+        ! grep -q "→" <<<"$copied"'
+
+# --- A line of five, dealt, copied and saved ---------------------------------------------------
+
+deal
+shot spread-line-5-dealt.png
+line=($(cards_shown "$art/spread-line-5-dealt.png" 5 5))
+check "«Разложить» fills the line of five with five different cards (seen: ${line[*]})" \
+    distinct_cards "${line[@]}"
+copy_reading spread-line-5.txt
+check "Ctrl+Shift+C copies «Линия из 5 карт» with five places naming the cards the window shows" \
+    eval '[[ $(head -n1 <<<"$copied") == "Линия из 5 карт" ]] && reads_cards "${line[@]}"'
+reading=$copied
+
+dialog_up() { [[ -n $(xdotool search --onlyvisible --name '^Сохранить расклад в PDF$' 2>/dev/null) ]]; }
+pdf=$tmp/pdf/reading.pdf
+press_button 642 4 134 23
+if wait_for 5 dialog_up; then
+    shot spread-save-dialog.png
+    # The file name field has the keyboard; what it offers is replaced by a whole path.
+    xdotool key End shift+Home
+    xdotool type --delay 20 "$pdf"
+    sleep 0.3
+    xdotool key Return
+    saved() { ! dialog_up && [[ -s $pdf ]]; }
+    wait_for 10 saved || true
+    sleep 0.5
+else
+    shot spread-save-dialog.png
+    fail "«Сохранить в PDF…» brought no save dialog (see spread-save-dialog.png)"
+fi
+if [[ -s $pdf ]]; then
+    cp "$pdf" "$art/spread-line-5.pdf"
+    pdftotext "$pdf" "$art/spread-line-5.pdf.txt"
+    # Lines of the file wrap where the page is full: compared with every run of blanks as one.
+    flat=$(tr -s ' \n' '  ' <"$art/spread-line-5.pdf.txt")
+    missing=()
+    while IFS= read -r text; do
+        [[ -z $text ]] && continue
+        [[ $flat == *"$(tr -s ' ' <<<"$text")"* ]] || missing+=("$text")
+    done <<<"$reading"
+    for ((i = 0; i < 5; i++)); do
+        caption="Место $((i + 1)) $(name_of "${line[i]}")"
+        [[ $flat == *"$caption"* ]] || missing+=("$caption")
+    done
+    check "the PDF file holds every line of the reading and each place's caption with its card${missing:+ (missing: ${missing[*]})}" \
+        [ "${#missing[@]}" -eq 0 ]
+    # Lettering a reader can read on paper: pdftotext measures each word's box, which is about
+    # 1.3 times the font's size (10.3 pt for the captions' 8 pt); none is under 8 pt.
+    pdftotext -bbox "$pdf" "$art/spread-line-5.pdf.words.html"
+    smallest=$(awk -F'"' '/<word / {
+            h = $8 - $4; if (min == "" || h < min) { min = h; word = $0 } }
+        END { sub(/.*">/, "", word); sub(/<\/word>.*/, "", word); printf "%.1f pt, «%s»", min, word }' \
+        "$art/spread-line-5.pdf.words.html")
+    check "every word of the PDF file is at least 8 pt high (the smallest: $smallest)" \
+        awk -v h="${smallest%% *}" 'BEGIN { exit !(h >= 8) }'
+    pdfimages -list "$pdf" >"$art/spread-line-5.pdf.images.txt"
+    images=$(awk '$3 == "image"' "$art/spread-line-5.pdf.images.txt" | wc -l)
+    check "the PDF file holds the five pictures (pdfimages lists $images)" [ "$images" -eq 5 ]
+else
+    fail "no PDF file at $pdf after the save dialog"
+fi
+
+# --- A square, dealt ---------------------------------------------------------------------------
+
+xdotool key alt+5
+sleep 0.4
+for _ in 1 2 3 4 5; do
+    xdotool key Down
+    sleep 0.2
+done
+deal
+shot spread-square-dealt.png
+square=($(cards_shown "$art/spread-square-dealt.png" square 9))
+check "«Разложить» fills the square with nine different cards (seen: ${square[*]})" \
+    distinct_cards "${square[@]}"
+copy_reading spread-square.txt
+check "Ctrl+Shift+C copies «Квадрат 3×3» with nine places and its centre, the cards the window shows" \
+    eval '[[ $(head -n1 <<<"$copied") == "Квадрат 3×3" ]] && reads_cards "${square[@]}" &&
+        grep -q "^В центре — $(name_of "${square[4]}"): ." <<<"$copied"'
+
+check "no error box came up ($(titled_windows | wc -l) windows titled «$TITLE»)" \
+    [ "$(titled_windows | wc -l)" -eq 1 ]
+activate "$win"
+xdotool key ctrl+q
+expect_exit "Ctrl+Q"
+finish
