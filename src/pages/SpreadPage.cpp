@@ -286,6 +286,11 @@ void SpreadPage::showSpread()
     for (const int card : cards) {
         files << m_paths.cardPicture(card);
     }
+    // Every place takes its picture afresh or stays empty, so the pictures shown can go before
+    // the new ones are decoded: nine large pictures are never held twice.
+    for (TImage *image : placeImages) {
+        image->SetPicture(QImage(), image->accessibleName());
+    }
     const QList<PictureLoader::Loaded> pictures = PictureLoader::loadAll(files);
     QStringList errors;
     for (int i = 0; i < m_spread.places(); ++i) {
