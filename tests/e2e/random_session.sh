@@ -20,6 +20,9 @@ events=${TORIVAL_EVENTS:-3000}
 # A copy of the program and its data folder: the session changes the folder.
 app=$tmp/app
 mkdir -p "$app"
+# A home of its own: the save dialog the session may open starts there, and is cancelled.
+export HOME=$tmp/home
+mkdir -p "$HOME"
 cp "$binary" "$app/torival"
 cp -r "$repo_cards" "$app/cards"
 
