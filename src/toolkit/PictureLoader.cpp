@@ -13,6 +13,8 @@
 
 #include <array>
 
+#include <malloc.h>
+
 namespace {
 
 struct Format {
@@ -70,6 +72,10 @@ QList<Loaded> loadAll(const QList<FilePath> &paths)
             loaded[i].error = std::current_exception();
         }
     });
+    // What the decoders freed in the pool's threads stays with those threads' heaps, which the
+    // C library does not hand back by itself: a few decodes of large pictures would otherwise
+    // keep megabytes the program no longer uses.
+    malloc_trim(0);
     return loaded;
 }
 
