@@ -7,16 +7,20 @@
 
 Events (seeded, so that a failure can be replayed): page switches by mouse and Ctrl+Tab,
 clicks in and outside the lists, arrow keys, digits, Cyrillic letters, Backspace, Return,
-Escape. Every error box is dismissed as it comes up. Now and then the data folder changes: a
-description goes, a picture is swapped for a truncated copy, a FIFO stands in for a file,
-the card list is shortened, or a file is replaced by one of the dearest a user could put
+Escape; and on the Spread page, brought with Alt+5 or found in front, a layout chosen, a card
+laid by typing with Enter, the last taken back, a deal, a clear, a copy of the reading. Every
+error box is dismissed as it comes up, and so is the save dialog of «Сохранить в PDF…» when
+the keyboard has pressed that button (Escape: nothing is saved). Now and then the data folder
+changes: a description goes, a picture is swapped for a truncated copy, a FIFO stands in for a
+file, the card list is shortened, or a file is replaced by one of the dearest a user could put
 there (a GIF of clear codes, a text of one unbroken line or of line ends alone, a card list of
 a million empty lines or with a first line of a mebibyte); later everything is put back.
 
 Checks: the process never dies; the window answers the window manager's ping
 (_NET_WM_PING) within half a second after every event, the most an action may keep it still;
-its resident memory at the end is within 4 MiB of what it was after the first 500 events, and
-at its peak under 100 MiB.
+its resident memory at the end is within 4 MiB of what it was after the first 1,000 events,
+both measured with the spread cleared, and at its peak under 100 MiB. The caches of fonts and
+texts fill over the first thousand events and then hold level, so that later growth is a leak.
 """
 
 import os
@@ -36,17 +40,39 @@ print(f"seed {seed}, {count} events", flush=True)
 
 TITLE = "Справочник по картам Ториваль"
 MEMORY_SLACK_KB = 4 * 1024
+BASELINE_EVENT = 1000
 PEAK_MEMORY_KB = 100 * 1024
 PING_LIMIT = 0.5  # seconds
 # Where things are, in the window's client area (the page area starts at 9, 32).
-TAB_CENTRES = [94, 226, 336, 483, 604]
+TAB_CENTRES = [94, 226, 336, 483, 592, 662]
 TAB_Y = 18
 LISTS = {  # page: (left, top, width) of its list's field, in the client area
     1: (369, 47, 415),
     2: (39, 47, 170),
     3: (17, 37, 769),
+    4: (93, 37, 166),
 }
 SECOND_LIST = (539, 47, 170)
+# The Spread page: its card field, and its buttons as (left, top, width, height).
+SPREAD_CARDS = (93, 65, 166)
+SPREAD_BUTTONS = {
+    "deal": (267, 36, 100, 23),
+    "clear": (373, 36, 100, 23),
+    "copy": (533, 36, 112, 23),
+    "add": (267, 64, 100, 23),
+    "remove": (373, 64, 100, 23),
+}
+# «Сохранить в PDF…» opens Qt's save dialog: its first opening loads about 10 MiB of Qt's
+# dialog machinery, and its caches grow by some MiB more over the next hundred openings, which
+# the memory check would take for a leak. The session opens and cancels it once before its
+# events (warm_up_spread); after that no click lands on the button while the Spread page may be
+# in front, and when the keyboard presses it the dialog is cancelled. Whether the page is in
+# front shows at a point of its tab above the caption: #dbdbdb then, the window's #efefef
+# otherwise, #fdfdfd under the mouse.
+PDF_BUTTON = (651, 36, 134, 23)
+SAVE_DIALOG = "Сохранить расклад в PDF"
+SPREAD_TAB_POINT = (592, 11)
+SPREAD_TAB_AWAY = [(0xEF, 0xEF, 0xEF), (0xFD, 0xFD, 0xFD)]
 
 d = display.Display()
 XK.load_keysym_group("cyrillic")
@@ -132,12 +158,46 @@ def key(name, *modifiers):
     d.sync()
 
 
-def click(x, y):
+def inside(x, y, box):
+    left, top, width, height = box
+    return left <= x < left + width and top <= y < top + height
+
+
+def spread_may_be_in_front():
+    try:
+        x, y = SPREAD_TAB_POINT
+        pixel = window.get_image(x, y, 1, 1, X.ZPixmap, 0xFFFFFFFF).data
+    except Exception:
+        return True
+    return (pixel[2], pixel[1], pixel[0]) not in SPREAD_TAB_AWAY  # stored as B, G, R, -
+
+
+def click_at(x, y):
     ox, oy = origin()
     xtest.fake_input(d, X.MotionNotify, x=ox + x, y=oy + y)
     xtest.fake_input(d, X.ButtonPress, 1)
     xtest.fake_input(d, X.ButtonRelease, 1)
     d.sync()
+
+
+def click(x, y):
+    if not (inside(x, y, PDF_BUTTON) and spread_may_be_in_front()):
+        click_at(x, y)
+
+
+def settle():
+    """Waits until the window has handled a click. The window manager holds a click until it
+    has looked at it, while a ping goes straight to the window: the pause lets the click
+    arrive, and the ping's answer then comes once the window has handled it."""
+    time.sleep(0.3)
+    ping()
+
+
+def click_then_type(x, y):
+    """A click in a field before keys: the window manager looks at a click before it lets the
+    window have it, and a key sent at once would reach the field that had the keyboard before."""
+    click(x, y)
+    time.sleep(0.05)
 
 
 def title_of(w):
@@ -148,31 +208,41 @@ def title_of(w):
         return ""
 
 
-def error_boxes():
+def windows_titled(title):
     clients = root.get_full_property(NET_CLIENT_LIST, X.AnyPropertyType)
     found = []
     for wid in (clients.value if clients else []):
         if wid != window_id:
             w = d.create_resource_object("window", wid)
-            if title_of(w) == TITLE:
+            if title_of(w) == title:
                 found.append(w)
     return found
 
 
-def dismiss_error_boxes():
-    """Each error box takes the keyboard as it comes up; Return presses its OK button."""
+def dismiss(title, key_name):
+    """Closes the program's other windows of that title, one at a time, each with the key."""
     dismissed = 0
     for _ in range(20):
-        boxes = error_boxes()
+        boxes = windows_titled(title)
         if not boxes:
             break
         box = boxes[0]
         box.set_input_focus(X.RevertToParent, X.CurrentTime)
         d.sync()
-        key("Return")
+        key(key_name)
         dismissed += 1
         time.sleep(0.08)
     return dismissed
+
+
+def dismiss_error_boxes():
+    """Each error box takes the keyboard as it comes up; Return presses its OK button."""
+    return dismiss(TITLE, "Return")
+
+
+def dismiss_save_dialogs():
+    """Escape cancels the save dialog, and the file is not written."""
+    return dismiss(SAVE_DIALOG, "Escape")
 
 
 # --- The data folder, changed under the program and put back -------------------------------
@@ -264,11 +334,98 @@ CYRILLIC = [f"Cyrillic_{c}" for c in
             "shcha hardsign yeru softsign e yu ya".split()]
 
 
+def press(box):
+    left, top, width, height = box
+    click(left + rng.randint(3, width - 4), top + rng.randint(3, height - 4))
+
+
+def spread_event():
+    """One action on the Spread page; the page is brought to the front first now and then, and
+    otherwise the action lands on whatever page is in front."""
+    if rng.random() < 0.5:
+        key("5", "Alt_L")
+        time.sleep(0.02)
+    action = rng.choices(["layout", "lay", "take back", "deal", "clear", "copy", "add"],
+                         weights=[3, 6, 3, 3, 1, 2, 1])[0]
+    if action == "layout":
+        left, top, width = LISTS[4]
+        if rng.random() < 0.5:
+            click(left + width - 8, top + 10)  # the list opens: an entry of the nine
+            time.sleep(0.05)
+            click(left + rng.randint(5, width - 20), top + 22 + rng.randint(0, 8) * 13)
+        else:
+            click_then_type(left + rng.randint(5, width - 20), top + 10)
+            key(rng.choice(["Up", "Down"]))
+    elif action == "lay":
+        left, top, width = SPREAD_CARDS
+        click_then_type(left + rng.randint(5, width - 20), top + 10)
+        if rng.random() < 0.75:
+            typed = str(rng.randint(1, 40))  # now and then a number no card has
+        else:
+            typed = rng.choice(CYRILLIC)
+        for c in typed:
+            key(c)
+        key("Return")
+    elif action == "take back":
+        if rng.random() < 0.5:
+            press(SPREAD_BUTTONS["remove"])
+        else:
+            left, top, width = SPREAD_CARDS
+            click_then_type(left + rng.randint(5, width - 20), top + 10)
+            key("BackSpace")  # edits typed text; in the empty field, takes the card back
+    elif action == "copy" and rng.random() < 0.5:
+        key("Cyrillic_es", "Control_L", "Shift_L")  # Ctrl+Shift+C on the Russian keyboard
+    else:
+        press(SPREAD_BUTTONS[action])
+    return f"spread {action}"
+
+
+def clear_spread():
+    """A spread of nine holds about 10 MiB of pictures: both measures of memory are taken with
+    the spread cleared, so that they compare like with like. Escape first closes a list's
+    drop-down, which would take Alt+5 and the click."""
+    key("Escape")
+    time.sleep(0.1)
+    key("5", "Alt_L")
+    time.sleep(0.1)
+    press(SPREAD_BUTTONS["clear"])
+    settle()
+    dismiss_error_boxes()
+
+
+def warm_up_spread():
+    """What the Spread page loads once, before the events: a square of nine dealt and copied,
+    and the save dialog opened and cancelled. Their first use fills Qt's caches and thread
+    pool (the dialog alone some 10 MiB), which the memory measured after 1,000 events must
+    already hold."""
+    key("5", "Alt_L")
+    time.sleep(0.1)
+    left, top, width = LISTS[4]
+    click_then_type(left + 20, top + 10)
+    for _ in range(7):  # from «Линия из 3 карт» down to «Квадрат 3×3»
+        key("Down")
+    time.sleep(0.2)
+    press(SPREAD_BUTTONS["deal"])
+    settle()
+    press(SPREAD_BUTTONS["copy"])
+    settle()
+    left, top, width, height = PDF_BUTTON
+    click_at(left + width // 2, top + height // 2)
+    deadline = time.monotonic() + 10
+    while not windows_titled(SAVE_DIALOG) and time.monotonic() < deadline:
+        time.sleep(0.1)
+    if not dismiss_save_dialogs():
+        fail("«Сохранить в PDF…» on a dealt square opened no save dialog")
+    clear_spread()
+
+
 def random_event():
     kind = rng.choices(
         ["tab click", "ctrl tab", "list click", "outside click", "arrow", "digit", "letter",
-         "backspace", "return", "escape", "tab"],
-        weights=[6, 6, 12, 5, 16, 14, 10, 6, 5, 6, 4])[0]
+         "backspace", "return", "escape", "tab", "spread"],
+        weights=[6, 6, 12, 5, 16, 14, 10, 6, 5, 6, 4, 20])[0]
+    if kind == "spread":
+        return spread_event()
     if kind == "tab click":
         click(rng.choice(TAB_CENTRES), TAB_Y)
     elif kind == "ctrl tab":
@@ -307,9 +464,11 @@ def random_event():
 if NET_WM_PING not in (window.get_full_property(WM_PROTOCOLS, X.AnyPropertyType).value or []):
     fail("the window does not take part in _NET_WM_PING")
 
+warm_up_spread()
 baseline_kb = None
 slowest = 0.0
 errors_dismissed = 0
+dialogs_dismissed = 0
 changes = 0
 log = open(os.path.join(artifacts, "random-session.log"), "w")
 for i in range(1, count + 1):
@@ -323,6 +482,10 @@ for i in range(1, count + 1):
     log.write(f"{i}: {kind}\n")
     time.sleep(rng.uniform(0.01, 0.05))
     errors_dismissed += dismiss_error_boxes()
+    cancelled = dismiss_save_dialogs()
+    if cancelled:
+        dialogs_dismissed += cancelled
+        log.write(f"{i}: save dialog cancelled\n")
     if not alive():
         fail(f"the program died at event {i} ({kind}); replay with seed {seed}")
         break
@@ -333,7 +496,8 @@ for i in range(1, count + 1):
              f"replay with seed {seed}")
         break
     slowest = max(slowest, answered)
-    if i == 500:
+    if i == BASELINE_EVENT:
+        clear_spread()
         baseline_kb = resident_kb()
     if i % 100 == 0:
         log.write(f"{i}: resident {resident_kb()} KiB (anonymous {status_kb('RssAnon')}, "
@@ -343,13 +507,15 @@ log.close()
 # Back to a known state before the last measure: every box closed, the folder whole.
 restore_data_folder()
 dismiss_error_boxes()
+dismiss_save_dialogs()
+clear_spread()
 time.sleep(0.5)
 if alive() and baseline_kb is not None:
     end_kb = resident_kb()
     grown = end_kb - baseline_kb
     verdict = "ok  " if grown <= MEMORY_SLACK_KB else "FAIL"
-    print(f"{verdict} - resident memory after event 500 {baseline_kb} KiB, at the end "
-          f"{end_kb} KiB ({grown:+d} KiB, at most {MEMORY_SLACK_KB:+d})", flush=True)
+    print(f"{verdict} - resident memory after event {BASELINE_EVENT} {baseline_kb} KiB, "
+          f"at the end {end_kb} KiB ({grown:+d} KiB, at most {MEMORY_SLACK_KB:+d})", flush=True)
     if grown > MEMORY_SLACK_KB:
         failures.append("memory")
 if alive():
@@ -360,7 +526,8 @@ if alive():
     if peak_kb > PEAK_MEMORY_KB:
         failures.append("peak memory")
 print(f"{'ok  ' if not failures else 'FAIL'} - {i} events, {changes} changes of the data folder, "
-      f"{errors_dismissed} error boxes dismissed, slowest answer to a ping "
+      f"{errors_dismissed} error boxes and {dialogs_dismissed} save dialogs dismissed, "
+      f"slowest answer to a ping "
       f"{slowest * 1000:.0f} ms",
       flush=True)
 sys.exit(1 if failures else 0)
