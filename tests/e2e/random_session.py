@@ -18,8 +18,9 @@ a million empty lines or with a first line of a mebibyte); later everything is p
 
 Checks: the process never dies; the window answers the window manager's ping
 (_NET_WM_PING) within half a second after every event, the most an action may keep it still;
-its resident memory at the end, the spread cleared, is within 4 MiB of what it was after the
-first 500 events, the spread cleared too, and at its peak under 100 MiB.
+its resident memory at the end is within 4 MiB of what it was after the first 1,000 events,
+both measured with the spread cleared, and at its peak under 100 MiB. The caches of fonts and
+texts fill over the first thousand events and then hold level, so that later growth is a leak.
 """
 
 import os
@@ -39,6 +40,7 @@ print(f"seed {seed}, {count} events", flush=True)
 
 TITLE = "Справочник по картам Ториваль"
 MEMORY_SLACK_KB = 4 * 1024
+BASELINE_EVENT = 1000
 PEAK_MEMORY_KB = 100 * 1024
 PING_LIMIT = 0.5  # seconds
 # Where things are, in the window's client area (the page area starts at 9, 32).
@@ -63,9 +65,10 @@ SPREAD_BUTTONS = {
 # «Сохранить в PDF…» opens Qt's save dialog: its first opening loads about 10 MiB of Qt's
 # dialog machinery, and its caches grow by some MiB more over the next hundred openings, which
 # the memory check would take for a leak. The session opens and cancels it once before its
-# events (warm_up_spread); after that no click lands on the button while the Spread page may be in front, and
-# when the keyboard presses it the dialog is cancelled. A point of the page's tab above its caption: #dbdbdb while the page is in front,
-# the window's #efefef otherwise, #fdfdfd under the mouse.
+# events (warm_up_spread); after that no click lands on the button while the Spread page may be
+# in front, and when the keyboard presses it the dialog is cancelled. Whether the page is in
+# front shows at a point of its tab above the caption: #dbdbdb then, the window's #efefef
+# otherwise, #fdfdfd under the mouse.
 PDF_BUTTON = (651, 36, 134, 23)
 SAVE_DIALOG = "Сохранить расклад в PDF"
 SPREAD_TAB_POINT = (592, 11)
@@ -393,7 +396,7 @@ def clear_spread():
 def warm_up_spread():
     """What the Spread page loads once, before the events: a square of nine dealt and copied,
     and the save dialog opened and cancelled. Their first use fills Qt's caches and thread
-    pool (the dialog alone some 10 MiB), which the memory measured after 500 events must
+    pool (the dialog alone some 10 MiB), which the memory measured after 1,000 events must
     already hold."""
     key("5", "Alt_L")
     time.sleep(0.1)
@@ -493,7 +496,7 @@ for i in range(1, count + 1):
              f"replay with seed {seed}")
         break
     slowest = max(slowest, answered)
-    if i == 500:
+    if i == BASELINE_EVENT:
         clear_spread()
         baseline_kb = resident_kb()
     if i % 100 == 0:
@@ -511,8 +514,8 @@ if alive() and baseline_kb is not None:
     end_kb = resident_kb()
     grown = end_kb - baseline_kb
     verdict = "ok  " if grown <= MEMORY_SLACK_KB else "FAIL"
-    print(f"{verdict} - resident memory after event 500 {baseline_kb} KiB, at the end "
-          f"{end_kb} KiB ({grown:+d} KiB, at most {MEMORY_SLACK_KB:+d})", flush=True)
+    print(f"{verdict} - resident memory after event {BASELINE_EVENT} {baseline_kb} KiB, "
+          f"at the end {end_kb} KiB ({grown:+d} KiB, at most {MEMORY_SLACK_KB:+d})", flush=True)
     if grown > MEMORY_SLACK_KB:
         failures.append("memory")
 if alive():

@@ -23,6 +23,12 @@ mkdir -p "$app"
 # A home of its own: the save dialog the session may open starts there, and is cancelled.
 export HOME=$tmp/home
 mkdir -p "$HOME"
+# The C library hands every freed picture or file buffer back to the system at once, so that
+# the resident memory follows what the program holds. By default, once it has freed a few large
+# blocks, it keeps the later ones in its heaps (one for each thread), and the Spread page's
+# pictures, decoded side by side in worker threads, then leave 5 to 10 MiB resident that comes
+# and goes with later decodes: more than the growth the memory check allows, with no leak.
+export MALLOC_MMAP_THRESHOLD_=131072 MALLOC_TRIM_THRESHOLD_=131072
 cp "$binary" "$app/torival"
 cp -r "$repo_cards" "$app/cards"
 
