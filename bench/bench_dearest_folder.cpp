@@ -117,6 +117,8 @@ double timed(QWidget &form, const std::function<void()> &action)
 struct Row {
     const char *action;
     std::vector<double> samples;
+    // The peak resident memory once the action's runs are done: where the peak was reached.
+    long peakKb = 0;
 };
 
 int run(int argc, char *argv[])
@@ -140,7 +142,10 @@ int run(int argc, char *argv[])
 
     std::deque<Row> rows; // a deque keeps each row where it is as rows are added
     const auto add = [&](const char *action) -> std::vector<double> & {
-        rows.push_back({action, {}});
+        if (!rows.empty()) {
+            rows.back().peakKb = peakResidentKb();
+        }
+        rows.push_back({action, {}, 0});
         return rows.back().samples;
     };
 
@@ -229,6 +234,7 @@ int run(int argc, char *argv[])
         }
     }
 
+    rows.back().peakKb = peakResidentKb();
     const int unexpected = int(errors.size());
     std::printf("bench_dearest_folder: %d runs an action, platform %s\n", kRuns,
                 qPrintable(QGuiApplication::platformName()));
@@ -236,21 +242,22 @@ int run(int argc, char *argv[])
                 static_cast<long long>(picture.size()), static_cast<long long>(text.size()),
                 static_cast<long long>(TComboBox::Capacity.Lines()),
                 static_cast<long long>(TComboBox::Capacity.LineLength()));
-    std::printf("\n%-40s %10s %10s %10s  %s\n", "action", "median ms", "max ms", "budget",
-                "verdict");
+    std::printf("\n%-40s %10s %10s %10s  %-7s %s\n", "action", "median ms", "max ms", "budget",
+                "verdict", "peak MB");
     double worst = 0;
     for (const Row &row : rows) {
         const double max = *std::max_element(row.samples.begin(), row.samples.end());
         worst = std::max(worst, max);
-        std::printf("%-40s %10.1f %10.1f %10.0f  %s\n", row.action,
+        std::printf("%-40s %10.1f %10.1f %10.0f  %-7s %7.1f\n", row.action,
                     BenchSupport::percentile(row.samples, 0.5), max, kBudgetMs,
-                    max < kBudgetMs ? "met" : "MISSED");
+                    max < kBudgetMs ? "met" : "MISSED", row.peakKb / 1024.0);
     }
     std::printf("\npeak resident memory: %.1f MB (aim < 100 MB)\n", peakResidentKb() / 1024.0);
     if (unexpected > 0) {
         std::printf("error boxes: %d, the first: %s\n", unexpected, qPrintable(errors.first()));
     }
-    std::printf("dearest_action_max_ms=%.1f\n", worst);
+    std::printf("dearest_action_max_ms=%.1f dearest_peak_mb=%.1f\n", worst,
+                peakResidentKb() / 1024.0);
     return 0;
 }
 

@@ -182,6 +182,8 @@ printf '%-34s %14s %14s %8s  %-14s %s\n' "spread, 9th card laid, median (ms)" "$
 printf '%-34s %14s %14s %8s  %-14s %s\n' "spread, 9th card laid, p90 (ms)" "$l_p90" "$lf_p90" "$(ratio "$l_p90" "$lf_p90")" "" ""
 d_max=$(field dearest_action_max_ms "$WORK/dearest.txt")
 printf '%-34s %14s %14s %8s  %-14s %s\n' "dearest folder, any action, max (ms)" "$d_max" "" "" "< 500 ms" "$(verdict "$d_max" "<" 500)"
+d_peak=$(field dearest_peak_mb "$WORK/dearest.txt")
+printf '%-34s %14s %14s %8s  %-14s %s\n' "dearest folder, peak memory (MB)" "$d_peak" "" "" "< 100 MB" "$(verdict "$d_peak" "<" 100)"
 echo
 echo "start-up: $RUNS runs each, alternating, after one uncounted warm-up; launch to first map"
 echo "  of a top-level window; program = torival with its data folder beside it, floor ="

@@ -16,8 +16,9 @@ set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 e2e_program_test setxkbmap xclip pdftotext pdfimages od iconv -- "$@"
 
-# The program as it ships.
-mkdir -p "$tmp/app" "$tmp/pdf" "$tmp/signatures"
+# The program as it ships, with a home of its own: the save dialog starts there.
+mkdir -p "$tmp/app" "$tmp/pdf" "$tmp/signatures" "$tmp/home"
+export HOME=$tmp/home
 cp "$binary" "$tmp/app/torival"
 cp -r "$repo_cards" "$tmp/app/cards"
 
