@@ -16,7 +16,6 @@
 #include "toolkit/TImage.h"
 #include "toolkit/TLabel.h"
 #include "toolkit/TMemo.h"
-#include "toolkit/TextFile.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -271,8 +270,7 @@ void SpreadPage::placeClick(QObject *Sender)
 QString SpreadPage::readDescription(int card, QString &error) const
 {
     try {
-        return TextFile::read(m_paths.cardDescription(card), TMemo::Capacity,
-                              QStringLiteral("Text exceeds memo capacity"));
+        return TMemo::ReadFile(m_paths.cardDescription(card));
     } catch (const Exception &e) {
         error = e.message();
     }

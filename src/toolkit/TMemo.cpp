@@ -38,7 +38,12 @@ void TMemo::SetFontHeight(int pixelHeight)
 
 void TMemo::LoadFromFile(const FilePath &path)
 {
-    SetText(TextFile::read(path, Capacity, QStringLiteral("Text exceeds memo capacity")));
+    SetText(ReadFile(path));
+}
+
+QString TMemo::ReadFile(const FilePath &path)
+{
+    return TextFile::read(path, Capacity, QStringLiteral("Text exceeds memo capacity"));
 }
 
 void TMemo::SetText(const QString &text)

@@ -27,6 +27,8 @@ public:
 
     // Replaces the whole text with the file's and shows it from its first line.
     void LoadFromFile(const FilePath &path);
+    // The file's text as a memo would take it, with the same errors, for a text shown in part.
+    static QString ReadFile(const FilePath &path);
     void SetText(const QString &text);
     // The text with every line end written as CR LF.
     QString Text() const;
