@@ -1,0 +1,54 @@
+// SPDX-FileCopyrightText: 2026 The Torival developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// One text the search looks through, and where it lives in the window.
+struct SearchText {
+    // In the order the groups of results are shown.
+    enum class Kind { Card, Pair, Triad, Introduction };
+    Kind kind = Kind::Card;
+    int first = 0;  // the card (Card), the first card (Pair)
+    int second = 0; // the second card (Pair)
+    int row = -1;   // the combination's row in the triad table (Triad)
+    QString place; // how a result names it: "Дом", "Дом + Собака", the combination's name,
+                   // "Знакомство с системой Ториваль"
+    QString text; // the text itself, as its page shows it (the introduction exactly as the
+                  // memo holds it, so that a hit's position is a position in the memo)
+};
+
+// A span of characters.
+struct SearchSpan {
+    int start = 0;
+    int length = 0;
+};
+
+// One text that holds every word of a query.
+struct SearchResult {
+    int index = 0;           // of the text in SearchIndex::texts()
+    QString passage;         // a short passage around the first hit, "…" where it is cut
+    QList<SearchSpan> marks; // the hit words within the passage
+    SearchSpan firstHit;     // the first hit within the text (or within the place when only
+                             // the place holds it: then length 0 in the text)
+};
+
+// All texts of the program indexed for search by Russian word forms.
+class SearchIndex {
+public:
+    SearchIndex() = default;
+    explicit SearchIndex(QList<SearchText> texts);
+
+    const QList<SearchText> &texts() const { return m_texts; }
+    // The texts that hold every word (and phrase) of the query, ordered by kind, then by how
+    // many of the query's words they hold in exactly the form typed, then in the deck's order.
+    // An empty or blank query finds nothing.
+    QList<SearchResult> find(const QString &query) const;
+
+private:
+    QList<SearchText> m_texts;
+    // ... the index itself
+};
