@@ -156,6 +156,10 @@ expect_exit "Ctrl+Q"
 
 # --- Second run: the Russian layout active ----------------------------------------------------
 
+# Every picture in place: the spread below is dealt at random, and a deal holding card 5 would
+# raise the error box in front of the keys this run sends.
+cp "$repo_cards/img/5.gif" "$tmp/app/cards/img/5.gif"
+
 # xkb_group [<group>]: locks the keyboard's group when given, then prints the active one.
 xkb_group() {
     /usr/bin/python3 - "$@" <<'PY'
