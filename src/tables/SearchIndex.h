@@ -7,6 +7,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+#include <utility>
+
 // One text the search looks through, and where it lives in the window.
 struct SearchText {
     // In the order the groups of results are shown.
@@ -36,7 +39,11 @@ struct SearchResult {
                              // the place holds it: then length 0 in the text)
 };
 
-// All texts of the program indexed for search by Russian word forms.
+// All texts of the program indexed for search by Russian word forms. A word of the query
+// finds each form of it (the Snowball stemmer's stems, joined across a fleeting vowel: «денег»,
+// «деньгами»), whatever its case and «ё» or «е»; a word of one or two letters finds only
+// itself. Each distinct word of the texts is stemmed once, as the index is built; a query
+// looks its words up. Copies share the index.
 class SearchIndex {
 public:
     SearchIndex() = default;
@@ -48,7 +55,12 @@ public:
     // An empty or blank query finds nothing.
     QList<SearchResult> find(const QString &query) const;
 
+    // The pairs of stems a fleeting vowel joins in these texts («денег», «деньг»): what the
+    // search finds beyond the stemmer's own forms.
+    QList<std::pair<QString, QString>> fleetingLinks() const;
+
 private:
+    struct Index;
     QList<SearchText> m_texts;
-    // ... the index itself
+    std::shared_ptr<const Index> m_index;
 };

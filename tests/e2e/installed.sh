@@ -43,7 +43,7 @@ else
 
     depends=$(dpkg-deb --field "$deb" Depends)
     missing_deps=()
-    for dep in libqt6widgets6 libgif7 libjpeg62-turbo fonts-paratype; do
+    for dep in libqt6widgets6 libgif7 libjpeg62-turbo libstemmer0d fonts-paratype; do
         grep -q "\b$dep\b" <<<"$depends" || missing_deps+=("$dep")
     done
     check "the package depends on the libraries it links and on its font (missing: ${missing_deps[*]:-none})" \

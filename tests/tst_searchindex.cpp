@@ -1,0 +1,362 @@
+// SPDX-FileCopyrightText: 2026 The Torival developers
+// SPDX-License-Identifier: MIT
+
+// The search by Russian word forms: what a query finds among a few texts written here and in
+// what order, the passage each result shows, and the texts gathered from a data folder and
+// from the tables built into the program.
+#include "support/DataFolder.h"
+
+#include "deck/CardNames.h"
+#include "deck/DataPaths.h"
+#include "tables/PairMeanings.h"
+#include "tables/SearchIndex.h"
+#include "tables/SearchTexts.h"
+#include "toolkit/TMemo.h"
+
+#include <QTextCursor>
+#include <QtTest>
+
+namespace {
+
+using Kind = SearchText::Kind;
+
+SearchText text(Kind kind, const QString &place, const QString &body)
+{
+    SearchText made;
+    made.kind = kind;
+    made.place = place;
+    made.text = body;
+    return made;
+}
+
+// A few texts of each kind in the order gather() gives them; each place names one.
+QList<SearchText> fewTexts()
+{
+    return {
+        text(Kind::Card, QStringLiteral("Лиса"),
+             QStringLiteral("Хитрость и расчёт. Денег не хватает, а соседи ищут, кто виноват.")),
+        text(Kind::Card, QStringLiteral("Рыбы"),
+             QStringLiteral("Деньги приходят легко и так же уходят.\nПодарок от отца, письмо от "
+                            "сестёр.")),
+        text(Kind::Card, QStringLiteral("Собака"),
+             QStringLiteral("Верный друг рядом. Дорога к дому знакома, работа спорится.")),
+        text(Kind::Card, QStringLiteral("Гора"),
+             QStringLiteral("Гордый человек не просит помощи, и забота о нём ложится на других.")),
+        text(Kind::Pair, QStringLiteral("Дом + Рыбы"),
+             QStringLiteral("разговор о деньгах за ужином; новости из дома радуют")),
+        text(Kind::Pair, QStringLiteral("Дом + Собака"),
+             QStringLiteral("старый друг выручит деньгами; из дома приходят новости")),
+        text(Kind::Pair, QStringLiteral("Корабль + Сад (Парк)"),
+             QStringLiteral("переезд в большой город; ошибка в расчётах обойдётся недорого")),
+        text(Kind::Pair, QStringLiteral("Всадник + Развилка"),
+             QStringLiteral("работа в дороге: из-за задержек дела идут по-новому")),
+        text(Kind::Pair, QStringLiteral("Корабль + Рыбы"),
+             QStringLiteral("из дальней поездки за границу привезут подарки")),
+        text(Kind::Triad, QStringLiteral("Лиса+Рыбы+Тучи"),
+             QStringLiteral("Нечистая игра с деньгами не прощает ошибок.")),
+        text(Kind::Triad, QStringLiteral("Собака+Дом+Письмо"),
+             QStringLiteral("Верность семье: в дом приходит добрая весть.")),
+        text(Kind::Introduction, QStringLiteral("Знакомство"),
+             QStringLiteral("Колода не про деньги, а про дорогу и работу.\n\nЁлка у порога — "
+                            "знак праздника.")),
+    };
+}
+
+QStringList placesFound(const SearchIndex &index, const QString &query)
+{
+    QStringList places;
+    for (const SearchResult &result : index.find(query)) {
+        places << index.texts().at(result.index).place;
+    }
+    return places;
+}
+
+QString spanOf(const QString &string, const SearchSpan &span)
+{
+    return string.mid(span.start, span.length);
+}
+
+} // namespace
+
+class SearchIndexTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void finds_data();
+    void finds();
+    void passage_data();
+    void passage();
+    void gatherReadsTheDataFolder();
+    void moneyInTheShippedTexts();
+};
+
+void SearchIndexTest::finds_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QStringList>("places");
+
+    const QString fox = QStringLiteral("Лиса");
+    const QString fish = QStringLiteral("Рыбы");
+    const QString dog = QStringLiteral("Собака");
+    const QString mountain = QStringLiteral("Гора");
+    const QString houseFish = QStringLiteral("Дом + Рыбы");
+    const QString houseDog = QStringLiteral("Дом + Собака");
+    const QString shipGarden = QStringLiteral("Корабль + Сад (Парк)");
+    const QString riderFork = QStringLiteral("Всадник + Развилка");
+    const QString shipFish = QStringLiteral("Корабль + Рыбы");
+    const QString foxTriad = QStringLiteral("Лиса+Рыбы+Тучи");
+    const QString dogTriad = QStringLiteral("Собака+Дом+Письмо");
+    const QString introduction = QStringLiteral("Знакомство");
+
+    // Each form finds every other; within a kind the texts holding the form typed come first,
+    // yet a card never after a pair.
+    QTest::newRow("деньги") << QStringLiteral("деньги")
+                            << QStringList{fish, fox, houseFish, houseDog, foxTriad, introduction};
+    QTest::newRow("ДЕНЕГ, case") << QStringLiteral("ДЕНЕГ")
+                                 << QStringList{fox,      fish,     houseFish,
+                                                houseDog, foxTriad, introduction};
+    QTest::newRow("деньгами") << QStringLiteral("деньгами")
+                              << QStringList{fox,       fish,     houseDog,
+                                             houseFish, foxTriad, introduction};
+    // A fleeting vowel, both ways.
+    QTest::newRow("отец → отца") << QStringLiteral("отец") << QStringList{fish};
+    QTest::newRow("ошибка → ошибок")
+        << QStringLiteral("ошибка") << QStringList{shipGarden, foxTriad};
+    QTest::newRow("подарки → подарок") << QStringLiteral("подарки") << QStringList{fish, shipFish};
+    QTest::newRow("сёстры → сестёр") << QStringLiteral("сёстры") << QStringList{fish};
+    QTest::newRow("город, not гордый") << QStringLiteral("город") << QStringList{shipGarden};
+    QTest::newRow("гордый, not город") << QStringLiteral("гордый") << QStringList{mountain};
+    // «ё» and «е» are one letter.
+    QTest::newRow("елка → Ёлка") << QStringLiteral("елка") << QStringList{introduction};
+    QTest::newRow("расчет → расчёт") << QStringLiteral("расчет") << QStringList{fox, shipGarden};
+    // Several words, in any order, each in any form.
+    QTest::newRow("работа дорога")
+        << QStringLiteral("работа дорога") << QStringList{dog, riderFork, introduction};
+    QTest::newRow("дорогу работой")
+        << QStringLiteral("Дорогу, работой!") << QStringList{dog, riderFork, introduction};
+    QTest::newRow("новости из дома, apart")
+        << QStringLiteral("новости из дома") << QStringList{houseFish, houseDog};
+    // A phrase: side by side, in exactly those forms.
+    QTest::newRow("«новости из дома»")
+        << QStringLiteral("«новости из дома»") << QStringList{houseFish};
+    QTest::newRow("\"Новости из дома\"")
+        << QStringLiteral("\"Новости из дома\"") << QStringList{houseFish};
+    QTest::newRow("„новость из дома“") << QStringLiteral("„новость из дома“") << QStringList{};
+    QTest::newRow("phrase and word")
+        << QStringLiteral("ужином «из дома»") << QStringList{houseFish};
+    // A word of one or two letters is only itself; a hyphenated word is its parts side by side.
+    QTest::newRow("за") << QStringLiteral("за") << QStringList{houseFish, riderFork, shipFish};
+    QTest::newRow("из-за") << QStringLiteral("из-за") << QStringList{riderFork};
+    QTest::newRow("по-новому") << QStringLiteral("по-новому") << QStringList{riderFork};
+    QTest::newRow("нового → по-новому") << QStringLiteral("нового") << QStringList{riderFork};
+    // A card's and a combination's name is searched, a pair's is not.
+    QTest::newRow("собака") << QStringLiteral("собака") << QStringList{dog, dogTriad};
+    QTest::newRow("name and text") << QStringLiteral("лиса ошибок") << QStringList{foxTriad};
+    // Nothing to find.
+    QTest::newRow("nowhere") << QStringLiteral("вертолёт") << QStringList{};
+    QTest::newRow("one word nowhere") << QStringLiteral("деньги вертолёт") << QStringList{};
+    QTest::newRow("empty") << QString() << QStringList{};
+    QTest::newRow("blank") << QStringLiteral(" \t ") << QStringList{};
+    QTest::newRow("punctuation") << QStringLiteral("?!, — … «»") << QStringList{};
+}
+
+void SearchIndexTest::finds()
+{
+    QFETCH(QString, query);
+    QFETCH(QStringList, places);
+    const SearchIndex index(fewTexts());
+    QCOMPARE(placesFound(index, query), places);
+}
+
+void SearchIndexTest::passage_data()
+{
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QString>("passage"); // exactly, or empty for a long text's
+    QTest::addColumn<bool>("cutBefore");
+    QTest::addColumn<bool>("cutAfter");
+    QTest::addColumn<QStringList>("marks");
+    QTest::addColumn<QString>("firstHit");
+
+    const QString story =
+        QStringLiteral("Карта говорит о дороге и о доме, который ждёт. Путник долго не писал, "
+                       "и близкие тревожились о нём. Но вот приходят новости\nиз дома: всё "
+                       "хорошо, деньги на месте, а новости из дома радуют. Дальше речь идёт о "
+                       "встречах, о переменах в работе и о том, как удержать достигнутое.");
+    QTest::newRow("short, every hit marked")
+        << QStringLiteral("разговор о деньгах за ужином;\nновости из дома радуют")
+        << QStringLiteral("новости деньги")
+        << QStringLiteral("разговор о деньгах за ужином; новости из дома радуют") << false << false
+        << QStringList{QStringLiteral("деньгах"), QStringLiteral("новости")}
+        << QStringLiteral("деньгах");
+    QTest::newRow("long, a phrase")
+        << story << QStringLiteral("«новости из дома» деньгами") << QString() << true << true
+        << QStringList{QStringLiteral("новости из дома"), QStringLiteral("деньги"),
+                       QStringLiteral("новости из дома")}
+        << QStringLiteral("новости\nиз дома");
+    QTest::newRow("long, near its end")
+        << story << QStringLiteral("достигнутое") << QString() << true << false
+        << QStringList{QStringLiteral("достигнутое")} << QStringLiteral("достигнутое");
+    QTest::newRow("found by its name") << story << QStringLiteral("Лиса") << QString() << false
+                                       << true << QStringList{} << QString();
+}
+
+void SearchIndexTest::passage()
+{
+    QFETCH(QString, body);
+    QFETCH(QString, query);
+    QFETCH(QString, passage);
+    QFETCH(bool, cutBefore);
+    QFETCH(bool, cutAfter);
+    QFETCH(QStringList, marks);
+    QFETCH(QString, firstHit);
+
+    const SearchIndex index({text(Kind::Card, QStringLiteral("Лиса"), body)});
+    const QList<SearchResult> results = index.find(query);
+    QCOMPARE(results.size(), 1);
+    const SearchResult &result = results.first();
+
+    if (!passage.isEmpty()) {
+        QCOMPARE(result.passage, passage);
+    }
+    QCOMPARE(result.passage.startsWith(u'…'), cutBefore);
+    QCOMPARE(result.passage.endsWith(u'…'), cutAfter);
+    QVERIFY2(!result.passage.contains(u'\n'), qPrintable(result.passage));
+    if (cutBefore || cutAfter) {
+        QVERIFY2(result.passage.size() >= 100 && result.passage.size() <= 160,
+                 qPrintable(result.passage));
+    }
+    // A passage is the text's own, cut between words.
+    QString inner = result.passage;
+    inner.remove(u'…');
+    const QString plain = body.simplified();
+    const qsizetype at = plain.indexOf(inner);
+    QVERIFY2(at >= 0, qPrintable(result.passage));
+    const qsizetype end = at + inner.size();
+    QVERIFY2(at == 0 || !plain[at - 1].isLetterOrNumber(), qPrintable(result.passage));
+    QVERIFY2(end == plain.size() || !plain[end].isLetterOrNumber(), qPrintable(result.passage));
+
+    QStringList marked;
+    for (const SearchSpan &mark : result.marks) {
+        marked << spanOf(result.passage, mark);
+    }
+    QCOMPARE(marked, marks);
+    if (firstHit.isEmpty()) {
+        QCOMPARE(result.firstHit.length, 0);
+    } else {
+        QCOMPARE(spanOf(body, result.firstHit), firstHit);
+    }
+}
+
+void SearchIndexTest::gatherReadsTheDataFolder()
+{
+    DataFolder folder;
+    folder.fillComplete();
+    folder.writeText(QStringLiteral("cards/des/3.txt"),
+                     QStringLiteral("Корабль везёт\r\nсамовар издалека.\r\n"));
+    // Beyond what a memo takes: the card page would refuse it, and so does the search.
+    folder.writeText(QStringLiteral("cards/des/5.txt"),
+                     QStringLiteral("Дерево и самовар. ").repeated(5000));
+    folder.writeText(QStringLiteral("cards/info.txt"),
+                     QStringLiteral("Знакомство\r\nс колодой\r\n\r\nСамовары любят гостей.\r\n"));
+    DataPaths paths;
+    paths.Fix(folder.location());
+
+    SearchTexts::Gathered gathered = SearchTexts::gather(paths);
+    QCOMPARE(gathered.unreadable, QStringList{QStringLiteral("des/5.txt")});
+    SearchIndex index(gathered.texts);
+
+    const QList<SearchResult> samovar = index.find(QStringLiteral("самовар"));
+    QCOMPARE(samovar.size(), 2);
+    const SearchText &card = index.texts().at(samovar.first().index);
+    QCOMPARE(card.kind, Kind::Card);
+    QCOMPARE(card.first, 3);
+    QCOMPARE(samovar.first().passage, QStringLiteral("Корабль везёт самовар издалека."));
+    // The introduction's hit where its memo has it, line ends and all.
+    const SearchResult &introduction = samovar.last();
+    QCOMPARE(index.texts().at(introduction.index).kind, Kind::Introduction);
+    TMemo memo(nullptr);
+    memo.LoadFromFile(paths.introduction());
+    QTextCursor cursor(memo.document());
+    cursor.setPosition(introduction.firstHit.start);
+    cursor.setPosition(introduction.firstHit.start + introduction.firstHit.length,
+                       QTextCursor::KeepAnchor);
+    QCOMPARE(cursor.selectedText(), QStringLiteral("Самовары"));
+
+    // The card whose description is left out is still found by its name.
+    const SearchResult tree = index.find(QStringLiteral("дерево")).first();
+    QCOMPARE(index.texts().at(tree.index).kind, Kind::Card);
+    QCOMPARE(index.texts().at(tree.index).first, 5);
+    QCOMPARE(index.texts().at(tree.index).text, QString());
+    QCOMPARE(tree.passage, QString());
+    QCOMPARE(tree.firstHit.length, 0);
+
+    // The texts that read alike wherever they stand are each one result.
+    for (const char *message : {PairMeanings::kSameCard, PairMeanings::kRefusal}) {
+        const QList<SearchResult> found = index.find(u'«' + QString::fromUtf8(message) + u'»');
+        QCOMPARE(found.size(), 1);
+        QCOMPARE(index.texts().at(found.first().index).kind, Kind::Pair);
+    }
+    for (int first = 1; first <= kCardCount; ++first) {
+        QList<int> querent;
+        for (const SearchText &each : index.texts()) {
+            if (each.kind == Kind::Pair && each.first == first &&
+                (each.second == 28 || each.second == 29)) {
+                querent << each.second;
+            }
+        }
+        QCOMPARE(querent, first == 28 || first == 29 ? QList<int>{} : QList<int>{28});
+    }
+
+    // Read afresh each time.
+    folder.writeText(QStringLiteral("cards/des/3.txt"), QStringLiteral("Корабль в пути."));
+    folder.remove(QStringLiteral("cards/info.txt"));
+    gathered = SearchTexts::gather(paths);
+    QCOMPARE(gathered.unreadable,
+             (QStringList{QStringLiteral("des/5.txt"), QStringLiteral("info.txt")}));
+    QCOMPARE(SearchIndex(gathered.texts).find(QStringLiteral("самовар")).size(), 0);
+}
+
+void SearchIndexTest::moneyInTheShippedTexts()
+{
+    DataPaths paths;
+    paths.Fix(FilePath(QStringLiteral(TORIVAL_CARDS_DIR "/../")));
+    const SearchTexts::Gathered gathered = SearchTexts::gather(paths);
+    QCOMPARE(gathered.unreadable, QStringList{});
+    const SearchIndex index(gathered.texts);
+
+    QStringList found;
+    QList<int> cards;
+    for (const SearchResult &result : index.find(QStringLiteral("деньгами"))) {
+        const SearchText &each = index.texts().at(result.index);
+        switch (each.kind) {
+        case Kind::Card:
+            cards << each.first;
+            break;
+        case Kind::Pair:
+            found << QStringLiteral("%1+%2").arg(each.first).arg(each.second);
+            break;
+        case Kind::Triad:
+            found << each.place;
+            break;
+        case Kind::Introduction:
+            found << QStringLiteral("info.txt");
+            break;
+        }
+    }
+    // Every description speaks of money; those with «деньгами» itself come first.
+    QCOMPARE(cards.size(), kCardCount);
+    QCOMPARE(cards.mid(0, 3), (QList<int>{10, 15, 30}));
+    // «денег», «деньгах», «деньги» in pairs, combinations and the introduction.
+    for (const char *expected : {"9+34", "14+3", "23+11", "34+31", "11+34", "34+9", "15+21",
+                                 "Совы+Рыбы+Медведь", "Лиса+Рыбы+Тучи", "info.txt"}) {
+        QVERIFY2(found.contains(QString::fromUtf8(expected)), expected);
+    }
+    // «денежный» is a word of its own, not a form of «деньги».
+    for (const char *apart : {"1+34", "2+34", "8+34"}) {
+        QVERIFY2(!found.contains(QString::fromUtf8(apart)), apart);
+    }
+}
+
+QTEST_MAIN(SearchIndexTest)
+#include "tst_searchindex.moc"
