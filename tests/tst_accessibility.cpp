@@ -55,7 +55,7 @@ void AccessibilityTest::tabsAreATabList()
         }
     }
     QVERIFY(list);
-    QCOMPARE(list->childCount(), 6);
+    QCOMPARE(list->childCount(), 7);
     for (int i = 0; i < list->childCount(); ++i) {
         QCOMPARE(list->child(i)->role(), QAccessible::PageTab);
     }

@@ -135,24 +135,26 @@ void KeysTest::pageKeysSwitchPagesAndTheKeyboardFollows_data()
     QTest::newRow("Ctrl+Tab in a meaning")
         << 3 << "StaticText2" << QKeySequence(Qt::CTRL | Qt::Key_Tab) << 4 << "layoutComboBox";
     QTest::newRow("Ctrl+Tab in the spread's reading")
-        << 4 << "Memo2" << QKeySequence(Qt::CTRL | Qt::Key_Tab) << 5 << "StaticText3";
+        << 4 << "Memo2" << QKeySequence(Qt::CTRL | Qt::Key_Tab) << 5 << "searchEdit";
+    QTest::newRow("Ctrl+Tab in the search results")
+        << 5 << "resultsList" << QKeySequence(Qt::CTRL | Qt::Key_Tab) << 6 << "StaticText3";
     QTest::newRow("Ctrl+Tab round from the last page")
-        << 5 << "StaticText3" << QKeySequence(Qt::CTRL | Qt::Key_Tab) << 0 << memo;
+        << 6 << "StaticText3" << QKeySequence(Qt::CTRL | Qt::Key_Tab) << 0 << memo;
     // Shift+Tab reaches the program as Backtab.
     QTest::newRow("Ctrl+Shift+Tab in a list field")
         << 1 << "cards" << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab) << 0 << memo;
     QTest::newRow("Ctrl+Shift+Tab round from the first page")
-        << 0 << memo << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab) << 5 << "StaticText3";
+        << 0 << memo << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab) << 6 << "StaticText3";
     QTest::newRow("Ctrl+Shift+Tab on the row of tabs")
         << 3 << "tabs" << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab) << 2 << "Sel1";
     QTest::newRow("Ctrl+PgDown in a list field")
         << 2 << "Sel1" << QKeySequence(Qt::CTRL | Qt::Key_PageDown) << 3 << "triadasComboBox";
     QTest::newRow("Ctrl+PgDown round from the last page")
-        << 5 << "tabs" << QKeySequence(Qt::CTRL | Qt::Key_PageDown) << 0 << memo;
+        << 6 << "tabs" << QKeySequence(Qt::CTRL | Qt::Key_PageDown) << 0 << memo;
     QTest::newRow("Ctrl+PgUp in a memo")
         << 1 << "Memo1" << QKeySequence(Qt::CTRL | Qt::Key_PageUp) << 0 << memo;
     QTest::newRow("Ctrl+PgUp round from the first page")
-        << 0 << "tabs" << QKeySequence(Qt::CTRL | Qt::Key_PageUp) << 5 << "StaticText3";
+        << 0 << "tabs" << QKeySequence(Qt::CTRL | Qt::Key_PageUp) << 6 << "StaticText3";
     QTest::newRow("Alt+1 in a list field")
         << 3 << "triadasComboBox" << QKeySequence(Qt::ALT | Qt::Key_1) << 0 << memo;
     QTest::newRow("Alt+2 in the introduction")
@@ -160,11 +162,19 @@ void KeysTest::pageKeysSwitchPagesAndTheKeyboardFollows_data()
     QTest::newRow("Alt+3 on the row of tabs")
         << 0 << "tabs" << QKeySequence(Qt::ALT | Qt::Key_3) << 2 << "Sel1";
     QTest::newRow("Alt+4 in the About note")
-        << 5 << "StaticText3" << QKeySequence(Qt::ALT | Qt::Key_4) << 3 << "triadasComboBox";
+        << 6 << "StaticText3" << QKeySequence(Qt::ALT | Qt::Key_4) << 3 << "triadasComboBox";
     QTest::newRow("Alt+5 in a memo")
         << 1 << "Memo1" << QKeySequence(Qt::ALT | Qt::Key_5) << 4 << "layoutComboBox";
     QTest::newRow("Alt+6 in the spread's card list")
-        << 4 << "spreadCards" << QKeySequence(Qt::ALT | Qt::Key_6) << 5 << "StaticText3";
+        << 4 << "spreadCards" << QKeySequence(Qt::ALT | Qt::Key_6) << 5 << "searchEdit";
+    QTest::newRow("Alt+7 in the search field")
+        << 5 << "searchEdit" << QKeySequence(Qt::ALT | Qt::Key_7) << 6 << "StaticText3";
+    QTest::newRow("Ctrl+F in a list field")
+        << 2 << "Sel1" << QKeySequence(Qt::CTRL | Qt::Key_F) << 5 << "searchEdit";
+    QTest::newRow("Ctrl+F in the search results")
+        << 5 << "resultsList" << QKeySequence(Qt::CTRL | Qt::Key_F) << 5 << "searchEdit";
+    QTest::newRow("Ctrl+F on the row of tabs")
+        << 6 << "tabs" << QKeySequence(Qt::CTRL | Qt::Key_F) << 5 << "searchEdit";
     QTest::newRow("F1 in a list field") << 2 << "Sel1" << QKeySequence(Qt::Key_F1) << 0 << memo;
     QTest::newRow("F1 on the row of tabs") << 4 << "tabs" << QKeySequence(Qt::Key_F1) << 0 << memo;
 }
@@ -197,6 +207,7 @@ void KeysTest::keysWaitWhileAListIsOpenOrTheErrorBoxIsShown_data()
         QKeySequence(Qt::CTRL | Qt::Key_PageDown),
         QKeySequence(Qt::ALT | Qt::Key_1),
         QKeySequence(Qt::Key_F1),
+        QKeySequence(Qt::CTRL | Qt::Key_F),
         QKeySequence(Qt::CTRL | Qt::Key_Q),
         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
     };
@@ -300,7 +311,7 @@ void KeysTest::keyboardStartsOnTheAboutPageWhenStartUpFails()
     form.Show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QCOMPARE(errors.texts().size(), 1);
-    QCOMPARE(ui.PageControl1->ActivePageIndex(), 5);
+    QCOMPARE(ui.PageControl1->ActivePageIndex(), 6);
     QCOMPARE(QApplication::focusWidget(), ui.StaticText3);
 }
 
@@ -328,7 +339,9 @@ void KeysTest::tabReachesTheMeaningsAfterTheLists_data()
         << QStringList{"layoutComboBox", "spreadCards", "addButton",   "removeButton",
                        "clearButton",    "dealButton",  "place1Image", "place2Image",
                        "Memo2",          "copyButton",  "pdfButton",   "tabs"};
-    QTest::newRow("About page") << 5 << QStringList{}
+    QTest::newRow("search page") << 5 << QStringList{}
+                                 << QStringList{"searchEdit", "resultsList", "tabs", "searchEdit"};
+    QTest::newRow("About page") << 6 << QStringList{}
                                 << QStringList{"StaticText3", "licenceLine", "tabs"};
 }
 
@@ -358,7 +371,7 @@ void KeysTest::meaningsAreSelectedWithTheKeyboard_data()
     QTest::addColumn<QString>("text");
     QTest::newRow("pair meaning") << 2 << QStringList{"Sel1=3", "Sel2=17"} << "StaticText1";
     QTest::newRow("triad meaning") << 3 << QStringList{"triadasComboBox=5"} << "StaticText2";
-    QTest::newRow("About note") << 5 << QStringList{} << "StaticText3";
+    QTest::newRow("About note") << 6 << QStringList{} << "StaticText3";
 }
 
 void KeysTest::meaningsAreSelectedWithTheKeyboard()
@@ -404,7 +417,9 @@ void KeysTest::focusFrameSurroundsTheFocusedControl_data()
     QTest::newRow("spread button") << 4 << none << "dealButton";
     QTest::newRow("spread place") << 4 << QStringList{"dealButton"} << "place2Image";
     QTest::newRow("spread reading") << 4 << QStringList{"dealButton"} << "Memo2";
-    QTest::newRow("About note") << 5 << none << "StaticText3";
+    QTest::newRow("search field") << 5 << none << "searchEdit";
+    QTest::newRow("search results") << 5 << none << "resultsList";
+    QTest::newRow("About note") << 6 << none << "StaticText3";
     QTest::newRow("row of tabs") << 2 << none << "tabs";
 }
 
@@ -496,7 +511,8 @@ void KeysTest::copyKeyCopiesTheReadingShown_data()
                           "Место 2. Собака\n\nПары соседей\nКорабль → Собака: ") +
                PairMeanings::lookup(3, 18).text;
     QTest::newRow("introduction") << 0 << QStringList{} << QString();
-    QTest::newRow("About page") << 5 << QStringList{} << QString();
+    QTest::newRow("search page") << 5 << QStringList{} << QString();
+    QTest::newRow("About page") << 6 << QStringList{} << QString();
 }
 
 void KeysTest::copyKeyCopiesTheReadingShown()

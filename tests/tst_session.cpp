@@ -76,11 +76,11 @@ void SessionTest::valuesOutOfRangeAreLeftAtTheirDefault_data()
     QTest::addColumn<int>("second");
     QTest::addColumn<int>("triad");
     QTest::newRow("all in range")
-        << QByteArray("[window]\nzoom=80\npage=5\n[cards]\ncard=36\n[pairs]\nfirst=28\n"
+        << QByteArray("[window]\nzoom=80\npage=6\n[cards]\ncard=36\n[pairs]\nfirst=28\n"
                       "second=1\n[triads]\nrow=67\n")
-        << 80 << 5 << 36 << 28 << 1 << 67;
+        << 80 << 6 << 36 << 28 << 1 << 67;
     QTest::newRow("each just out of range")
-        << QByteArray("[window]\nzoom=201\npage=6\n[cards]\ncard=0\n[pairs]\nfirst=37\n"
+        << QByteArray("[window]\nzoom=201\npage=7\n[cards]\ncard=0\n[pairs]\nfirst=37\n"
                       "second=2\n[triads]\nrow=68\n")
         << 100 << 0 << 0 << 0 << 0 << -1;
     QTest::newRow("words and fractions")
@@ -206,7 +206,7 @@ void SessionTest::afterAFailedStartOnlyTheZoom()
     form.RestoreSession(Session{90, 1, 14, 4, 18, 27});
     QCOMPARE(form.ZoomFactor(), 0.9);
     // The window opens on the page it was made showing, nothing picked.
-    QCOMPARE(ui.PageControl1->ActivePageIndex(), 5);
+    QCOMPARE(ui.PageControl1->ActivePageIndex(), 6);
     QCOMPARE(ui.cards->ItemIndex(), -1);
     QCOMPARE(errors.texts().size(), 1);
 }

@@ -73,7 +73,7 @@ void StartupTest::missingFiles()
     QCOMPARE(errors.texts(), QStringList{QStringLiteral("Cannot open file \"%1\". %2.")
                                              .arg(folder.file(missing),
                                                   QString::fromLocal8Bit(std::strerror(ENOENT)))});
-    QCOMPARE(ui.PageControl1->ActivePageIndex(), 5);
+    QCOMPARE(ui.PageControl1->ActivePageIndex(), 6);
     QCOMPARE(ui.InfootorivalMemo->Text(), memo);
     QCOMPARE(ui.Sel1->count(), 0);
     form.Show();
@@ -104,12 +104,14 @@ void StartupTest::windowAndControls()
                                QStringLiteral("Парные сочетания карт"),
                                QStringLiteral("Кармическое значение триад"),
                                QStringLiteral("Расклад"),
+                               QStringLiteral("Поиск"),
                                QStringLiteral("О программе")};
-    // The spread page came after the About page was named: it keeps its name, last.
-    const QStringList pages{"TabSheet1", "TabSheet2", "TabSheet3",
-                            "TabSheet4", "TabSheet6", "TabSheet5"};
-    QCOMPARE(ui.PageControl1->PageCount(), 6);
-    for (int i = 0; i < 6; ++i) {
+    // The spread and search pages came after the About page was named: it keeps its name,
+    // last.
+    const QStringList pages{"TabSheet1", "TabSheet2", "TabSheet3", "TabSheet4",
+                            "TabSheet6", "TabSheet7", "TabSheet5"};
+    QCOMPARE(ui.PageControl1->PageCount(), 7);
+    for (int i = 0; i < 7; ++i) {
         TTabSheet *page = ui.PageControl1->Page(i);
         QCOMPARE(page->objectName(), pages[i]);
         QCOMPARE(page->size(), QSize(782, 468));
@@ -129,7 +131,7 @@ void StartupTest::windowAndControls()
     for (const QString &name : names) {
         QVERIFY2(form.findChild<QWidget *>(name), qPrintable(name));
     }
-    for (TLabel *label : {ui.Label1, ui.Label2, ui.Label3, ui.Label5, ui.Label6}) {
+    for (TLabel *label : {ui.Label1, ui.Label2, ui.Label3, ui.Label5, ui.Label6, ui.Label7}) {
         QVERIFY2(label->fontMetrics().horizontalAdvance(label->Caption()) <= label->width(),
                  qPrintable(label->objectName()));
         QVERIFY(label->height() >= label->fontMetrics().height());

@@ -68,6 +68,11 @@ const Designed kDesign[] = {
     {"dealButton", {258, 4, 100, 23}, 13},
     {"place1Image", {265, 64, 80, 104}, 11},
     {"Memo2", {8, 208, 768, 256}, 13},
+    {"Label7", {8, 6, 70, 20}, 16},
+    {"searchEdit", {84, 5, 330, 21}, 11},
+    {"foundLabel", {428, 8, 348, 18}, 14},
+    {"resultsList", {8, 34, 768, 404}, 13},
+    {"unreadLabel", {8, 444, 768, 18}, 14},
     {"Image2", {0, 0, 297, 468}, 11},
     {"Panel1", {304, 0, 478, 468}, 11},
     {"StaticText3", {8, 8, 462, 281}, 16},
@@ -176,7 +181,7 @@ void ZoomTest::boundsAndFontsScale()
     QCOMPARE(frame->geometry(),
              fixture.ui.Memo1->geometry().adjusted(-thickness, -thickness, thickness, thickness));
     // The tab row and its buttons grow with the font.
-    const QRect tab = fixture.ui.PageControl1->TabRect(5);
+    const QRect tab = fixture.ui.PageControl1->TabRect(6);
     QCOMPARE(tab.height(), scaled(factor, 23));
     QVERIFY(tab.right() < fixture.ui.PageControl1->width());
 }

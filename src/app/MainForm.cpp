@@ -9,6 +9,7 @@
 #include "pages/CardMeaningsPage.h"
 #include "pages/IntroductionPage.h"
 #include "pages/PairCombinationsPage.h"
+#include "pages/SearchPage.h"
 #include "pages/SpreadPage.h"
 #include "pages/TriadsPage.h"
 #include "toolkit/ControlFont.h"
@@ -26,6 +27,7 @@ constexpr int kClientHeight = 499;
 constexpr int kBorderWidth = 5;
 constexpr int kPageWidth = 782;
 constexpr int kPageHeight = 468;
+constexpr int kSearchPage = 5;
 
 template <class Page>
 Page *addPage(TPageControl *control, Page *page, const char *name, const QString &caption)
@@ -60,6 +62,11 @@ TMainForm::TMainForm(FolderSource appFolder)
         PageControl1->FocusPage(1);
         TabSheet2->ShowCard(card);
     };
+    TabSheet7 = addPage(PageControl1, new SearchPage(PageControl1, m_paths), "TabSheet7",
+                        QStringLiteral("Поиск"));
+    TabSheet7->OnOpenResult = [this](const SearchText &text, SearchSpan firstHit) {
+        openResult(text, firstHit);
+    };
     TabSheet5 = addPage(PageControl1, new AboutPage(PageControl1), "TabSheet5",
                         QStringLiteral("О программе"));
 
@@ -77,7 +84,12 @@ TMainForm::TMainForm(FolderSource appFolder)
                     [this] { return TabSheet3->CurrentReading(); },
                     [this] { return TabSheet4->CurrentReading(); },
                     [this] { return TabSheet6->CurrentReading(); },
-                    {}});
+                    {},
+                    {}},
+                   [this] {
+                       PageControl1->FocusPage(kSearchPage);
+                       TabSheet7->FocusQuery();
+                   });
 }
 
 void TMainForm::FormCreate(QObject *)
@@ -87,6 +99,28 @@ void TMainForm::FormCreate(QObject *)
     TabSheet3->LoadFirstCards();
     PageControl1->SetActivePageIndex(0);
     m_created = true;
+}
+
+void TMainForm::openResult(const SearchText &text, SearchSpan firstHit)
+{
+    switch (text.kind) {
+    case SearchText::Kind::Card:
+        PageControl1->FocusPage(1);
+        TabSheet2->ShowCard(text.first);
+        break;
+    case SearchText::Kind::Pair:
+        PageControl1->FocusPage(2);
+        TabSheet3->ShowPair(text.first, text.second);
+        break;
+    case SearchText::Kind::Triad:
+        PageControl1->FocusPage(3);
+        TabSheet4->ShowRow(text.row);
+        break;
+    case SearchText::Kind::Introduction:
+        PageControl1->FocusPage(0);
+        TabSheet1->ShowPassage(firstHit.start, firstHit.length);
+        break;
+    }
 }
 
 Session TMainForm::CurrentSession() const

@@ -5,6 +5,7 @@
 
 #include "app/Session.h"
 #include "deck/DataPaths.h"
+#include "tables/SearchIndex.h"
 #include "toolkit/TForm.h"
 
 #include <QString>
@@ -15,17 +16,18 @@ class AboutPage;
 class CardMeaningsPage;
 class IntroductionPage;
 class PairCombinationsPage;
+class SearchPage;
 class SpreadPage;
 class TPageControl;
 class TriadsPage;
 
-// The program's one window: six pages behind flat tab buttons, each page a class of its own
+// The program's one window: seven pages behind flat tab buttons, each page a class of its own
 // holding its controls and their handlers.
 //
 // The controls keep the names the window has always had, for whoever compares it with its
 // description: TabSheet1 to TabSheet4 are the first four pages in tab order, TabSheet6 the
-// Spread page after them and TabSheet5 the About page, last; Image1, Label4 and
-// InfootorivalMemo the portrait, its caption and the introduction text; karta, cardname,
+// Spread page after them, TabSheet7 the Search page and TabSheet5 the About page, last; Image1,
+// Label4 and InfootorivalMemo the portrait, its caption and the introduction text; karta, cardname,
 // cards and Memo1 the card page's picture, name, list and description; Sel1 and Sel2 the two
 // card lists of the pair page, sel1Image and sel2Image their pictures, StaticText1 the pair's
 // meaning; triadasComboBox, tr1Image to tr4Image and StaticText2 the Triads page's list,
@@ -51,6 +53,8 @@ public:
 
 private:
     void FormCreate(QObject *Sender);
+    // Shows a search result where it lives, as if the user had picked it there.
+    void openResult(const SearchText &text, SearchSpan firstHit);
 
     FolderSource m_appFolder;
     DataPaths m_paths;
@@ -61,5 +65,6 @@ private:
     PairCombinationsPage *TabSheet3;
     TriadsPage *TabSheet4;
     SpreadPage *TabSheet6;
+    SearchPage *TabSheet7;
     AboutPage *TabSheet5;
 };

@@ -13,7 +13,7 @@
 namespace {
 
 // The window's pages.
-constexpr int kPages = 6;
+constexpr int kPages = 7;
 
 // The value under `key` when it is a whole number within [least, most], else `fallback`.
 int number(const QSettings &settings, const QString &key, int least, int most, int fallback)

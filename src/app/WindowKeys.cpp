@@ -10,13 +10,20 @@
 #include <QShortcut>
 #include <QWidget>
 
-WindowKeys::WindowKeys(QWidget *window, TPageControl *pages, std::vector<Reading> readings)
-    : QObject(window), m_pages(pages), m_readings(std::move(readings))
+WindowKeys::WindowKeys(QWidget *window, TPageControl *pages, std::vector<Reading> readings,
+                       std::function<void()> search)
+    : QObject(window), m_pages(pages), m_readings(std::move(readings)), m_search(std::move(search))
 {
     auto *quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), window);
     connect(quit, &QShortcut::activated, window, &QWidget::close);
     auto *help = new QShortcut(QKeySequence(Qt::Key_F1), window);
     connect(help, &QShortcut::activated, this, [this] { m_pages->FocusPage(0); });
+    auto *find = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), window);
+    connect(find, &QShortcut::activated, this, [this] {
+        if (m_search) {
+            m_search();
+        }
+    });
     auto *copy = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), window);
     connect(copy, &QShortcut::activated, this, [this] { copyReading(); });
 }

@@ -12,6 +12,11 @@
 #include "toolkit/TLabel.h"
 #include "toolkit/TMemo.h"
 
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <algorithm>
+
 IntroductionPage::IntroductionPage(QWidget *parent, const DataPaths &paths)
     : TTabSheet(parent), m_paths(paths)
 {
@@ -39,4 +44,16 @@ IntroductionPage::IntroductionPage(QWidget *parent, const DataPaths &paths)
 void IntroductionPage::LoadIntroduction()
 {
     InfootorivalMemo->LoadFromFile(m_paths.introduction());
+}
+
+void IntroductionPage::ShowPassage(int start, int length)
+{
+    const int end = InfootorivalMemo->document()->characterCount() - 1;
+    QTextCursor cursor(InfootorivalMemo->document());
+    cursor.setPosition(std::clamp(start, 0, end));
+    cursor.setPosition(std::clamp(start + length, 0, end), QTextCursor::KeepAnchor);
+    InfootorivalMemo->setTextCursor(cursor);
+    // The passage stands in the middle of the memo, with the text before it in view too.
+    InfootorivalMemo->centerCursor();
+    InfootorivalMemo->setFocus(Qt::OtherFocusReason);
 }

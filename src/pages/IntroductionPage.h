@@ -19,6 +19,11 @@ public:
     // Replaces the text with the data folder's introduction.
     void LoadIntroduction();
 
+    // Selects `length` characters of the text from `start` (positions in the text as the memo
+    // holds it), scrolls them into view and puts the keyboard in the memo, so that the
+    // selection shows.
+    void ShowPassage(int start, int length);
+
 private:
     const DataPaths &m_paths;
     TImage *Image1;

@@ -146,6 +146,17 @@ bool PairCombinationsPage::RestorePair(int first, int second)
     }
 }
 
+void PairCombinationsPage::ShowPair(int first, int second)
+{
+    Sel1->SetItemIndex(first - 1);
+    Sel1Click(this);
+    Sel1Change(this);
+    if (Sel2->isEnabled()) {
+        Sel2->SetItemIndex(second - 1);
+        Sel2Change(this);
+    }
+}
+
 void PairCombinationsPage::clearFirst()
 {
     Sel1Click(this);

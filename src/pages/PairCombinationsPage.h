@@ -32,6 +32,9 @@ public:
     // Shows the pair as if its cards were picked, when their files can be read: the first card
     // alone when only the second's cannot, or else the page as it is at start; no error shows.
     bool RestorePair(int first, int second);
+    // Picks the first card and then the second as the user picks them, errors and all: a first
+    // card refused, or one whose picture fails, leaves the second unpicked.
+    void ShowPair(int first, int second);
 
     // The two cards and their meaning, as text to copy; empty until the page shows a pair's
     // meaning.

@@ -85,6 +85,12 @@ bool TriadsPage::RestoreRow(int row)
     }
 }
 
+void TriadsPage::ShowRow(int row)
+{
+    triadasComboBox->SetItemIndex(row);
+    triadasComboBoxChange(this);
+}
+
 QString TriadsPage::CurrentReading() const
 {
     return ReadingText::triad(triadasComboBox->ItemIndex(), StaticText2->Text());

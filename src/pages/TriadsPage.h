@@ -23,6 +23,8 @@ public:
     // Shows a combination as if it were picked, when its pictures can be read; otherwise leaves
     // the page as it is at start and shows no error.
     bool RestoreRow(int row);
+    // Shows a combination as if the user had picked it in the list, errors and all.
+    void ShowRow(int row);
 
     // The combination, its cards and its meaning, as text to copy; empty until the page shows
     // a combination's meaning.

@@ -5,8 +5,10 @@
 
 #include "toolkit/TButton.h"
 #include "toolkit/TComboBox.h"
+#include "toolkit/TEdit.h"
 #include "toolkit/TImage.h"
 #include "toolkit/TLabel.h"
+#include "toolkit/TListBox.h"
 #include "toolkit/TMemo.h"
 #include "toolkit/TPageControl.h"
 #include "toolkit/TPanel.h"
@@ -29,14 +31,15 @@ template <class Control> Control *find(const QWidget &form, const char *name)
 
 Controls::Controls(const QWidget &form)
     : FIND(PageControl1), FIND(TabSheet1), FIND(TabSheet2), FIND(TabSheet3), FIND(TabSheet4),
-      FIND(TabSheet6), FIND(TabSheet5), FIND(Image1), FIND(Label4), FIND(InfootorivalMemo),
-      FIND(cardname), FIND(karta), FIND(Label1), FIND(cards), FIND(Memo1), FIND(sel1Image),
-      FIND(sel2Image), FIND(Label2), FIND(Sel1), FIND(Sel2), FIND(StaticText1), FIND(tr1Image),
-      FIND(tr2Image), FIND(tr3Image), FIND(tr4Image), FIND(Label3), FIND(triadasComboBox),
-      FIND(StaticText2), FIND(Label5), FIND(layoutComboBox), FIND(Label6), FIND(spreadCards),
-      FIND(addButton), FIND(removeButton), FIND(clearButton), FIND(dealButton), FIND(copyButton),
-      FIND(pdfButton), FIND(stateLabel), FIND(Memo2), FIND(Image2), FIND(Panel1), FIND(StaticText3),
-      FIND(licenceLine), m_form(&form)
+      FIND(TabSheet6), FIND(TabSheet7), FIND(TabSheet5), FIND(Image1), FIND(Label4),
+      FIND(InfootorivalMemo), FIND(cardname), FIND(karta), FIND(Label1), FIND(cards), FIND(Memo1),
+      FIND(sel1Image), FIND(sel2Image), FIND(Label2), FIND(Sel1), FIND(Sel2), FIND(StaticText1),
+      FIND(tr1Image), FIND(tr2Image), FIND(tr3Image), FIND(tr4Image), FIND(Label3),
+      FIND(triadasComboBox), FIND(StaticText2), FIND(Label5), FIND(layoutComboBox), FIND(Label6),
+      FIND(spreadCards), FIND(addButton), FIND(removeButton), FIND(clearButton), FIND(dealButton),
+      FIND(copyButton), FIND(pdfButton), FIND(stateLabel), FIND(Memo2), FIND(Label7),
+      FIND(searchEdit), FIND(foundLabel), FIND(resultsList), FIND(unreadLabel), FIND(Image2),
+      FIND(Panel1), FIND(StaticText3), FIND(licenceLine), m_form(&form)
 {
 }
 

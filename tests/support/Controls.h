@@ -7,14 +7,17 @@
 #include "pages/CardMeaningsPage.h"
 #include "pages/IntroductionPage.h"
 #include "pages/PairCombinationsPage.h"
+#include "pages/SearchPage.h"
 #include "pages/SpreadPage.h"
 #include "pages/TriadsPage.h"
 
 class QWidget;
 class TButton;
 class TComboBox;
+class TEdit;
 class TImage;
 class TLabel;
+class TListBox;
 class TMemo;
 class TPageControl;
 class TPanel;
@@ -34,6 +37,7 @@ struct Controls {
     PairCombinationsPage *TabSheet3;
     TriadsPage *TabSheet4;
     SpreadPage *TabSheet6;
+    SearchPage *TabSheet7;
     AboutPage *TabSheet5;
 
     TImage *Image1;
@@ -73,6 +77,12 @@ struct Controls {
     TButton *pdfButton;
     TLabel *stateLabel;
     TMemo *Memo2;
+
+    TLabel *Label7;
+    TEdit *searchEdit;
+    TLabel *foundLabel;
+    TListBox *resultsList;
+    TLabel *unreadLabel;
 
     TImage *Image2;
     TPanel *Panel1;

@@ -1,0 +1,169 @@
+// SPDX-FileCopyrightText: 2026 The Torival developers
+// SPDX-License-Identifier: MIT
+
+#include "pages/SearchPage.h"
+
+#include "deck/DataPaths.h"
+#include "tables/SearchTexts.h"
+#include "toolkit/ControlFont.h"
+#include "toolkit/Place.h"
+#include "toolkit/TApplication.h"
+#include "toolkit/TEdit.h"
+#include "toolkit/TLabel.h"
+#include "toolkit/TListBox.h"
+
+#include <QShowEvent>
+
+#include <array>
+#include <utility>
+
+namespace {
+
+// The groups of results, in the order the list shows them.
+constexpr std::array<std::pair<SearchText::Kind, const char16_t *>, 4> kGroups{{
+    {SearchText::Kind::Card, u"Карты"},
+    {SearchText::Kind::Pair, u"Пары"},
+    {SearchText::Kind::Triad, u"Триады"},
+    {SearchText::Kind::Introduction, u"Знакомство"},
+}};
+
+} // namespace
+
+SearchPage::SearchPage(QWidget *parent, const DataPaths &paths) : TTabSheet(parent), m_paths(paths)
+{
+    Label7 = place(new TLabel(this, 16, ControlColor::Red), "Label7", 8, 6, 70, 20);
+    Label7->SetCaption(QStringLiteral("Искать:"));
+
+    searchEdit = place(new TEdit(this), "searchEdit", 84, 5, 330, 21);
+    searchEdit->setAccessibleName(QStringLiteral("Искать"));
+    searchEdit->setPlaceholderText(QStringLiteral("слово из названия, описания или значения"));
+    searchEdit->setClearButtonEnabled(true);
+    searchEdit->OnChange = [this](QObject *sender) { searchEditChange(sender); };
+    searchEdit->OnKeyDown = [this](QObject *sender, int &key) { searchEditKeyDown(sender, key); };
+    Label7->setBuddy(searchEdit);
+
+    foundLabel = place(new TLabel(this, 14, ControlColor::Maroon), "foundLabel", 428, 8, 348, 18);
+    foundLabel->SetAutoSize(false);
+
+    resultsList = place(new TListBox(this), "resultsList", 8, 34, 768, 404);
+    resultsList->setAccessibleName(QStringLiteral("Найденное"));
+    resultsList->OnKeyDown = [this](QObject *sender, int &key) { resultsListKeyDown(sender, key); };
+    resultsList->OnDblClick = [this](QObject *sender) { resultsListDblClick(sender); };
+
+    unreadLabel = place(new TLabel(this, 14, ControlColor::Maroon), "unreadLabel", 8, 444, 768, 18);
+    unreadLabel->SetAutoSize(false);
+    unreadLabel->hide();
+
+    setTabOrder(searchEdit, resultsList);
+}
+
+void SearchPage::FocusQuery()
+{
+    searchEdit->setFocus(Qt::ShortcutFocusReason);
+    searchEdit->SelectAll();
+}
+
+void SearchPage::showEvent(QShowEvent *event)
+{
+    TTabSheet::showEvent(event);
+    // Brought to the front, not merely uncovered with the whole window.
+    if (!event->spontaneous()) {
+        rebuild();
+    }
+}
+
+void SearchPage::rebuild()
+{
+    SearchTexts::Gathered gathered = SearchTexts::gather(m_paths);
+    m_index = SearchIndex(std::move(gathered.texts));
+    unreadLabel->SetCaption(
+        gathered.unreadable.isEmpty()
+            ? QString()
+            : QStringLiteral("Не удалось прочитать: %1").arg(gathered.unreadable.join(u", ")));
+    unreadLabel->setVisible(!gathered.unreadable.isEmpty());
+    showResults();
+}
+
+void SearchPage::searchEditChange(QObject *)
+{
+    showResults();
+}
+
+void SearchPage::showResults()
+{
+    const QString query = searchEdit->Text();
+    m_results = m_index.find(query);
+    m_rows.clear();
+    resultsList->setUpdatesEnabled(false);
+    resultsList->Clear();
+    for (const auto &[kind, caption] : kGroups) {
+        QList<int> group;
+        for (int i = 0; i < m_results.size(); ++i) {
+            if (m_index.texts().at(m_results.at(i).index).kind == kind) {
+                group << i;
+            }
+        }
+        if (group.isEmpty()) {
+            continue;
+        }
+        resultsList->AddHeading(
+            QStringLiteral("%1 — %2").arg(QString::fromUtf16(caption)).arg(group.size()));
+        m_rows << -1;
+        for (const int i : std::as_const(group)) {
+            const SearchResult &result = m_results.at(i);
+            QList<TListBox::Mark> marks;
+            for (const SearchSpan &mark : result.marks) {
+                marks.append({mark.start, mark.length});
+            }
+            resultsList->AddItem(m_index.texts().at(result.index).place, result.passage, marks);
+            m_rows << i;
+        }
+    }
+    resultsList->SetItemIndex(resultsList->FirstItem());
+    resultsList->setUpdatesEnabled(true);
+
+    if (query.trimmed().isEmpty()) {
+        foundLabel->SetCaption(QString());
+    } else if (m_results.isEmpty()) {
+        foundLabel->SetCaption(QStringLiteral("Ничего не найдено"));
+    } else {
+        foundLabel->SetCaption(QStringLiteral("Найдено: %1").arg(m_results.size()));
+    }
+}
+
+void SearchPage::searchEditKeyDown(QObject *, int &Key)
+{
+    if (Key == Qt::Key_Down) {
+        Key = 0;
+        resultsList->setFocus(Qt::TabFocusReason);
+    } else if (Key == Qt::Key_Return || Key == Qt::Key_Enter) {
+        Key = 0;
+        openCurrent();
+    }
+}
+
+void SearchPage::resultsListKeyDown(QObject *, int &Key)
+{
+    if (Key == Qt::Key_Return || Key == Qt::Key_Enter) {
+        Key = 0;
+        openCurrent();
+    }
+}
+
+void SearchPage::resultsListDblClick(QObject *)
+{
+    openCurrent();
+}
+
+void SearchPage::openCurrent()
+{
+    const int row = resultsList->ItemIndex();
+    if (row < 0 || row >= m_rows.size() || m_rows.at(row) < 0 || !OnOpenResult) {
+        return;
+    }
+    // Copies: the page that opens the result may bring this one back, which reads the texts
+    // afresh.
+    const SearchResult result = m_results.at(m_rows.at(row));
+    const SearchText text = m_index.texts().at(result.index);
+    OnOpenResult(text, result.firstHit);
+}

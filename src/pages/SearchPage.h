@@ -1,0 +1,58 @@
+// SPDX-FileCopyrightText: 2026 The Torival developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "tables/SearchIndex.h"
+#include "toolkit/TTabSheet.h"
+
+#include <QList>
+
+#include <functional>
+
+class DataPaths;
+class QObject;
+class TEdit;
+class TLabel;
+class TListBox;
+
+// The Search page: a word typed into the field finds every text of the program that speaks
+// of it — the cards' names and descriptions, the pair meanings, the combinations and the
+// introduction — listed by where they live, each with a passage around its first hit; a
+// result opens where it lives. The texts are read afresh each time the page comes to the
+// front, so that an edited file is found as it now reads.
+class SearchPage : public TTabSheet {
+public:
+    SearchPage(QWidget *parent, const DataPaths &paths);
+
+    // Raised with the text a result lives in and its first hit when the user opens it.
+    std::function<void(const SearchText &text, SearchSpan firstHit)> OnOpenResult;
+
+    // Puts the keyboard in the field with its whole text selected, ready for a new query.
+    void FocusQuery();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void searchEditChange(QObject *Sender);
+    void searchEditKeyDown(QObject *Sender, int &Key);
+    void resultsListKeyDown(QObject *Sender, int &Key);
+    void resultsListDblClick(QObject *Sender);
+
+    // Reads the texts afresh and runs the query again.
+    void rebuild();
+    void showResults();
+    void openCurrent();
+
+    const DataPaths &m_paths;
+    SearchIndex m_index;
+    QList<SearchResult> m_results;
+    // For each row of the list, its result in m_results; -1 for a heading.
+    QList<int> m_rows;
+    TLabel *Label7;
+    TEdit *searchEdit;
+    TLabel *foundLabel;
+    TListBox *resultsList;
+    TLabel *unreadLabel;
+};

@@ -1,0 +1,301 @@
+// SPDX-FileCopyrightText: 2026 The Torival developers
+// SPDX-License-Identifier: MIT
+
+#include "toolkit/TListBox.h"
+
+#include "toolkit/ControlFont.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QTextLayout>
+
+namespace {
+
+constexpr int kHeadingRole = Qt::UserRole;
+constexpr int kTextRole = Qt::UserRole + 1;
+constexpr int kMarksRole = Qt::UserRole + 2;
+
+// The room around an entry's lines, in design pixels.
+constexpr int kPaddingX = 6;
+constexpr int kPaddingY = 3;
+constexpr int kHeadingTop = 6;
+
+// Lays a text out in lines no wider than `width`; returns its height.
+qreal layOut(QTextLayout &layout, qreal width)
+{
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.setCacheEnabled(true);
+    layout.beginLayout();
+    qreal y = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+    }
+    layout.endLayout();
+    return y;
+}
+
+// Draws headings and entries, each entry's title over its text, the marks stressed.
+class EntryDelegate : public QStyledItemDelegate {
+public:
+    explicit EntryDelegate(TListBox *list) : QStyledItemDelegate(list), m_list(list) {}
+
+    QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &index) const override
+    {
+        const int width = m_list->viewport()->width();
+        Laid laid = layOutEntry(index, width);
+        return {width, int(std::ceil(laid.height))};
+    }
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem background = option;
+        initStyleOption(&background, index);
+        background.text.clear();
+        background.features &= ~QStyleOptionViewItem::HasDisplay;
+        const QWidget *widget = option.widget;
+        widget->style()->drawPrimitive(QStyle::PE_PanelItemViewItem, &background, painter, widget);
+
+        const bool selected = option.state & QStyle::State_Selected;
+        const QPalette::ColorGroup group =
+            option.state & QStyle::State_Active ? QPalette::Active : QPalette::Inactive;
+        const QColor ink =
+            option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text);
+        Laid laid = layOutEntry(index, option.rect.width(), selected ? ink : QColor());
+        painter->save();
+        painter->setPen(index.data(kHeadingRole).toBool() ? QColor(ControlColor::Maroon) : ink);
+        laid.title->draw(painter, option.rect.topLeft() + laid.titleAt);
+        painter->setPen(ink);
+        if (laid.text) {
+            laid.text->draw(painter, option.rect.topLeft() + laid.textAt);
+        }
+        painter->restore();
+    }
+
+private:
+    struct Laid {
+        std::unique_ptr<QTextLayout> title;
+        std::unique_ptr<QTextLayout> text;
+        QPointF titleAt;
+        QPointF textAt;
+        qreal height = 0;
+    };
+
+    // The entry's lines at the list's font and zoom. On a selected entry the marks take the
+    // text's own colour `selectedInk` and are underlined, the highlight being the background.
+    Laid layOutEntry(const QModelIndex &index, int width, const QColor &selectedInk = {}) const
+    {
+        const qreal padX = Zoom::scaled(m_list, kPaddingX);
+        const qreal padY = Zoom::scaled(m_list, kPaddingY);
+        const qreal lineWidth = std::max<qreal>(1, width - 2 * padX);
+        QFont bold = m_list->font();
+        bold.setBold(true);
+        Laid laid;
+        const bool heading = index.data(kHeadingRole).toBool();
+        const qreal top = heading ? Zoom::scaled(m_list, kHeadingTop) : padY;
+        laid.title = std::make_unique<QTextLayout>(index.data(Qt::DisplayRole).toString(), bold,
+                                                   m_list->viewport());
+        laid.titleAt = {padX, top};
+        laid.height = top + layOut(*laid.title, lineWidth);
+        const QString text = index.data(kTextRole).toString();
+        if (!heading && !text.isEmpty()) {
+            laid.text = std::make_unique<QTextLayout>(text, m_list->font(), m_list->viewport());
+            QTextCharFormat stressed;
+            stressed.setFontWeight(QFont::Bold);
+            if (selectedInk.isValid()) {
+                stressed.setForeground(selectedInk);
+                stressed.setFontUnderline(true);
+            } else {
+                stressed.setForeground(
+                    m_list->palette().color(QPalette::Active, QPalette::Highlight));
+            }
+            QList<QTextLayout::FormatRange> formats;
+            for (const QVariant &mark : index.data(kMarksRole).toList()) {
+                const QPoint span = mark.toPoint();
+                formats.append({span.x(), span.y(), stressed});
+            }
+            laid.text->setFormats(formats);
+            laid.textAt = {padX, laid.height};
+            laid.height += layOut(*laid.text, lineWidth);
+        }
+        laid.height += padY;
+        return laid;
+    }
+
+    TListBox *m_list;
+};
+
+} // namespace
+
+TListBox::TListBox(QWidget *parent) : QListWidget(parent)
+{
+    Zoom::setDesignFont(this, ControlFont::font(13));
+    setItemDelegate(new EntryDelegate(this));
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Entries are as wide as the list and wrap their lines; the bar stays, so that showing it
+    // never changes the width they were measured at.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setResizeMode(QListView::Adjust);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setUniformItemSizes(false);
+}
+
+void TListBox::Clear()
+{
+    clear();
+}
+
+void TListBox::AddHeading(const QString &caption)
+{
+    auto *item = new QListWidgetItem(caption, this);
+    item->setData(kHeadingRole, true);
+    // Read, never picked.
+    item->setFlags(Qt::ItemIsEnabled);
+}
+
+void TListBox::AddItem(const QString &title, const QString &text, const QList<Mark> &marks)
+{
+    auto *item = new QListWidgetItem(title, this);
+    item->setData(kTextRole, text);
+    QVariantList spans;
+    for (const Mark &mark : marks) {
+        spans << QPoint(mark.start, mark.length);
+    }
+    item->setData(kMarksRole, spans);
+    item->setData(Qt::AccessibleTextRole, QStringLiteral("%1: %2").arg(title, text));
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+}
+
+bool TListBox::IsHeading(int index) const
+{
+    const QListWidgetItem *entry = item(index);
+    return entry && entry->data(kHeadingRole).toBool();
+}
+
+QString TListBox::Title(int index) const
+{
+    const QListWidgetItem *entry = item(index);
+    return entry ? entry->text() : QString();
+}
+
+QString TListBox::ItemText(int index) const
+{
+    const QListWidgetItem *entry = item(index);
+    return entry ? entry->data(kTextRole).toString() : QString();
+}
+
+QList<TListBox::Mark> TListBox::Marks(int index) const
+{
+    QList<Mark> marks;
+    if (const QListWidgetItem *entry = item(index)) {
+        for (const QVariant &span : entry->data(kMarksRole).toList()) {
+            marks.append({span.toPoint().x(), span.toPoint().y()});
+        }
+    }
+    return marks;
+}
+
+void TListBox::SetItemIndex(int index)
+{
+    setCurrentRow(index);
+}
+
+int TListBox::FirstItem() const
+{
+    return entryFrom(0, 1);
+}
+
+int TListBox::entryFrom(int from, int step) const
+{
+    for (int row = from; row >= 0 && row < count(); row += step) {
+        if (!IsHeading(row)) {
+            return row;
+        }
+    }
+    return -1;
+}
+
+QModelIndex TListBox::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
+{
+    const QModelIndex to = QListWidget::moveCursor(cursorAction, modifiers);
+    if (!to.isValid() || !IsHeading(to.row())) {
+        return to;
+    }
+    // A heading is passed over in the direction of the move, or, at the list's end, back.
+    const bool down = cursorAction == MoveDown || cursorAction == MovePageDown ||
+                      cursorAction == MoveHome || cursorAction == MoveNext ||
+                      cursorAction == MoveRight;
+    const int step = down ? 1 : -1;
+    int row = entryFrom(to.row() + step, step);
+    if (row < 0) {
+        row = entryFrom(to.row() - step, -step);
+    }
+    return row < 0 ? currentIndex() : model()->index(row, 0);
+}
+
+void TListBox::keyPressEvent(QKeyEvent *event)
+{
+    if (OnKeyDown) {
+        int key = event->key();
+        TApplication::Dispatch([&] { OnKeyDown(this, key); });
+        if (key == 0) {
+            event->accept();
+            return;
+        }
+    }
+    QListWidget::keyPressEvent(event);
+}
+
+bool TListBox::headingAt(const QPoint &position) const
+{
+    const QModelIndex at = indexAt(position);
+    return at.isValid() && IsHeading(at.row());
+}
+
+void TListBox::mousePressEvent(QMouseEvent *event)
+{
+    // A click on a heading takes the keyboard and leaves the current entry as it is.
+    if (headingAt(event->position().toPoint())) {
+        setFocus(Qt::MouseFocusReason);
+        event->accept();
+        return;
+    }
+    QListWidget::mousePressEvent(event);
+}
+
+void TListBox::mouseMoveEvent(QMouseEvent *event)
+{
+    if (headingAt(event->position().toPoint())) {
+        event->accept();
+        return;
+    }
+    QListWidget::mouseMoveEvent(event);
+}
+
+void TListBox::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    const QModelIndex at = indexAt(event->position().toPoint());
+    QListWidget::mouseDoubleClickEvent(event);
+    if (at.isValid() && !IsHeading(at.row()) && at.row() == currentRow()) {
+        TApplication::Raise(OnDblClick, this);
+    }
+}
+
+void TListBox::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    QListWidget::currentChanged(current, previous);
+    // The heading of the first entry of a group comes into view with it.
+    if (current.isValid() && current.row() > 0 && IsHeading(current.row() - 1)) {
+        scrollTo(model()->index(current.row() - 1, 0));
+        scrollTo(current);
+    }
+}
