@@ -190,7 +190,7 @@ printf '%-34s %14s %14s %8s  %-14s %s\n' "search, texts indexed, median (ms)" "$
 q_find=$(field search_query_median_max_ms "$WORK/search.txt")
 printf '%-34s %14s %14s %8s  %-14s %s\n' "search, slowest query, median (ms)" "$q_find" "" "" "< 5 ms" "$(verdict "$q_find" "<" 5)"
 q_dear=$(field search_dearest_median_max_ms "$WORK/search.txt")
-printf '%-34s %14s %14s %8s  %-14s %s\n' "search, dearest folder, median (ms)" "$q_dear" "" "" "< 500 ms" "$(verdict "$q_dear" "<" 500)"
+printf '%-34s %14s %14s %8s  %-14s %s\n' "search, dearest, median (ms)" "$q_dear" "" "" "< 500 ms" "$(verdict "$q_dear" "<" 500)"
 echo
 echo "start-up: $RUNS runs each, alternating, after one uncounted warm-up; launch to first map"
 echo "  of a top-level window; program = torival with its data folder beside it, floor ="
