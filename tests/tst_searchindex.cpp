@@ -57,7 +57,7 @@ QList<SearchText> fewTexts()
         text(Kind::Triad, QStringLiteral("Собака+Дом+Письмо"),
              QStringLiteral("Верность семье: в дом приходит добрая весть.")),
         text(Kind::Introduction, QStringLiteral("Знакомство"),
-             QStringLiteral("Колода не про деньги, а про дорогу и работу.\n\nЁлка у порога — "
+             QStringLiteral("Колода не про деньги, а про дорогу и работу.\n\nЕлка у порога — "
                             "знак праздника.")),
     };
 }
@@ -126,8 +126,8 @@ void SearchIndexTest::finds_data()
     QTest::newRow("сёстры → сестёр") << QStringLiteral("сёстры") << QStringList{fish};
     QTest::newRow("город, not гордый") << QStringLiteral("город") << QStringList{shipGarden};
     QTest::newRow("гордый, not город") << QStringLiteral("гордый") << QStringList{mountain};
-    // «ё» and «е» are one letter.
-    QTest::newRow("елка → Ёлка") << QStringLiteral("елка") << QStringList{introduction};
+    // «ё» and «е» are one letter, typed or written.
+    QTest::newRow("ёлка → Елка") << QStringLiteral("ёлка") << QStringList{introduction};
     QTest::newRow("расчет → расчёт") << QStringLiteral("расчет") << QStringList{fox, shipGarden};
     // Several words, in any order, each in any form.
     QTest::newRow("работа дорога")
