@@ -290,7 +290,7 @@ QList<SearchResult> SearchIndex::find(const QString &query) const
         result.index = each.text;
         result.passage = std::move(cut.passage);
         result.marks = std::move(cut.marks);
-        result.firstHit = hits.isEmpty() ? SearchSpan{0, 0} : hits.first();
+        result.firstHit = cut.lead;
         results << result;
     }
     return results;
