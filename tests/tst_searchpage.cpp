@@ -223,8 +223,10 @@ void SearchPageTest::typingListsTheResultsInGroups()
         QCOMPARE(ui.resultsList->item(row)->data(Qt::AccessibleTextRole).toString(),
                  place + QStringLiteral(": ") + passage);
     }
-    QCOMPARE(ui.resultsList->ItemText(rowOf(ui.resultsList, QStringLiteral("Дом"))),
-             QStringLiteral("Карта 4: Дом\n\nДорога домой всегда короче.\n"));
+    // A passage reads as one run of text, its line breaks made spaces.
+    const QString home = ui.resultsList->ItemText(rowOf(ui.resultsList, QStringLiteral("Дом")));
+    QVERIFY2(home.contains(QStringLiteral("Дом  Дорога домой всегда короче.")), qPrintable(home));
+    QVERIFY(!home.contains(u'\n'));
     // The first result is current, ready for Enter.
     QCOMPARE(ui.resultsList->ItemIndex(), 1);
     QCOMPARE(ui.unreadLabel->Caption(), QString());

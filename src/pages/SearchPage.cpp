@@ -12,6 +12,7 @@
 #include "toolkit/TLabel.h"
 #include "toolkit/TListBox.h"
 
+#include <QAccessible>
 #include <QShowEvent>
 
 #include <array>
@@ -26,6 +27,18 @@ constexpr std::array<std::pair<SearchText::Kind, const char16_t *>, 4> kGroups{{
     {SearchText::Kind::Triad, u"Триады"},
     {SearchText::Kind::Introduction, u"Знакомство"},
 }};
+
+// Shows a new caption and tells assistive technology, which hears a label by its text as its
+// name: Qt itself announces no change of a label's text.
+void announce(TLabel *label, const QString &caption)
+{
+    if (label->Caption() == caption) {
+        return;
+    }
+    label->SetCaption(caption);
+    QAccessibleEvent renamed(label, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
+}
 
 } // namespace
 
@@ -76,10 +89,10 @@ void SearchPage::rebuild()
 {
     SearchTexts::Gathered gathered = SearchTexts::gather(m_paths);
     m_index = SearchIndex(std::move(gathered.texts));
-    unreadLabel->SetCaption(
-        gathered.unreadable.isEmpty()
-            ? QString()
-            : QStringLiteral("Не удалось прочитать: %1").arg(gathered.unreadable.join(u", ")));
+    announce(unreadLabel,
+             gathered.unreadable.isEmpty()
+                 ? QString()
+                 : QStringLiteral("Не удалось прочитать: %1").arg(gathered.unreadable.join(u", ")));
     unreadLabel->setVisible(!gathered.unreadable.isEmpty());
     showResults();
 }
@@ -115,7 +128,11 @@ void SearchPage::showResults()
             for (const SearchSpan &mark : result.marks) {
                 marks.append({mark.start, mark.length});
             }
-            resultsList->AddItem(m_index.texts().at(result.index).place, result.passage, marks);
+            // A passage is read as one run of text: its line breaks, which a list entry would
+            // drop, become spaces, and the marks keep their places.
+            QString passage = result.passage;
+            passage.replace(u'\n', u' ');
+            resultsList->AddItem(m_index.texts().at(result.index).place, passage, marks);
             m_rows << i;
         }
     }
@@ -123,11 +140,11 @@ void SearchPage::showResults()
     resultsList->setUpdatesEnabled(true);
 
     if (query.trimmed().isEmpty()) {
-        foundLabel->SetCaption(QString());
+        announce(foundLabel, QString());
     } else if (m_results.isEmpty()) {
-        foundLabel->SetCaption(QStringLiteral("Ничего не найдено"));
+        announce(foundLabel, QStringLiteral("Ничего не найдено"));
     } else {
-        foundLabel->SetCaption(QStringLiteral("Найдено: %1").arg(m_results.size()));
+        announce(foundLabel, QStringLiteral("Найдено: %1").arg(m_results.size()));
     }
 }
 
