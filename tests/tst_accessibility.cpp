@@ -256,8 +256,15 @@ void AccessibilityTest::searchPageForAReader()
     const QRegularExpression russian(QStringLiteral("[а-яё]"),
                                      QRegularExpression::CaseInsensitiveOption);
     QAccessibleInterface *page = of(ui.TabSheet7);
+    QList<QAccessibleInterface *> controls;
     for (int i = 0; i < page->childCount(); ++i) {
-        QAccessibleInterface *control = page->child(i);
+        controls << page->child(i);
+    }
+    // The field's own button that empties it too.
+    for (int i = 0; i < field->childCount(); ++i) {
+        controls << field->child(i);
+    }
+    for (QAccessibleInterface *control : std::as_const(controls)) {
         if (control->state().invisible) {
             continue;
         }

@@ -14,6 +14,7 @@
 
 #include <QAccessible>
 #include <QShowEvent>
+#include <QToolButton>
 
 #include <array>
 #include <utility>
@@ -51,6 +52,9 @@ SearchPage::SearchPage(QWidget *parent, const DataPaths &paths) : TTabSheet(pare
     searchEdit->setAccessibleName(QStringLiteral("Искать"));
     searchEdit->setPlaceholderText(QStringLiteral("слово из названия, описания или значения"));
     searchEdit->setClearButtonEnabled(true);
+    for (QToolButton *clear : searchEdit->findChildren<QToolButton *>()) {
+        clear->setAccessibleName(QStringLiteral("Очистить поле"));
+    }
     searchEdit->OnChange = [this](QObject *sender) { searchEditChange(sender); };
     searchEdit->OnKeyDown = [this](QObject *sender, int &key) { searchEditKeyDown(sender, key); };
     Label7->setBuddy(searchEdit);
@@ -87,6 +91,8 @@ void SearchPage::showEvent(QShowEvent *event)
 
 void SearchPage::rebuild()
 {
+    // Coming back from a result opened, the reader goes on from it to the next.
+    const std::optional<SearchText> current = currentText();
     SearchTexts::Gathered gathered = SearchTexts::gather(m_paths);
     m_index = SearchIndex(std::move(gathered.texts));
     announce(unreadLabel,
@@ -95,6 +101,15 @@ void SearchPage::rebuild()
                  : QStringLiteral("Не удалось прочитать: %1").arg(gathered.unreadable.join(u", ")));
     unreadLabel->setVisible(!gathered.unreadable.isEmpty());
     showResults();
+    if (current) {
+        for (int row = 0; row < m_rows.size(); ++row) {
+            const std::optional<SearchText> text = textAt(row);
+            if (text && text->kind == current->kind && text->place == current->place) {
+                resultsList->SetItemIndex(row);
+                break;
+            }
+        }
+    }
 }
 
 void SearchPage::searchEditChange(QObject *)
@@ -172,15 +187,27 @@ void SearchPage::resultsListDblClick(QObject *)
     openCurrent();
 }
 
+std::optional<SearchText> SearchPage::textAt(int row) const
+{
+    if (row < 0 || row >= m_rows.size() || m_rows.at(row) < 0) {
+        return std::nullopt;
+    }
+    return m_index.texts().at(m_results.at(m_rows.at(row)).index);
+}
+
+std::optional<SearchText> SearchPage::currentText() const
+{
+    return textAt(resultsList->ItemIndex());
+}
+
 void SearchPage::openCurrent()
 {
-    const int row = resultsList->ItemIndex();
-    if (row < 0 || row >= m_rows.size() || m_rows.at(row) < 0 || !OnOpenResult) {
+    const std::optional<SearchText> text = currentText();
+    if (!text || !OnOpenResult) {
         return;
     }
     // Copies: the page that opens the result may bring this one back, which reads the texts
     // afresh.
-    const SearchResult result = m_results.at(m_rows.at(row));
-    const SearchText text = m_index.texts().at(result.index);
-    OnOpenResult(text, result.firstHit);
+    const SearchSpan firstHit = m_results.at(m_rows.at(resultsList->ItemIndex())).firstHit;
+    OnOpenResult(*text, firstHit);
 }
