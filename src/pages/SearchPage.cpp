@@ -7,7 +7,6 @@
 #include "tables/SearchTexts.h"
 #include "toolkit/ControlFont.h"
 #include "toolkit/Place.h"
-#include "toolkit/TApplication.h"
 #include "toolkit/TEdit.h"
 #include "toolkit/TLabel.h"
 #include "toolkit/TListBox.h"
