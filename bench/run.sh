@@ -25,7 +25,7 @@ RUNS=30
 CARDS=300
 
 for program in torival minimal_window startup_bench bench_cardsview bench_worst_picture bench_zoom \
-    bench_dearest_folder bench_spread \
+    bench_dearest_folder bench_spread bench_search \
     ${BASELINE:+$BASELINE/bin/torival $BASELINE/bin/bench_cardsview}; do
     [[ $program == /* ]] || program=$BIN/$program
     if [[ ! -x $program ]]; then
@@ -119,6 +119,7 @@ QT_QPA_PLATFORM=$LARGE_SCREEN "$BIN/bench_dearest_folder" >"$WORK/dearest.txt" 2
     { cat "$WORK/dearest.err" >&2; exit 1; }
 QT_QPA_PLATFORM=$LARGE_SCREEN "$BIN/bench_spread" >"$WORK/spread.txt" 2>"$WORK/spread.err" ||
     { cat "$WORK/spread.err" >&2; exit 1; }
+"$BIN/bench_search" >"$WORK/search.txt" 2>"$WORK/search.err" || { cat "$WORK/search.err" >&2; exit 1; }
 if [[ -n $BASELINE ]]; then
     # Turn and turn about, twice, so that a drift of the machine weighs on both alike.
     cardsview "$BASELINE/bin/bench_cardsview" "$WORK/cardsview_baseline.txt"
@@ -184,6 +185,12 @@ d_max=$(field dearest_action_max_ms "$WORK/dearest.txt")
 printf '%-34s %14s %14s %8s  %-14s %s\n' "dearest folder, any action, max (ms)" "$d_max" "" "" "< 500 ms" "$(verdict "$d_max" "<" 500)"
 d_peak=$(field dearest_peak_mb "$WORK/dearest.txt")
 printf '%-34s %14s %14s %8s  %-14s %s\n' "dearest folder, peak memory (MB)" "$d_peak" "" "" "< 100 MB" "$(verdict "$d_peak" "<" 100)"
+q_build=$(field search_build_median_ms "$WORK/search.txt")
+printf '%-34s %14s %14s %8s  %-14s %s\n' "search, texts indexed, median (ms)" "$q_build" "" "" "< 30 ms" "$(verdict "$q_build" "<" 30)"
+q_find=$(field search_query_median_max_ms "$WORK/search.txt")
+printf '%-34s %14s %14s %8s  %-14s %s\n' "search, slowest query, median (ms)" "$q_find" "" "" "< 5 ms" "$(verdict "$q_find" "<" 5)"
+q_dear=$(field search_dearest_median_max_ms "$WORK/search.txt")
+printf '%-34s %14s %14s %8s  %-14s %s\n' "search, dearest, median (ms)" "$q_dear" "" "" "< 500 ms" "$(verdict "$q_dear" "<" 500)"
 echo
 echo "start-up: $RUNS runs each, alternating, after one uncounted warm-up; launch to first map"
 echo "  of a top-level window; program = torival with its data folder beside it, floor ="
@@ -191,6 +198,8 @@ echo "  minimal_window."
 echo "  torival's window: $window"
 echo "card view: program = cardsview(n) + one paint of what changed, floor = bare"
 echo "  PictureLoader::load + TextFile::read, $CARDS cards."
+echo "search: the texts gathered and indexed as the search page does when it opens, over the"
+echo "  shipped folder and the dearest the bounds admit; each query over all texts."
 echo "spread: program = a press (a deal on a square; Enter laying a ninth card on eight) and"
 echo "  one paint, floor = the same nine cards' PictureLoader::loadAll + TextFile::read."
 echo
@@ -211,6 +220,9 @@ cat "$WORK/dearest.txt"
 echo
 echo "--- bench_spread ---"
 cat "$WORK/spread.txt"
+echo
+echo "--- bench_search ---"
+cat "$WORK/search.txt"
 
 if [[ -n $BASELINE ]]; then
     mean2() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.0f", (a + b) / 2 }'; }

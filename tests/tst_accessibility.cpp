@@ -12,8 +12,10 @@
 #include "deck/CardNames.h"
 #include "toolkit/TButton.h"
 #include "toolkit/TComboBox.h"
+#include "toolkit/TEdit.h"
 #include "toolkit/TImage.h"
 #include "toolkit/TLabel.h"
+#include "toolkit/TListBox.h"
 #include "toolkit/TMemo.h"
 #include "toolkit/TPageControl.h"
 #include "toolkit/TStaticText.h"
@@ -43,6 +45,7 @@ private slots:
     void picturesAreNamedAfterTheirCards();
     void listsAreLabelledByTheirCaptions();
     void spreadPageForAReader();
+    void searchPageForAReader();
 };
 
 void AccessibilityTest::tabsAreATabList()
@@ -202,6 +205,76 @@ void AccessibilityTest::spreadPageForAReader()
     of(ui.PlaceImage(2))->actionInterface()->doAction(press);
     QCOMPARE(ui.PageControl1->ActivePageIndex(), 1);
     QCOMPARE(ui.TabSheet2->ShownCard(), 18);
+    QCOMPARE(fixture.errors.take(), QStringList{});
+}
+
+void AccessibilityTest::searchPageForAReader()
+{
+    FormFixture fixture(0);
+    const Controls &ui = fixture.ui;
+    UserInput::press(Qt::CTRL | Qt::Key_F, &fixture.form);
+    UserInput::type(ui.searchEdit, QStringLiteral("собака"));
+
+    // The field is a text to type into, named and labelled by its caption.
+    QAccessibleInterface *field = of(ui.searchEdit);
+    QCOMPARE(field->role(), QAccessible::EditableText);
+    QCOMPARE(field->text(QAccessible::Name), QStringLiteral("Искать"));
+    QCOMPARE(field->relations(QAccessible::Label).value(0).first->text(QAccessible::Name),
+             QStringLiteral("Искать:"));
+    QCOMPARE(field->textInterface()->text(0, field->textInterface()->characterCount()),
+             QStringLiteral("собака"));
+    QCOMPARE(of(ui.Label7)->role(), QAccessible::StaticText);
+    QAccessibleInterface *count = of(ui.foundLabel);
+    QCOMPARE(count->role(), QAccessible::StaticText);
+    QCOMPARE(count->text(QAccessible::Name), ui.foundLabel->Caption());
+    QVERIFY(ui.foundLabel->Caption().startsWith(QStringLiteral("Найдено: ")));
+
+    // The results are a list of list items, each read with its place and passage.
+    QAccessibleInterface *list = of(ui.resultsList);
+    QCOMPARE(list->role(), QAccessible::List);
+    QCOMPARE(list->text(QAccessible::Name), QStringLiteral("Найденное"));
+    QCOMPARE(list->childCount(), ui.resultsList->Count());
+    // The group's heading is read as it is shown, the result with its place and passage.
+    QCOMPARE(list->child(0)->role(), QAccessible::ListItem);
+    QCOMPARE(list->child(0)->text(QAccessible::Name), QStringLiteral("Карты — 1"));
+    QCOMPARE(list->child(1)->role(), QAccessible::ListItem);
+    QCOMPARE(list->child(1)->text(QAccessible::Name),
+             QStringLiteral("Собака: ") + ui.resultsList->ItemText(1));
+    QVERIFY(ui.resultsList->ItemText(1).contains(QStringLiteral("Карта 18: Собака")));
+    QVERIFY(list->child(1)->state().selected);
+
+    // A file that cannot be read is named in a label, read like any.
+    fixture.folder.remove(QStringLiteral("cards/des/5.txt"));
+    UserInput::press(Qt::ALT | Qt::Key_1);
+    UserInput::press(Qt::CTRL | Qt::Key_F);
+    QCOMPARE(of(ui.unreadLabel)->role(), QAccessible::StaticText);
+    QCOMPARE(of(ui.unreadLabel)->text(QAccessible::Name),
+             QStringLiteral("Не удалось прочитать: des/5.txt"));
+
+    // Nothing the page shows is left without a Russian name, and Tab goes from the field to
+    // the list.
+    const QRegularExpression russian(QStringLiteral("[а-яё]"),
+                                     QRegularExpression::CaseInsensitiveOption);
+    QAccessibleInterface *page = of(ui.TabSheet7);
+    QList<QAccessibleInterface *> controls;
+    for (int i = 0; i < page->childCount(); ++i) {
+        controls << page->child(i);
+    }
+    // The field's own button that empties it too.
+    for (int i = 0; i < field->childCount(); ++i) {
+        controls << field->child(i);
+    }
+    for (QAccessibleInterface *control : std::as_const(controls)) {
+        if (control->state().invisible) {
+            continue;
+        }
+        const QString name = control->text(QAccessible::Name);
+        QVERIFY2(control->role() != QAccessible::Client && name.contains(russian),
+                 qPrintable(control->object()->objectName() + u' ' + name));
+    }
+    QCOMPARE(QApplication::focusWidget(), ui.searchEdit);
+    UserInput::press(QKeyCombination(Qt::Key_Tab));
+    QCOMPARE(QApplication::focusWidget(), ui.resultsList);
     QCOMPARE(fixture.errors.take(), QStringList{});
 }
 

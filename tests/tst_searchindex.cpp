@@ -57,7 +57,7 @@ QList<SearchText> fewTexts()
         text(Kind::Triad, QStringLiteral("Собака+Дом+Письмо"),
              QStringLiteral("Верность семье: в дом приходит добрая весть.")),
         text(Kind::Introduction, QStringLiteral("Знакомство"),
-             QStringLiteral("Колода не про деньги, а про дорогу и работу.\n\nЁлка у порога — "
+             QStringLiteral("Колода не про деньги, а про дорогу и работу.\n\nЕлка у порога — "
                             "знак праздника.")),
     };
 }
@@ -126,8 +126,8 @@ void SearchIndexTest::finds_data()
     QTest::newRow("сёстры → сестёр") << QStringLiteral("сёстры") << QStringList{fish};
     QTest::newRow("город, not гордый") << QStringLiteral("город") << QStringList{shipGarden};
     QTest::newRow("гордый, not город") << QStringLiteral("гордый") << QStringList{mountain};
-    // «ё» and «е» are one letter.
-    QTest::newRow("елка → Ёлка") << QStringLiteral("елка") << QStringList{introduction};
+    // «ё» and «е» are one letter, typed or written.
+    QTest::newRow("ёлка → Елка") << QStringLiteral("ёлка") << QStringList{introduction};
     QTest::newRow("расчет → расчёт") << QStringLiteral("расчет") << QStringList{fox, shipGarden};
     // Several words, in any order, each in any form.
     QTest::newRow("работа дорога")
@@ -197,6 +197,20 @@ void SearchIndexTest::passage_data()
     QTest::newRow("long, near its end")
         << story << QStringLiteral("достигнутое") << QString() << true << false
         << QStringList{QStringLiteral("достигнутое")} << QStringLiteral("достигнутое");
+    // A heading runs into its paragraph; the passage shows a hit in prose before one in it.
+    QTest::newRow("a heading and prose")
+        << QStringLiteral("Символ\nДорога и путь.\nРабота и деньги\nВ делах карта обещает "
+                          "денег больше, чем ждали.")
+        << QStringLiteral("деньги")
+        << QStringLiteral("Символ. Дорога и путь. Работа и деньги. В делах карта обещает денег "
+                          "больше, чем ждали.")
+        << false << false << QStringList{QStringLiteral("деньги"), QStringLiteral("денег")}
+        << QStringLiteral("денег");
+    QTest::newRow("only a heading")
+        << QStringLiteral("Работа и деньги\nВ делах карта обещает перемены к лучшему.")
+        << QStringLiteral("деньги")
+        << QStringLiteral("Работа и деньги. В делах карта обещает перемены к лучшему.") << false
+        << false << QStringList{QStringLiteral("деньги")} << QStringLiteral("деньги");
     QTest::newRow("found by its name") << story << QStringLiteral("Лиса") << QString() << false
                                        << true << QStringList{} << QString();
 }
@@ -226,10 +240,12 @@ void SearchIndexTest::passage()
         QVERIFY2(result.passage.size() >= 100 && result.passage.size() <= 160,
                  qPrintable(result.passage));
     }
-    // A passage is the text's own, cut between words.
+    // A passage is the text's own, cut between words, a heading closed by a full stop.
     QString inner = result.passage;
     inner.remove(u'…');
-    const QString plain = body.simplified();
+    static const QRegularExpression headingEnd(QStringLiteral("(\\w)\n(?=[А-ЯЁ])"),
+                                               QRegularExpression::UseUnicodePropertiesOption);
+    const QString plain = QString(body).replace(headingEnd, QStringLiteral("\\1.\n")).simplified();
     const qsizetype at = plain.indexOf(inner);
     QVERIFY2(at >= 0, qPrintable(result.passage));
     const qsizetype end = at + inner.size();

@@ -223,8 +223,10 @@ void SearchPageTest::typingListsTheResultsInGroups()
         QCOMPARE(ui.resultsList->item(row)->data(Qt::AccessibleTextRole).toString(),
                  place + QStringLiteral(": ") + passage);
     }
-    QCOMPARE(ui.resultsList->ItemText(rowOf(ui.resultsList, QStringLiteral("Дом"))),
-             QStringLiteral("Карта 4: Дом\n\nДорога домой всегда короче.\n"));
+    // A passage reads as one run of text, its line breaks made spaces.
+    const QString home = ui.resultsList->ItemText(rowOf(ui.resultsList, QStringLiteral("Дом")));
+    QVERIFY2(home.contains(QStringLiteral("Дом  Дорога домой всегда короче.")), qPrintable(home));
+    QVERIFY(!home.contains(u'\n'));
     // The first result is current, ready for Enter.
     QCOMPARE(ui.resultsList->ItemIndex(), 1);
     QCOMPARE(ui.unreadLabel->Caption(), QString());
@@ -455,15 +457,28 @@ void SearchPageTest::goingBackKeepsTheQueryAndTheList()
     window.type(QStringLiteral("дорога"));
     const QStringList before = titles(ui.resultsList);
     const QString found = ui.foundLabel->Caption();
+    // The third result opened.
+    for (int i = 0; i < 3; ++i) {
+        UserInput::press(QKeyCombination(Qt::Key_Down));
+    }
+    const int third = ui.resultsList->ItemIndex();
+    const QString opened = ui.resultsList->Title(third);
+    UserInput::press(QKeyCombination(Qt::Key_Return));
+    QCOMPARE(ui.PageControl1->ActivePageIndex(), 2);
 
-    UserInput::press(Qt::ALT | Qt::Key_2);
-    QCOMPARE(ui.PageControl1->ActivePageIndex(), 1);
     UserInput::clickTab(ui.PageControl1, kSearchPage);
     QCOMPARE(ui.PageControl1->ActivePageIndex(), kSearchPage);
     QCOMPARE(ui.searchEdit->Text(), QStringLiteral("дорога"));
     QCOMPARE(titles(ui.resultsList), before);
     QCOMPARE(ui.foundLabel->Caption(), found);
-    QCOMPARE(ui.resultsList->ItemIndex(), 1);
+    // The reader goes on from the result opened.
+    QCOMPARE(ui.resultsList->ItemIndex(), third);
+    QCOMPARE(ui.resultsList->Title(third), opened);
+
+    // So does Ctrl+F from another page, which leaves the keyboard in the field.
+    UserInput::press(Qt::ALT | Qt::Key_1);
+    UserInput::press(Qt::CTRL | Qt::Key_F);
+    QCOMPARE(ui.resultsList->ItemIndex(), third);
     QCOMPARE(window.errors.texts(), QStringList{});
 }
 

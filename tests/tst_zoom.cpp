@@ -11,8 +11,10 @@
 #include "app/Desktop.h"
 #include "toolkit/TButton.h"
 #include "toolkit/TComboBox.h"
+#include "toolkit/TEdit.h"
 #include "toolkit/TImage.h"
 #include "toolkit/TLabel.h"
+#include "toolkit/TListBox.h"
 #include "toolkit/TMemo.h"
 #include "toolkit/TPageControl.h"
 #include "toolkit/TStaticText.h"
@@ -120,6 +122,7 @@ private slots:
     void fittingZoom_data();
     void fittingZoom();
     void picksSelectionsAndScrollingSurvive();
+    void searchResultsGrowWithTheZoom();
     void pictureRedrawnSharpAtTheNewSize();
 };
 
@@ -378,6 +381,35 @@ void ZoomTest::pictureRedrawnSharpAtTheNewSize()
                                     .convertToFormat(QImage::Format_RGB32);
         QCOMPARE(karta->grab().toImage().convertToFormat(QImage::Format_RGB32), expected);
     }
+}
+
+void ZoomTest::searchResultsGrowWithTheZoom()
+{
+    FormFixture fixture(0);
+    UserInput::press(Qt::CTRL | Qt::Key_F, &fixture.form);
+    UserInput::type(fixture.ui.searchEdit, QStringLiteral("собака"));
+    TListBox *list = fixture.ui.resultsList;
+    const auto entryHeight = [list](int row) {
+        return list->visualItemRect(list->item(row)).height();
+    };
+    // A heading's line and a result's two lines.
+    const int heading = entryHeight(0);
+    const int result = entryHeight(1);
+    QVERIFY(result > heading);
+
+    fixture.form.SetZoom(2.0);
+    QCOMPARE(list->font().pixelSize(), 26);
+    // Their lines and the room around them grow together, and the result's text still wraps
+    // at the list's width, which doubled too.
+    QTRY_VERIFY2(std::abs(entryHeight(0) - 2 * heading) <= 2 &&
+                     std::abs(entryHeight(1) - 2 * result) <= 2,
+                 qPrintable(QStringLiteral("%1, %2 from %3, %4")
+                                .arg(entryHeight(0))
+                                .arg(entryHeight(1))
+                                .arg(heading)
+                                .arg(result)));
+    QCOMPARE(list->ItemIndex(), 1);
+    QCOMPARE(fixture.errors.texts(), QStringList{});
 }
 
 QTEST_MAIN(ZoomTest)

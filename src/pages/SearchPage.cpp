@@ -7,12 +7,13 @@
 #include "tables/SearchTexts.h"
 #include "toolkit/ControlFont.h"
 #include "toolkit/Place.h"
-#include "toolkit/TApplication.h"
 #include "toolkit/TEdit.h"
 #include "toolkit/TLabel.h"
 #include "toolkit/TListBox.h"
 
+#include <QAccessible>
 #include <QShowEvent>
+#include <QToolButton>
 
 #include <array>
 #include <utility>
@@ -27,6 +28,18 @@ constexpr std::array<std::pair<SearchText::Kind, const char16_t *>, 4> kGroups{{
     {SearchText::Kind::Introduction, u"Знакомство"},
 }};
 
+// Shows a new caption and tells assistive technology, which hears a label by its text as its
+// name: Qt itself announces no change of a label's text.
+void announce(TLabel *label, const QString &caption)
+{
+    if (label->Caption() == caption) {
+        return;
+    }
+    label->SetCaption(caption);
+    QAccessibleEvent renamed(label, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
+}
+
 } // namespace
 
 SearchPage::SearchPage(QWidget *parent, const DataPaths &paths) : TTabSheet(parent), m_paths(paths)
@@ -38,6 +51,9 @@ SearchPage::SearchPage(QWidget *parent, const DataPaths &paths) : TTabSheet(pare
     searchEdit->setAccessibleName(QStringLiteral("Искать"));
     searchEdit->setPlaceholderText(QStringLiteral("слово из названия, описания или значения"));
     searchEdit->setClearButtonEnabled(true);
+    for (QToolButton *clear : searchEdit->findChildren<QToolButton *>()) {
+        clear->setAccessibleName(QStringLiteral("Очистить поле"));
+    }
     searchEdit->OnChange = [this](QObject *sender) { searchEditChange(sender); };
     searchEdit->OnKeyDown = [this](QObject *sender, int &key) { searchEditKeyDown(sender, key); };
     Label7->setBuddy(searchEdit);
@@ -74,14 +90,25 @@ void SearchPage::showEvent(QShowEvent *event)
 
 void SearchPage::rebuild()
 {
+    // Coming back from a result opened, the reader goes on from it to the next.
+    const std::optional<SearchText> current = currentText();
     SearchTexts::Gathered gathered = SearchTexts::gather(m_paths);
     m_index = SearchIndex(std::move(gathered.texts));
-    unreadLabel->SetCaption(
-        gathered.unreadable.isEmpty()
-            ? QString()
-            : QStringLiteral("Не удалось прочитать: %1").arg(gathered.unreadable.join(u", ")));
+    announce(unreadLabel,
+             gathered.unreadable.isEmpty()
+                 ? QString()
+                 : QStringLiteral("Не удалось прочитать: %1").arg(gathered.unreadable.join(u", ")));
     unreadLabel->setVisible(!gathered.unreadable.isEmpty());
     showResults();
+    if (current) {
+        for (int row = 0; row < m_rows.size(); ++row) {
+            const std::optional<SearchText> text = textAt(row);
+            if (text && text->kind == current->kind && text->place == current->place) {
+                resultsList->SetItemIndex(row);
+                break;
+            }
+        }
+    }
 }
 
 void SearchPage::searchEditChange(QObject *)
@@ -115,7 +142,11 @@ void SearchPage::showResults()
             for (const SearchSpan &mark : result.marks) {
                 marks.append({mark.start, mark.length});
             }
-            resultsList->AddItem(m_index.texts().at(result.index).place, result.passage, marks);
+            // A passage is read as one run of text: its line breaks, which a list entry would
+            // drop, become spaces, and the marks keep their places.
+            QString passage = result.passage;
+            passage.replace(u'\n', u' ');
+            resultsList->AddItem(m_index.texts().at(result.index).place, passage, marks);
             m_rows << i;
         }
     }
@@ -123,11 +154,11 @@ void SearchPage::showResults()
     resultsList->setUpdatesEnabled(true);
 
     if (query.trimmed().isEmpty()) {
-        foundLabel->SetCaption(QString());
+        announce(foundLabel, QString());
     } else if (m_results.isEmpty()) {
-        foundLabel->SetCaption(QStringLiteral("Ничего не найдено"));
+        announce(foundLabel, QStringLiteral("Ничего не найдено"));
     } else {
-        foundLabel->SetCaption(QStringLiteral("Найдено: %1").arg(m_results.size()));
+        announce(foundLabel, QStringLiteral("Найдено: %1").arg(m_results.size()));
     }
 }
 
@@ -155,15 +186,27 @@ void SearchPage::resultsListDblClick(QObject *)
     openCurrent();
 }
 
+std::optional<SearchText> SearchPage::textAt(int row) const
+{
+    if (row < 0 || row >= m_rows.size() || m_rows.at(row) < 0) {
+        return std::nullopt;
+    }
+    return m_index.texts().at(m_results.at(m_rows.at(row)).index);
+}
+
+std::optional<SearchText> SearchPage::currentText() const
+{
+    return textAt(resultsList->ItemIndex());
+}
+
 void SearchPage::openCurrent()
 {
-    const int row = resultsList->ItemIndex();
-    if (row < 0 || row >= m_rows.size() || m_rows.at(row) < 0 || !OnOpenResult) {
+    const std::optional<SearchText> text = currentText();
+    if (!text || !OnOpenResult) {
         return;
     }
     // Copies: the page that opens the result may bring this one back, which reads the texts
     // afresh.
-    const SearchResult result = m_results.at(m_rows.at(row));
-    const SearchText text = m_index.texts().at(result.index);
-    OnOpenResult(text, result.firstHit);
+    const SearchSpan firstHit = m_results.at(m_rows.at(resultsList->ItemIndex())).firstHit;
+    OnOpenResult(*text, firstHit);
 }

@@ -9,6 +9,7 @@
 #include <QList>
 
 #include <functional>
+#include <optional>
 
 class DataPaths;
 class QObject;
@@ -44,6 +45,9 @@ private:
     void rebuild();
     void showResults();
     void openCurrent();
+    // The text of the result at a row of the list; none for a heading.
+    std::optional<SearchText> textAt(int row) const;
+    std::optional<SearchText> currentText() const;
 
     const DataPaths &m_paths;
     SearchIndex m_index;

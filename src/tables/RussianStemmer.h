@@ -3,8 +3,10 @@
 
 #pragma once
 
-#include <QByteArray>
 #include <QString>
+#include <QStringView>
+
+#include <string>
 
 struct sb_stemmer;
 
@@ -18,11 +20,13 @@ public:
     RussianStemmer(const RussianStemmer &) = delete;
     RussianStemmer &operator=(const RussianStemmer &) = delete;
 
-    // The stem as UTF-8; the word itself should the library fail (it can only run out of
-    // memory).
-    QByteArray stem(const QByteArray &utf8Word);
-    QByteArray stem(const QString &word) { return stem(word.toUtf8()); }
+    // The word's stem, valid until the next call; the word itself should the library fail
+    // (it can only run out of memory).
+    QStringView stem(QStringView word);
 
 private:
     sb_stemmer *m_stemmer;
+    // Kept from word to word, so that stemming allocates nothing once they are long enough.
+    std::string m_utf8;
+    QString m_stem;
 };

@@ -8,11 +8,9 @@
 #include "tables/SearchPassage.h"
 #include "tables/SearchQuery.h"
 #include "tables/SearchWords.h"
-
-#include <QHash>
+#include "tables/StringTable.h"
 
 #include <algorithm>
-#include <iterator>
 #include <vector>
 
 namespace {
@@ -24,123 +22,104 @@ struct Token {
     int length;
 };
 
-// The texts a word or stem stands in, by their numbers, ascending.
-using Postings = std::vector<int>;
+using Tokens = std::pair<const Token *, const Token *>;
 
-void post(Postings &postings, int text)
+// Whether a word shows a fleeting vowel of its stem: it ends where the stem ends («денег»), or
+// in a soft sign («камень»); elsewhere an ending takes the vowel's place.
+bool endsWithStem(QStringView word, QStringView stem)
 {
-    if (postings.empty() || postings.back() != text) {
-        postings.push_back(text);
-    }
+    return word == stem ||
+           (word.size() == stem.size() + 1 && word.startsWith(stem) && word.back() == u'ь');
 }
 
-Postings unite(const Postings &a, const Postings &b)
-{
-    Postings both;
-    both.reserve(a.size() + b.size());
-    std::set_union(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(both));
-    return both;
-}
-
-Postings intersect(const Postings &a, const Postings &b)
-{
-    Postings both;
-    std::set_intersection(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(both));
-    return both;
-}
-
-// Whether a word of a stem shows its fleeting vowel: it ends where the stem ends («денег»),
-// or in a soft sign («камень»); elsewhere the ending takes the vowel's place.
-bool endsWithStem(const QByteArray &word, const QByteArray &stem)
-{
-    return word == stem || (word.startsWith(stem) && word.sliced(stem.size()) == "ь");
-}
-
-// A term of the query, ready to be looked for in the texts' words.
+// A term of the query, ready to be looked for among the texts' words.
 struct Matcher {
-    std::vector<int> stems; // for a word found in any of its forms: the stems of those forms
-    std::vector<int> words; // for a phrase or a short word: the words side by side
-    int typed = -1;         // for a word found in any form: the form typed, if a text has it
+    std::vector<char> forms; // for a word found in any of its forms: by word, whether it is one
+    std::vector<int> words;  // for a phrase or a short word: the words side by side
+    int typed = -1;          // for a word found in any form: the form typed, if a text has it
 };
 
 } // namespace
 
+// The words of the texts, each with its stem, and where each stands. Stems are kept word by
+// word rather than shared: building then looks up each new word once, and a query compares
+// its few stems with every word's, a few thousand short strings.
 struct SearchIndex::Index {
-    QHash<QString, int> words; // each folded word of the texts, numbered
-    std::vector<int> stemOfWord;
-    std::vector<Postings> textsOfWord;
-    QHash<QByteArray, int> stems; // each stem (UTF-8), numbered
-    std::vector<QByteArray> stemNames;
-    std::vector<char> stemEndsWord; // some word of the stem shows a fleeting vowel
-    std::vector<Postings> textsOfStem;
-    // Each text's words: its place's (searched for cards and combinations only) and its text's.
-    std::vector<std::vector<Token>> placeTokens;
-    std::vector<std::vector<Token>> textTokens;
+    StringTable words; // each folded word of the texts, numbered
+    std::vector<char16_t> stemPool;
+    std::vector<std::uint32_t> stemEnds{0}; // word n's stem is [stemEnds[n], stemEnds[n + 1])
+    std::vector<char> showsVowel;           // by word: it ends where its stem ends (endsWithStem)
+    // Every text's words, text after text: the place's (searched for cards and combinations
+    // only), then the text's. Text n's place has [bounds[2n], bounds[2n + 1]), its text
+    // [bounds[2n + 1], bounds[2n + 2]).
+    std::vector<Token> tokens;
+    std::vector<int> bounds{0};
 
-    int addWord(const QString &folded, RussianStemmer &stemmer);
-    void addTokens(const QString &string, int text, std::vector<Token> &tokens,
-                   RussianStemmer &stemmer, QString &folded);
-    int stemNumber(const QByteArray &stem) const { return stems.value(stem, -1); }
-    // The stems of every form a query word of this stem finds: its own, and those a fleeting
-    // vowel joins to it.
-    std::vector<int> forms(const QByteArray &stem, bool typedEndsWithStem) const;
+    QStringView stemOf(int word) const
+    {
+        const std::uint32_t start = stemEnds[size_t(word)];
+        return QStringView(stemPool.data() + start, qsizetype(stemEnds[size_t(word) + 1] - start));
+    }
+    Tokens place(int text) const { return range(2 * text); }
+    Tokens text(int text) const { return range(2 * text + 1); }
+    Tokens range(int n) const
+    {
+        return {tokens.data() + bounds[size_t(n)], tokens.data() + bounds[size_t(n) + 1]};
+    }
+
+    void addTokens(const QString &string, RussianStemmer &stemmer, QString &folded);
+    // By word, whether it is a form a query word with this stem finds: one of the same stem,
+    // or one a fleeting vowel joins to it.
+    std::vector<char> forms(const QString &stem, bool typedShowsVowel) const;
 };
 
-int SearchIndex::Index::addWord(const QString &folded, RussianStemmer &stemmer)
-{
-    const QByteArray utf8 = folded.toUtf8();
-    const QByteArray stem = stemmer.stem(utf8);
-    int stemNo = stemNumber(stem);
-    if (stemNo < 0) {
-        stemNo = int(stemNames.size());
-        stems.insert(stem, stemNo);
-        stemNames.push_back(stem);
-        stemEndsWord.push_back(false);
-        textsOfStem.emplace_back();
-    }
-    if (endsWithStem(utf8, stem)) {
-        stemEndsWord[size_t(stemNo)] = true;
-    }
-    const int word = int(stemOfWord.size());
-    words.insert(folded, word);
-    stemOfWord.push_back(stemNo);
-    textsOfWord.emplace_back();
-    return word;
-}
-
-void SearchIndex::Index::addTokens(const QString &string, int text, std::vector<Token> &tokens,
-                                   RussianStemmer &stemmer, QString &folded)
+void SearchIndex::Index::addTokens(const QString &string, RussianStemmer &stemmer, QString &folded)
 {
     SearchWords::forEach(string, [&](int start, int length) {
         folded.resize(0);
         SearchWords::fold(QStringView(string).sliced(start, length), folded);
-        const auto known = words.constFind(folded);
-        const int word = known != words.constEnd() ? *known : addWord(folded, stemmer);
+        bool added = false;
+        const int word = words.findOrAdd(folded, added);
+        if (added) {
+            // A word not seen before: its stem, once.
+            const QStringView stem = stemmer.stem(folded);
+            stemPool.insert(stemPool.end(), stem.utf16(), stem.utf16() + stem.size());
+            stemEnds.push_back(std::uint32_t(stemPool.size()));
+            showsVowel.push_back(endsWithStem(folded, stem));
+        }
         tokens.push_back({word, start, length});
-        post(textsOfWord[size_t(word)], text);
-        post(textsOfStem[size_t(stemOfWord[size_t(word)])], text);
     });
+    bounds.push_back(int(tokens.size()));
 }
 
-std::vector<int> SearchIndex::Index::forms(const QByteArray &stem, bool typedEndsWithStem) const
+std::vector<char> SearchIndex::Index::forms(const QString &stem, bool typedShowsVowel) const
 {
-    std::vector<int> found;
-    const int own = stemNumber(stem);
-    if (own >= 0) {
-        found.push_back(own);
-    }
-    const QString text = QString::fromUtf8(stem);
-    if (typedEndsWithStem || (own >= 0 && stemEndsWord[size_t(own)])) {
-        for (const QString &other : FleetingVowel::dropped(text)) {
-            if (const int n = stemNumber(other.toUtf8()); n >= 0) {
-                found.push_back(n);
-            }
+    // A stem with the vowel joins those without it only when some word of it shows the vowel:
+    // the typed word, or one of the texts.
+    const QStringList dropped = FleetingVowel::dropped(stem);
+    const QStringList restored = FleetingVowel::restored(stem);
+    bool dropsVowel = typedShowsVowel;
+    std::vector<char> restoredShown(size_t(restored.size()), false);
+    const int count = words.size();
+    for (int word = 0; word < count; ++word) {
+        if (!showsVowel[size_t(word)]) {
+            continue;
+        }
+        const QStringView own = stemOf(word);
+        dropsVowel = dropsVowel || own == stem;
+        for (qsizetype k = 0; k < restored.size(); ++k) {
+            restoredShown[size_t(k)] = restoredShown[size_t(k)] || own == restored[k];
         }
     }
-    for (const QString &other : FleetingVowel::restored(text)) {
-        if (const int n = stemNumber(other.toUtf8()); n >= 0 && stemEndsWord[size_t(n)]) {
-            found.push_back(n);
+
+    std::vector<char> found(size_t(count), false);
+    for (int word = 0; word < count; ++word) {
+        const QStringView own = stemOf(word);
+        bool form = own == stem || (dropsVowel && dropped.contains(own));
+        for (qsizetype k = 0; k < restored.size() && !form; ++k) {
+            form = restoredShown[size_t(k)] && own == restored[k];
         }
+        found[size_t(word)] = form;
     }
     return found;
 }
@@ -148,64 +127,66 @@ std::vector<int> SearchIndex::Index::forms(const QByteArray &stem, bool typedEnd
 SearchIndex::SearchIndex(QList<SearchText> texts) : m_texts(std::move(texts))
 {
     auto index = std::make_shared<Index>();
-    index->placeTokens.resize(size_t(m_texts.size()));
-    index->textTokens.resize(size_t(m_texts.size()));
+    // Room for as many words as Russian prose has in this many characters, so that the list is
+    // seldom moved as it grows.
+    qsizetype characters = 0;
+    for (const SearchText &text : std::as_const(m_texts)) {
+        characters += text.place.size() + text.text.size();
+    }
+    index->tokens.reserve(size_t(characters / 7));
+    index->bounds.reserve(size_t(2 * m_texts.size() + 1));
     RussianStemmer stemmer;
     QString folded; // one buffer for every word
-    for (int i = 0; i < m_texts.size(); ++i) {
-        const SearchText &text = m_texts[i];
+    for (const SearchText &text : std::as_const(m_texts)) {
         // A pair's place names its cards, and would make «собака» find every pair with Собака.
-        if (text.kind == SearchText::Kind::Card || text.kind == SearchText::Kind::Triad) {
-            index->addTokens(text.place, i, index->placeTokens[size_t(i)], stemmer, folded);
-        }
-        index->addTokens(text.text, i, index->textTokens[size_t(i)], stemmer, folded);
+        const bool placeSearched =
+            text.kind == SearchText::Kind::Card || text.kind == SearchText::Kind::Triad;
+        index->addTokens(placeSearched ? text.place : QString(), stemmer, folded);
+        index->addTokens(text.text, stemmer, folded);
     }
     m_index = std::move(index);
 }
 
 namespace {
 
-// Where the matcher's term stands among the words, each place added to `hits` when given.
-bool occurs(const Matcher &matcher, const std::vector<Token> &tokens,
-            const std::vector<int> &stemOfWord, QList<SearchSpan> *hits)
+// Whether the matcher's term stands among the words; each place is added to `hits` when given.
+bool occurs(const Matcher &matcher, Tokens range, QList<SearchSpan> *hits)
 {
+    const auto [begin, end] = range;
     bool found = false;
-    const size_t count = tokens.size();
-    if (!matcher.stems.empty()) {
-        for (const Token &token : tokens) {
-            const int stem = stemOfWord[size_t(token.word)];
-            if (std::find(matcher.stems.begin(), matcher.stems.end(), stem) !=
-                matcher.stems.end()) {
-                found = true;
+    if (!matcher.forms.empty()) {
+        for (const Token *token = begin; token != end; ++token) {
+            if (matcher.forms[size_t(token->word)]) {
                 if (!hits) {
                     return true;
                 }
-                *hits << SearchSpan{token.start, token.length};
+                found = true;
+                *hits << SearchSpan{token->start, token->length};
             }
         }
         return found;
     }
-    const size_t length = matcher.words.size();
-    for (size_t i = 0; i + length <= count; ++i) {
-        size_t k = 0;
-        while (k < length && tokens[i + k].word == matcher.words[k]) {
+    const std::ptrdiff_t length = std::ptrdiff_t(matcher.words.size());
+    for (const Token *token = begin; end - token >= length; ++token) {
+        std::ptrdiff_t k = 0;
+        while (k < length && token[k].word == matcher.words[size_t(k)]) {
             ++k;
         }
         if (k == length) {
-            found = true;
             if (!hits) {
                 return true;
             }
-            const Token &last = tokens[i + length - 1];
-            *hits << SearchSpan{tokens[i].start, last.start + last.length - tokens[i].start};
+            found = true;
+            const Token &last = token[length - 1];
+            *hits << SearchSpan{token->start, last.start + last.length - token->start};
         }
     }
     return found;
 }
 
-bool holds(const std::vector<Token> &tokens, int word)
+bool holds(Tokens range, int word)
 {
-    return std::any_of(tokens.begin(), tokens.end(),
+    return std::any_of(range.first, range.second,
                        [word](const Token &token) { return token.word == word; });
 }
 
@@ -240,36 +221,28 @@ QList<SearchResult> SearchIndex::find(const QString &query) const
         return {};
     }
 
-    // Each term gives the texts that may hold it, and a text must hold every term.
     RussianStemmer stemmer;
     std::vector<Matcher> matchers;
-    Postings candidates;
     for (const SearchQuery::Term &term : terms) {
         Matcher matcher;
-        Postings texts;
         if (term.phrase || term.words.first().size() <= 2) {
             for (const QString &word : term.words) {
-                const int n = index.words.value(word, -1);
+                const int n = index.words.find(word);
                 if (n < 0) {
                     return {};
                 }
                 matcher.words.push_back(n);
-                texts = matcher.words.size() == 1 ? index.textsOfWord[size_t(n)]
-                                                  : intersect(texts, index.textsOfWord[size_t(n)]);
             }
         } else {
-            const QByteArray typed = term.words.first().toUtf8();
-            const QByteArray stem = stemmer.stem(typed);
-            matcher.stems = index.forms(stem, endsWithStem(typed, stem));
-            if (matcher.stems.empty()) {
+            const QString &typed = term.words.first();
+            const QString stem = stemmer.stem(typed).toString();
+            matcher.forms = index.forms(stem, endsWithStem(typed, stem));
+            if (std::find(matcher.forms.begin(), matcher.forms.end(), char(true)) ==
+                matcher.forms.end()) {
                 return {};
             }
-            matcher.typed = index.words.value(term.words.first(), -1);
-            for (const int n : matcher.stems) {
-                texts = unite(texts, index.textsOfStem[size_t(n)]);
-            }
+            matcher.typed = index.words.find(typed);
         }
-        candidates = matchers.empty() ? std::move(texts) : intersect(candidates, texts);
         matchers.push_back(std::move(matcher));
     }
 
@@ -279,25 +252,25 @@ QList<SearchResult> SearchIndex::find(const QString &query) const
         QList<SearchSpan> hits;
     };
     std::vector<Found> found;
-    for (const int text : candidates) {
-        const std::vector<Token> &place = index.placeTokens[size_t(text)];
-        const std::vector<Token> &words = index.textTokens[size_t(text)];
+    for (int text = 0; text < m_texts.size(); ++text) {
+        const Tokens place = index.place(text);
+        const Tokens words = index.text(text);
+        const bool all = std::all_of(matchers.begin(), matchers.end(), [&](const Matcher &m) {
+            return occurs(m, words, nullptr) || occurs(m, place, nullptr);
+        });
+        if (!all) {
+            continue;
+        }
         Found candidate{text, 0, {}};
-        bool all = true;
         for (const Matcher &matcher : matchers) {
-            const bool inText = occurs(matcher, words, index.stemOfWord, &candidate.hits);
-            if (!inText && !occurs(matcher, place, index.stemOfWord, nullptr)) {
-                all = false;
-                break;
-            }
-            if (matcher.stems.empty() || (matcher.typed >= 0 && (holds(words, matcher.typed) ||
+            occurs(matcher, words, &candidate.hits);
+            // A phrase and a short word are found only in the form typed.
+            if (matcher.forms.empty() || (matcher.typed >= 0 && (holds(words, matcher.typed) ||
                                                                  holds(place, matcher.typed)))) {
                 ++candidate.exact;
             }
         }
-        if (all) {
-            found.push_back(std::move(candidate));
-        }
+        found.push_back(std::move(candidate));
     }
     std::sort(found.begin(), found.end(), [this](const Found &a, const Found &b) {
         const SearchText::Kind kindA = m_texts[a.text].kind;
@@ -317,7 +290,7 @@ QList<SearchResult> SearchIndex::find(const QString &query) const
         result.index = each.text;
         result.passage = std::move(cut.passage);
         result.marks = std::move(cut.marks);
-        result.firstHit = hits.isEmpty() ? SearchSpan{0, 0} : hits.first();
+        result.firstHit = cut.lead;
         results << result;
     }
     return results;
@@ -330,13 +303,23 @@ QList<std::pair<QString, QString>> SearchIndex::fleetingLinks() const
         return links;
     }
     const Index &index = *m_index;
-    for (size_t stem = 0; stem < index.stemNames.size(); ++stem) {
-        if (!index.stemEndsWord[stem]) {
+    StringTable stems;
+    std::vector<char> shown; // by stem: some word of it shows the vowel
+    for (int word = 0; word < index.words.size(); ++word) {
+        bool added = false;
+        const int stem = stems.findOrAdd(index.stemOf(word), added);
+        if (added) {
+            shown.push_back(false);
+        }
+        shown[size_t(stem)] = shown[size_t(stem)] || index.showsVowel[size_t(word)];
+    }
+    for (int stem = 0; stem < stems.size(); ++stem) {
+        if (!shown[size_t(stem)]) {
             continue;
         }
-        const QString withVowel = QString::fromUtf8(index.stemNames[stem]);
+        const QString withVowel = stems.at(stem).toString();
         for (const QString &without : FleetingVowel::dropped(withVowel)) {
-            if (index.stemNumber(without.toUtf8()) >= 0) {
+            if (stems.find(without) >= 0) {
                 links.append({withVowel, without});
             }
         }

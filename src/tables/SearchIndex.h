@@ -35,8 +35,9 @@ struct SearchResult {
     int index = 0;           // of the text in SearchIndex::texts()
     QString passage;         // a short passage around the first hit, "…" where it is cut
     QList<SearchSpan> marks; // the hit words within the passage
-    SearchSpan firstHit;     // the first hit within the text (or within the place when only
-                             // the place holds it: then length 0 in the text)
+    SearchSpan firstHit;     // the hit the passage is cut around: the first in prose, or the
+                             // first in a heading when prose holds none (or within the place
+                             // when only the place holds it: then length 0 in the text)
 };
 
 // All texts of the program indexed for search by Russian word forms. A word of the query

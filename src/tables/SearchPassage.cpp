@@ -19,13 +19,52 @@ bool isLoose(QChar c)
     return c.isSpace() || QStringView(u",;:-–—").contains(c);
 }
 
+// A heading is at most this long; a line of prose wrapped by hand is longer.
+constexpr qsizetype kHeadingLength = 60;
+
+// Whether the line that ends just before `lineEnd` (a line break) is a heading: short, ending
+// in a letter or a digit, and followed by a line that begins with a capital.
+bool endsHeading(const QString &text, qsizetype lineEnd)
+{
+    if (lineEnd == 0) {
+        return false;
+    }
+    const qsizetype start = text.lastIndexOf(u'\n', lineEnd - 1) + 1;
+    qsizetype last = lineEnd;
+    while (last > start && text[last - 1].isSpace()) {
+        --last;
+    }
+    if (last == start || lineEnd - start > kHeadingLength || !text[last - 1].isLetterOrNumber()) {
+        return false;
+    }
+    qsizetype next = lineEnd;
+    while (next < text.size() && text[next].isSpace()) {
+        ++next;
+    }
+    return next < text.size() && text[next].isUpper();
+}
+
+// Whether position `at` lies in a heading.
+bool inHeading(const QString &text, qsizetype at)
+{
+    const qsizetype lineEnd = text.indexOf(u'\n', at);
+    return lineEnd >= 0 && endsHeading(text, lineEnd);
+}
+
 } // namespace
 
 SearchPassage::Cut SearchPassage::around(const QString &text, const QList<SearchSpan> &hits)
 {
     const qsizetype size = text.size();
-    const qsizetype hitStart = hits.isEmpty() ? 0 : hits.first().start;
-    const qsizetype hitEnd = hits.isEmpty() ? 0 : hitStart + hits.first().length;
+    SearchSpan lead = hits.isEmpty() ? SearchSpan{0, 0} : hits.first();
+    for (const SearchSpan &hit : hits) {
+        if (!inHeading(text, hit.start)) {
+            lead = hit;
+            break;
+        }
+    }
+    const qsizetype hitStart = lead.start;
+    const qsizetype hitEnd = hitStart + lead.length;
 
     qsizetype from =
         std::clamp(std::min(hitStart - kBefore, size - kLength), qsizetype(0), hitStart);
@@ -78,6 +117,7 @@ SearchPassage::Cut SearchPassage::around(const QString &text, const QList<Search
     }
 
     Cut cut;
+    cut.lead = lead;
     // Where each character of the window stands in the passage.
     std::vector<qsizetype> at(size_t(to - from + 1));
     cut.passage.reserve(to - from + 2);
@@ -89,6 +129,11 @@ SearchPassage::Cut SearchPassage::around(const QString &text, const QList<Search
         const QChar c = text[i];
         if (!c.isSpace()) {
             cut.passage += c;
+        } else if (c == u'\n' && endsHeading(text, i)) {
+            if (cut.passage.endsWith(u' ')) {
+                cut.passage.chop(1);
+            }
+            cut.passage += QStringLiteral(". ");
         } else if (!cut.passage.endsWith(u' ')) {
             cut.passage += u' ';
         }

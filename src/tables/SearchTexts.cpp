@@ -12,6 +12,8 @@
 #include "toolkit/TMemo.h"
 #include "toolkit/TextFile.h"
 
+#include <optional>
+
 namespace {
 constexpr int kQuerent = 28;
 

@@ -3,16 +3,6 @@
 
 #include "tables/SearchWords.h"
 
-namespace {
-constexpr char16_t kSoftHyphen = 0x00AD;
-} // namespace
-
-bool SearchWords::isWordCharacter(QChar c)
-{
-    // A letter beyond the first plane comes as two surrogates; both belong to the word.
-    return c.isLetterOrNumber() || c.isMark() || c == kSoftHyphen || c.isSurrogate();
-}
-
 bool SearchWords::isHyphen(QChar c)
 {
     return c == u'-' || c == u'\u2010' || c == u'\u2011';
@@ -21,11 +11,18 @@ bool SearchWords::isHyphen(QChar c)
 void SearchWords::fold(QStringView word, QString &folded)
 {
     for (const QChar c : word) {
-        if (c.isMark() || c == kSoftHyphen) {
-            continue;
+        const char16_t u = c.unicode();
+        if (u >= 0x0430 && u <= 0x044F) {
+            folded.append(c);
+        } else if (u >= 0x0410 && u <= 0x042F) {
+            folded.append(QChar(char16_t(u + 0x20)));
+        } else if (u == u'ё' || u == u'Ё') {
+            folded.append(u'е');
+        } else if (u == 0x00AD || c.isMark()) {
+            // A soft hyphen or a stress mark is not part of the word as it is compared.
+        } else {
+            folded.append(c.isSurrogate() ? c : c.toLower());
         }
-        const QChar lower = c.isSurrogate() ? c : c.toLower();
-        folded.append(lower == u'ё' ? QChar(u'е') : lower);
     }
 }
 

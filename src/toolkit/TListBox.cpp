@@ -4,6 +4,7 @@
 #include "toolkit/TListBox.h"
 
 #include "toolkit/ControlFont.h"
+#include "toolkit/Zoom.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -292,7 +293,15 @@ void TListBox::mouseDoubleClickEvent(QMouseEvent *event)
 
 void TListBox::currentChanged(const QModelIndex &current, const QModelIndex &previous)
 {
-    QListWidget::currentChanged(current, previous);
+    // A list view tells assistive technology of its new current entry as where the keyboard
+    // now is. While the keyboard is elsewhere, in a field whose typing refills the list, that
+    // would take a reader away from the field at every key: the entry is told only once the
+    // list has the keyboard.
+    if (hasFocus()) {
+        QListWidget::currentChanged(current, previous);
+    } else {
+        QAbstractItemView::currentChanged(current, previous);
+    }
     // The heading of the first entry of a group comes into view with it.
     if (current.isValid() && current.row() > 0 && IsHeading(current.row() - 1)) {
         scrollTo(model()->index(current.row() - 1, 0));

@@ -4,7 +4,6 @@
 #pragma once
 
 #include "toolkit/TApplication.h"
-#include "toolkit/Zoom.h"
 
 #include <QList>
 #include <QListWidget>
@@ -12,8 +11,9 @@
 // A list of entries in groups. A group opens with a heading, which can be neither picked nor
 // reached with the keys: the arrow keys, PgUp, PgDn, Home and End pass over it. An entry
 // shows a title and below it a text wrapped at the list's width, in which marked spans stand
-// out, bold and in the highlight colour; assistive technology reads it as "title: text".
-class TListBox : public QListWidget, public Zoomable {
+// out, bold and in the highlight colour; assistive technology reads it as "title: text". Its
+// letters and the room around its lines grow with the window's zoom.
+class TListBox : public QListWidget {
 public:
     // A span of characters of an entry's text.
     struct Mark {
@@ -45,8 +45,6 @@ public:
     void SetItemIndex(int index);
     // The first entry that is no heading; -1 when there is none.
     int FirstItem() const;
-
-    void ZoomChanged() override { scheduleDelayedItemsLayout(); }
 
 protected:
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
