@@ -7,8 +7,13 @@
 
 Events (seeded, so that a failure can be replayed): page switches by mouse and Ctrl+Tab,
 clicks in and outside the lists, arrow keys, digits, Cyrillic letters, Backspace, Return,
-Escape; and on the Spread page, brought with Alt+5 or found in front, a layout chosen, a card
-laid by typing with Enter, the last taken back, a deal, a clear, a copy of the reading. Every
+Escape; on the Spread page, brought with Alt+5 or found in front, a layout chosen, a card
+laid by typing with Enter, the last taken back, a deal, a clear, a copy of the reading; and on
+the Search page, brought by its tab or Ctrl+F or found in front, words and parts of words
+typed into its field, now and then as a phrase in quotes, Backspace, the field cleared, a
+result chosen with the keys or the mouse and opened with Enter or a double click. The keyboard
+is a Russian user's: Russian and English layouts with the Russian one active, so that Ctrl+F
+and Ctrl+Shift+C reach the window from the keys of Russian А and С. Every
 error box is dismissed as it comes up, and so is the save dialog of «Сохранить в PDF…» when
 the keyboard has pressed that button (Escape: nothing is saved). Now and then the data folder
 changes: a description goes, a picture is swapped for a truncated copy, a FIFO stands in for a
@@ -19,8 +24,9 @@ a million empty lines or with a first line of a mebibyte); later everything is p
 Checks: the process never dies; the window answers the window manager's ping
 (_NET_WM_PING) within half a second after every event, the most an action may keep it still;
 its resident memory at the end is within 4 MiB of what it was after the first 1,000 events,
-both measured with the spread cleared, and at its peak under 100 MiB. The caches of fonts and
-texts fill over the first thousand events and then hold level, so that later growth is a leak.
+both measured with the same picks on the card, pair and triad pages and with the spread and the
+search field cleared, and at its peak under 100 MiB. The caches of fonts and texts fill over
+the first thousand events and then hold level, so that later growth is a leak.
 """
 
 import os
@@ -44,7 +50,8 @@ BASELINE_EVENT = 1000
 PEAK_MEMORY_KB = 100 * 1024
 PING_LIMIT = 0.5  # seconds
 # Where things are, in the window's client area (the page area starts at 9, 32).
-TAB_CENTRES = [94, 226, 336, 483, 592, 662]
+TAB_CENTRES = [94, 226, 336, 483, 592, 645, 710]
+SEARCH_TAB = TAB_CENTRES[5]
 TAB_Y = 18
 LISTS = {  # page: (left, top, width) of its list's field, in the client area
     1: (369, 47, 415),
@@ -62,6 +69,14 @@ SPREAD_BUTTONS = {
     "add": (267, 64, 100, 23),
     "remove": (373, 64, 100, 23),
 }
+# The Search page: its field, the field's clear button, and the list of results.
+SEARCH_FIELD = (93, 37, 330)
+SEARCH_CLEAR = (411, 47)
+SEARCH_RESULTS = (17, 66, 768, 404)
+# Words of the texts in several of their forms, and a few no text has.
+SEARCH_WORDS = ["деньги", "денег", "дом", "домой", "дорога", "дороге", "любовь", "любви",
+                "гнездо", "работа", "ребёнок", "ребенок", "счастье", "письмо", "крест", "солнце",
+                "встреча", "аист", "звёзды", "судьба", "щука", "ъъъ"]
 # «Сохранить в PDF…» opens Qt's save dialog: its first opening loads about 10 MiB of Qt's
 # dialog machinery, and its caches grow by some MiB more over the next hundred openings, which
 # the memory check would take for a leak. The session opens and cancels it once before its
@@ -332,6 +347,13 @@ def restore_data_folder():
 CYRILLIC = [f"Cyrillic_{c}" for c in
             "a be ve ghe de ie zhe ze i shorti ka el em en o pe er es te u ef ha tse che sha "
             "shcha hardsign yeru softsign e yu ya".split()]
+KEY_OF_LETTER = dict(zip("абвгдежзийклмнопрстуфхцчшщъыьэюя", CYRILLIC)) | {
+    "ё": "Cyrillic_io", " ": "space"} | {digit: digit for digit in "0123456789"}
+
+
+def type_text(text):
+    for letter in text:
+        key(KEY_OF_LETTER[letter])
 
 
 def press(box):
@@ -380,6 +402,97 @@ def spread_event():
     return f"spread {action}"
 
 
+def search_event():
+    """One action on the Search page; the page is brought to the front first by its tab or by
+    Ctrl+F (which selects the field's text, so that what is typed next replaces it) now and
+    then, and otherwise the action lands on whatever page is in front."""
+    way = rng.random()
+    if way < 0.3:
+        click_then_type(SEARCH_TAB + rng.randint(-15, 15), TAB_Y)
+    elif way < 0.6:
+        key("Cyrillic_a", "Control_L")  # Ctrl+F on the Russian keyboard
+    action = rng.choices(["word", "part", "phrase", "backspace", "clear", "choose", "open"],
+                         weights=[5, 4, 1, 4, 2, 2, 2])[0]
+    if action in ("word", "part", "phrase"):
+        if rng.random() < 0.3:
+            left, top, width = SEARCH_FIELD
+            click_then_type(left + rng.randint(5, width - 30), top + 10)
+        word = rng.choice(SEARCH_WORDS)
+        if action == "part":
+            type_text(word[: rng.randint(1, len(word))])
+        elif action == "phrase":
+            key("2", "Shift_L")  # " on the Russian keyboard
+            type_text(f"{word} {rng.choice(SEARCH_WORDS)}")
+            key("2", "Shift_L")
+        else:
+            type_text(word if rng.random() < 0.7 else " " + word)
+    elif action == "backspace":
+        for _ in range(rng.randint(1, 4)):
+            key("BackSpace")
+    elif action == "clear":
+        if rng.random() < 0.5:
+            click(*SEARCH_CLEAR)
+        else:
+            key("End")
+            key("Home", "Shift_L")
+            key("BackSpace")
+    elif action == "choose":
+        left, top, width, height = SEARCH_RESULTS
+        x, y = left + rng.randint(5, width - 30), top + rng.randint(5, height - 5)
+        click(x, y)
+        if rng.random() < 0.3:
+            click(x, y)  # a double click: the result opens
+    else:
+        for _ in range(rng.randint(0, 4)):
+            key("Down")  # from the field into the list, then on from result to result
+        key("Return")
+    return f"search {action}"
+
+
+def same_picks():
+    """The card, pair and triad pages each hold the pictures they show, up to 3 MiB on the triad
+    page: both measures of memory are taken with the same picks on them, card 1, the pair
+    Дом + Дерево and the first combination of Аист, each typed into its list."""
+    key("Escape")
+    time.sleep(0.1)
+    for page, words in (("2", ["1"]), ("3", ["дом", "дерево"]), ("4", ["аист"])):
+        key(page, "Alt_L")
+        time.sleep(0.1)
+        for n, word in enumerate(words):
+            if n:
+                key("Tab")
+            key("End")
+            key("Home", "Shift_L")
+            type_text(word)
+            time.sleep(0.2)
+        settle()
+        dismiss_error_boxes()
+
+
+def clear_search():
+    """The search field emptied, so that both measures of memory hold no list of results."""
+    key("Escape")
+    time.sleep(0.1)
+    key("Cyrillic_a", "Control_L")
+    time.sleep(0.1)
+    key("BackSpace")
+    settle()
+    dismiss_error_boxes()
+
+
+def warm_up_search():
+    """What the Search page loads once, before the events: the page opened, a word found and
+    a result opened on its page."""
+    key("Cyrillic_a", "Control_L")
+    time.sleep(0.2)
+    type_text("деньги")
+    settle()
+    key("Return")
+    settle()
+    dismiss_error_boxes()
+    clear_search()
+
+
 def clear_spread():
     """A spread of nine holds about 10 MiB of pictures: both measures of memory are taken with
     the spread cleared, so that they compare like with like. Escape first closes a list's
@@ -422,10 +535,12 @@ def warm_up_spread():
 def random_event():
     kind = rng.choices(
         ["tab click", "ctrl tab", "list click", "outside click", "arrow", "digit", "letter",
-         "backspace", "return", "escape", "tab", "spread"],
-        weights=[6, 6, 12, 5, 16, 14, 10, 6, 5, 6, 4, 20])[0]
+         "backspace", "return", "escape", "tab", "spread", "search"],
+        weights=[6, 6, 12, 5, 16, 14, 10, 6, 5, 6, 4, 20, 16])[0]
     if kind == "spread":
         return spread_event()
+    if kind == "search":
+        return search_event()
     if kind == "tab click":
         click(rng.choice(TAB_CENTRES), TAB_Y)
     elif kind == "ctrl tab":
@@ -465,6 +580,7 @@ if NET_WM_PING not in (window.get_full_property(WM_PROTOCOLS, X.AnyPropertyType)
     fail("the window does not take part in _NET_WM_PING")
 
 warm_up_spread()
+warm_up_search()
 baseline_kb = None
 slowest = 0.0
 errors_dismissed = 0
@@ -497,6 +613,8 @@ for i in range(1, count + 1):
         break
     slowest = max(slowest, answered)
     if i == BASELINE_EVENT:
+        same_picks()
+        clear_search()
         clear_spread()
         baseline_kb = resident_kb()
     if i % 100 == 0:
@@ -508,6 +626,8 @@ log.close()
 restore_data_folder()
 dismiss_error_boxes()
 dismiss_save_dialogs()
+same_picks()
+clear_search()
 clear_spread()
 time.sleep(0.5)
 if alive() and baseline_kb is not None:

@@ -32,10 +32,27 @@ export MALLOC_MMAP_THRESHOLD_=131072 MALLOC_TRIM_THRESHOLD_=131072
 cp "$binary" "$app/torival"
 cp -r "$repo_cards" "$app/cards"
 
-# A Russian keyboard, so that Cyrillic letters reach the lists as a user types them. The
-# window manager resets the layout when it starts, so it is set after.
-setxkbmap -layout ru >/dev/null 2>&1 || true
-check "the keyboard has a Russian layout" eval 'setxkbmap -query | grep -q "layout: *ru"'
+# A Russian user's keyboard, English and Russian with the Russian layout active, so that
+# Cyrillic letters reach the lists and the search field as a user types them, and Ctrl+F comes
+# from the key of Russian А as it does on such a desktop (with no English layout at all, Qt
+# finds no Ctrl+F there). The window manager resets the layout when it starts, so it is set
+# after.
+setxkbmap -layout us,ru >/dev/null 2>&1 || true
+group=$("$python" - <<'PY'
+import ctypes
+x11 = ctypes.CDLL("libX11.so.6")
+x11.XOpenDisplay.restype = ctypes.c_void_p
+display = ctypes.c_void_p(x11.XOpenDisplay(None))
+USE_CORE_KEYBOARD = 0x100
+x11.XkbLockGroup(display, USE_CORE_KEYBOARD, 1)
+x11.XSync(display, 0)
+state = ctypes.create_string_buffer(32)  # XkbStateRec; its first byte is the group
+x11.XkbGetState(display, USE_CORE_KEYBOARD, state)
+print(state.raw[0])
+PY
+)
+check "the keyboard has the Russian layout active (layouts us,ru, group $group)" \
+    eval 'setxkbmap -query | grep -q "layout: *us,ru" && [ "$group" = 1 ]'
 
 export app art here python seed events
 session() {
