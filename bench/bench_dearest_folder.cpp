@@ -5,8 +5,11 @@
 // within the picture bounds, the introduction and every description the dearest text within a
 // memo's capacity, the card list the dearest within a list's. Each action a user can take is
 // timed as the window does it (the handler, then what it posted and one paint), and printed
-// beside the half second the window may stand still. Runs on the offscreen platform, on a
-// screen large enough for 200 % (run.sh hands it the tests' screen description).
+// beside the half second the window may stand still. The search reads every description and
+// the introduction afresh and indexes their words each time its page is opened, so for it the
+// texts are then rewritten as the dearest to index and to find within the same capacity: as
+// many words as they hold. Runs on the offscreen platform, on a screen large enough for 200 %
+// (run.sh hands it the tests' screen description).
 #include "BenchSupport.h"
 #include "support/GifWriter.h"
 
@@ -15,8 +18,11 @@
 #include "toolkit/TApplication.h"
 #include "toolkit/TButton.h"
 #include "toolkit/TComboBox.h"
+#include "toolkit/TEdit.h"
+#include "toolkit/TLabel.h"
 #include "toolkit/TMemo.h"
 #include "toolkit/TPageControl.h"
+#include "toolkit/TTabSheet.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -87,6 +93,35 @@ QByteArray dearestList(const TextCapacity &capacity)
         }
     }
     return list;
+}
+
+// As many words never seen before as a memo's capacity holds, so that each is stemmed and
+// indexed afresh: four letters and a space, counted on from `next`, so that no two files share
+// a word.
+QByteArray mostNewWords(const TextCapacity &capacity, qint64 &next)
+{
+    QByteArray text;
+    while (text.size() + 5 <= capacity.Bytes()) {
+        qint64 n = next++;
+        for (int letter = 0; letter < 4; ++letter) {
+            text += char(0xE0 + n % 32); // а to я in Windows-1251
+            n /= 32;
+        }
+        text += ' ';
+    }
+    return text;
+}
+
+// As many words as a memo's capacity holds, one letter and a space each, from а to я over and
+// over: every text then holds every one-letter word, and a passage is as full of hits as it can be.
+QByteArray mostWords(const TextCapacity &capacity)
+{
+    QByteArray text;
+    for (int i = 0; text.size() + 2 <= capacity.Bytes(); ++i) {
+        text += char(0xE0 + i % 32);
+        text += ' ';
+    }
+    return text;
 }
 
 long peakResidentKb()
@@ -234,6 +269,58 @@ int run(int argc, char *argv[])
         }
     }
 
+    // The search page, opened from another page: it gathers and indexes every text anew.
+    int searchPage = -1;
+    for (int page = 0; page < pages->PageCount(); ++page) {
+        if (pages->Page(page)->objectName() == QStringLiteral("TabSheet7")) {
+            searchPage = page;
+        }
+    }
+    if (searchPage < 0) {
+        throw std::runtime_error("the window has no search page");
+    }
+    const auto rewriteTexts = [&](const std::function<QByteArray()> &fileText) {
+        write(folder.filePath(QStringLiteral("cards/info.txt")), fileText());
+        for (int n = 1; n <= 36; ++n) {
+            write(folder.filePath(QStringLiteral("cards/des/%1.txt").arg(n)), fileText());
+        }
+    };
+    auto *unread = control<TLabel>(*form, "unreadLabel");
+    const auto openSearch = [&](std::vector<double> &samples) {
+        for (int i = 0; i < kRuns; ++i) {
+            pages->SetActivePageIndex(0);
+            QCoreApplication::processEvents();
+            samples.push_back(timed(*form, [&] { pages->SetActivePageIndex(searchPage); }));
+        }
+        // A text the page could not read would have cost it nothing.
+        if (!unread->isHidden()) {
+            throw std::runtime_error("the search page could not read " +
+                                     unread->Caption().toStdString());
+        }
+    };
+    openSearch(add("search: opening, dashes with no word"));
+    qint64 next = 0;
+    rewriteTexts([&] { return mostNewWords(TMemo::Capacity, next); });
+    openSearch(add("search: opening, new words only"));
+    rewriteTexts([] { return mostWords(TMemo::Capacity); });
+    openSearch(add("search: opening, a word every 2 bytes"));
+    // A keystroke in the field that finds the most: «и», in every text of the folder and in
+    // hundreds of the pair meanings and combinations. The field is emptied between the runs with
+    // Backspace, as a user empties it.
+    auto *searchEdit = control<TEdit>(*form, "searchEdit");
+    searchEdit->setFocus();
+    const auto keyIn = [&](int key, const QString &text) {
+        QCoreApplication::postEvent(searchEdit,
+                                    new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, text));
+    };
+    std::vector<double> &keystroke = add("search: «и» typed, a word every 2 bytes");
+    for (int i = 0; i < kRuns; ++i) {
+        keyIn(Qt::Key_Backspace, QString());
+        QCoreApplication::processEvents();
+        keystroke.push_back(timed(*form, [&] { keyIn(0x0418, QStringLiteral("и")); }));
+    }
+    const QString found = control<TLabel>(*form, "foundLabel")->Caption();
+
     rows.back().peakKb = peakResidentKb();
     const int unexpected = int(errors.size());
     std::printf("bench_dearest_folder: %d runs an action, platform %s\n", kRuns,
@@ -242,13 +329,17 @@ int run(int argc, char *argv[])
                 static_cast<long long>(picture.size()), static_cast<long long>(text.size()),
                 static_cast<long long>(TComboBox::Capacity.Lines()),
                 static_cast<long long>(TComboBox::Capacity.LineLength()));
+    std::printf("  search: texts of %lld bytes; «и» typed: %s\n",
+                static_cast<long long>(mostWords(TMemo::Capacity).size()), qPrintable(found));
     std::printf("\n%-40s %10s %10s %10s  %-7s %s\n", "action", "median ms", "max ms", "budget",
                 "verdict", "peak MB");
     double worst = 0;
     for (const Row &row : rows) {
         const double max = *std::max_element(row.samples.begin(), row.samples.end());
         worst = std::max(worst, max);
-        std::printf("%-40s %10.1f %10.1f %10.0f  %-7s %7.1f\n", row.action,
+        // printf pads by bytes, and a Russian letter is two.
+        std::printf("%s %10.1f %10.1f %10.0f  %-7s %7.1f\n",
+                    qPrintable(QString::fromUtf8(row.action).leftJustified(40)),
                     BenchSupport::percentile(row.samples, 0.5), max, kBudgetMs,
                     max < kBudgetMs ? "met" : "MISSED", row.peakKb / 1024.0);
     }
