@@ -108,6 +108,13 @@ keys 5 BackSpace
 lay 4 17 24 28 21 25 35 16 31
 shot spread-square
 
+# Search: the results for «деньги», typed on a Russian keyboard.
+xdotool key --window "$window" ctrl+Tab
+setxkbmap -layout ru
+xdotool type --window "$window" деньги
+setxkbmap -layout us
+shot search
+
 # About.
 xdotool key --window "$window" ctrl+Tab
 shot page-about
