@@ -6,9 +6,10 @@
     accessibility.py <pid> <window-id> <artifacts-dir> <repository>
 
 The program runs on an X server with the accessibility bus of a D-Bus session; the picks are
-made with the keyboard (xdotool), and what the tree says after each is checked against the
-data files of the repository. The whole tree is dumped into the artifacts folder, and the events
-heard while the spread page deals its cards.
+made with the keyboard (xdotool), a word is typed into the search field on a Russian keyboard,
+and what the tree says after each is checked against the data files of the repository. The
+whole tree is dumped into the artifacts folder, and the events heard while the spread page
+deals its cards and while the search follows the typing.
 """
 
 import subprocess
@@ -177,7 +178,7 @@ with open(f"{artifacts}/accessibility-tree.txt", "w") as out:
     dump(application, out)
 
 captions = ["Знакомство с системой Ториваль", "Значения карт", "Парные сочетания карт",
-            "Кармическое значение триад", "Расклад", "О программе"]
+            "Кармическое значение триад", "Расклад", "Поиск", "О программе"]
 frames = [n for n in children(application) if role(n) == "frame"]
 check("the window is a frame named by its title",
       [f.name for f in frames] == ["Справочник по картам Ториваль"], [f.name for f in frames])
@@ -190,8 +191,8 @@ def selected_tabs():
     return [t.name for t in tabs if "selected" in states(t)]
 
 
-check("one page tab list with the six page tabs in order",
-      [role(t) for t in tabs] == ["page tab"] * 6 and [t.name for t in tabs] == captions,
+check("one page tab list with the seven page tabs in order",
+      [role(t) for t in tabs] == ["page tab"] * 7 and [t.name for t in tabs] == captions,
       [(role(t), t.name) for t in tabs])
 check("the front page's tab is selected, and only it", selected_tabs() == [captions[0]],
       selected_tabs())
@@ -328,11 +329,78 @@ check("the new reading was announced on the bus as text inserted",
       any(kind.startswith("object:text-changed:insert") and source == "Чтение расклада"
           for kind, source in heard), heard[-8:])
 
-# The About page: the note is read as text.
+# The Search page: the field, a word typed into it, the results as a list, the count told on the
+# bus, a result opened with the keyboard. The word stands in one pair meaning: that pair's result
+# is opened.
+WORD = "гнездо"
 keys("ctrl+Tab")
-check("Ctrl+Tab brings the last tab to the front", selected_tabs() == [captions[5]],
+check("Ctrl+Tab brings the search page to the front", selected_tabs() == [captions[5]],
       selected_tabs())
-about = page(application, captions[5])
+search = page(application, captions[5])
+fields = [n for n in walk(search) if n.name == "Искать"]
+check("the search field is an editable text named «Искать», with the keyboard in it",
+      len(fields) == 1 and role(fields[0]) == "text"
+      and {"editable", "focused"} <= states(fields[0]),
+      [(role(n), n.name, sorted(states(n) & {"editable", "focused"})) for n in fields])
+heard.clear()
+# Cyrillic letters sit on the keys of a Russian layout; the window's keys go on with the US one.
+subprocess.run(["setxkbmap", "-layout", "ru"], check=True)
+subprocess.run(["xdotool", "type", "--delay", "80", WORD], check=True)
+subprocess.run(["setxkbmap", "-layout", "us"], check=True)
+deadline = time.monotonic() + 5
+while fields and text_of(fields[0]) != WORD and time.monotonic() < deadline:
+    pump(0.2)
+pump(1.0)
+with open(f"{artifacts}/accessibility-search-events.txt", "w") as out:
+    out.writelines(f"{kind}\t{source!r}\n" for kind, source in heard)
+check(f"the field reads «{WORD}» as text", bool(fields) and text_of(fields[0]) == WORD,
+      text_of(fields[0]) if fields else "no field")
+
+lists = [n for n in controls(search, "list") if n.name == "Найденное"]
+rows = [n.name for n in children(lists[0])] if len(lists) == 1 else []
+entries = [name for name in rows if ": " in name]
+# Мужчина and Женщина have no row of their own.
+nest = [(first, second) for first in range(1, 37) if first not in (28, 29)
+        for second in range(1, 37) if WORD in (pair_meaning(first, second) or "")]
+place = f"{names[nest[0][0] - 1]} + {names[nest[0][1] - 1]}" if len(nest) == 1 else None
+target = next((name for name in entries if name.startswith(f"{place}: ")), None)
+check("the results are a list «Найденное» of items, each read as its place and passage: "
+      f"«{place}: …{WORD}…» among them",
+      len(lists) == 1 and all(role(n) == "list item" for n in children(lists[0]))
+      and target is not None and WORD in target.split(": ", 1)[1],
+      rows[:6])
+found = [n.name for n in controls(search, "label") if n.name.startswith("Найдено: ")]
+check("the count beside the field reads «Найдено: N», N the results listed",
+      found == [f"Найдено: {len(entries)}"], found + [len(entries)])
+# Qt tells a label's new text as a change of its name; the event carries the label, not the
+# name, which a reader then asks for.
+check("the count's change was announced on the bus as a change of the label's name",
+      any(kind.startswith("object:property-change:accessible-name") and source == found[0]
+          for kind, source in heard) if found else False, heard[-8:])
+
+# Down goes from the field into the list, on its first result; each Down more passes over the
+# headings to the next result.
+steps = entries.index(target) if target in entries else 0
+keys("Down", *["Down"] * steps)
+items = {n.name: n for n in children(lists[0])} if lists else {}
+check("the arrow keys reach the result, selected in the list",
+      target in items and "selected" in states(items[target]),
+      [name for name, n in items.items() if "selected" in states(n)])
+keys("Return")
+pump(1.0)
+pairs_meanings = [n for n in controls(pairs, "label") if "Значение сочетания" in labelled_by(n)]
+expected = pair_meaning(*nest[0]) if len(nest) == 1 else None
+check("Enter opens the result on the pair page, with its two cards and their meaning",
+      selected_tabs() == [captions[2]] and first[0].name == names[nest[0][0] - 1]
+      and second[0].name == names[nest[0][1] - 1]
+      and [text_of(n) for n in pairs_meanings] == [expected],
+      [selected_tabs(), first[0].name, second[0].name, [text_of(n) for n in pairs_meanings]])
+
+# The About page: the note is read as text.
+keys("alt+6", "ctrl+Tab")
+check("Ctrl+Tab brings the last tab to the front", selected_tabs() == [captions[6]],
+      selected_tabs())
+about = page(application, captions[6])
 notes = [n for n in controls(about, "label") if "Благодарю за интерес" in (text_of(n) or "")]
 check("the About note is read as text and by name",
       len(notes) == 1 and notes[0].name == text_of(notes[0]),
@@ -342,12 +410,13 @@ keys("shift+Tab")
 check("Shift+Tab from the note puts the keyboard on the row of tabs",
       "focused" in states(tab_lists[0]))
 keys("Left")
-check("the left arrow on the tabs selects the tab before", selected_tabs() == [captions[4]],
+check("the left arrow on the tabs selects the tab before", selected_tabs() == [captions[5]],
       selected_tabs())
 # Here Qt gets each key back from the accessibility bus as a copy without its X key code, so
 # this says nothing of the key as X sends it; keys.sh checks that.
 keys("ctrl+shift+Tab")
-check("Ctrl+Shift+Tab goes back a tab", selected_tabs() == [captions[3]], selected_tabs())
+check("Ctrl+Shift+Tab goes back a tab", selected_tabs() == [captions[4]], selected_tabs())
+keys("alt+4")
 
 with open(f"{artifacts}/accessibility-tree-after.txt", "w") as out:
     dump(application, out)
@@ -377,7 +446,7 @@ check("zoomed, the meaning's box is where it is drawn, half as large again",
 check("zoomed, the meaning still reads as text", text_of(meaning) == triad_meaning(0),
       text_of(meaning))
 tabs_now = [t.name for t in children(tab_lists[0])]
-check("zoomed, the page tabs are the same six", tabs_now == captions, tabs_now)
+check("zoomed, the page tabs are the same seven", tabs_now == captions, tabs_now)
 with open(f"{artifacts}/accessibility-tree-zoomed.txt", "w") as out:
     dump(application, out)
 keys("ctrl+0")

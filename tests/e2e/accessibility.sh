@@ -11,7 +11,7 @@ set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib.sh"
-e2e_program_test dbus-run-session /usr/bin/python3 -- "$@"
+e2e_program_test dbus-run-session setxkbmap /usr/bin/python3 -- "$@"
 [[ -x /usr/libexec/at-spi-bus-launcher ]] || abort "at-spi2-core is not installed"
 
 # The session's bus and its accessibility bus end with the session.

@@ -4,8 +4,8 @@
 
 # The real program on a dark desktop: Qt's GTK platform theme with GTK's dark Adwaita, as a
 # user of a dark GNOME desktop has it. The window must keep its own light face and every text
-# its contrast (4.5:1, the large red captions 3:1): each page, an opened list, a context menu
-# and the error box. A second run adds a large desktop font (DejaVu Sans 20), which the error
+# its contrast (4.5:1, the large red captions 3:1): each page, an opened list, a context menu,
+# the error box, and the search's results with their marked words and the chosen result. A second run adds a large desktop font (DejaVu Sans 20), which the error
 # box and the menus take while the controls keep the design's fonts. Every screen is kept as
 # a screenshot.
 #
@@ -13,7 +13,7 @@
 set -euo pipefail
 
 source "$(dirname "$0")/lib.sh"
-e2e_program_test -- "$@"
+e2e_program_test setxkbmap -- "$@"
 
 export QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark
 
@@ -39,6 +39,26 @@ region_face() {
                 if ((hi + 0.05) / (lo + 0.05) > best) best = (hi + 0.05) / (lo + 0.05)
             }
             printf "%.3f %.2f\n", ground, best
+        }'
+}
+
+# mark_contrast <image> <w> <h> <x> <y>: the contrast ratio between the commonest blue of the
+# region (the marked words' ink) and the colour that fills most of it; 0 when it has no blue.
+mark_contrast() {
+    convert "$1" -crop "$2x$3+$4+$5" +repage -depth 8 -format %c histogram:info:- |
+        awk '
+        function lin(v) { v /= 255; return v <= 0.03928 ? v / 12.92 : ((v + 0.055) / 1.055) ^ 2.4 }
+        {
+            gsub(/[(),:]/, " ")
+            l = 0.2126 * lin($2) + 0.7152 * lin($3) + 0.0722 * lin($4)
+            if ($1 > most) { most = $1; ground = l }
+            if ($4 > $2 + 60 && $1 > blue) { blue = $1; ink = l }
+        }
+        END {
+            if (!blue) { print 0; exit }
+            hi = ink > ground ? ink : ground
+            lo = ink > ground ? ground : ink
+            printf "%.2f\n", (hi + 0.05) / (lo + 0.05)
         }'
 }
 
@@ -180,6 +200,31 @@ on_page readable "the spread's state" dark-spread.png 4.5 302 18 474 36
 on_page readable "the places' captions" dark-spread.png 4.5 258 32 262 170
 on_page light_and_readable "the spread's reading" dark-spread.png 4.5 764 252 10 210
 
+# The search page with the results for «деньги», typed on a Russian keyboard.
+press ctrl+Tab
+setxkbmap -layout ru
+sleep 0.3
+xdotool type --delay 80 деньги
+sleep 0.6
+setxkbmap -layout us
+sleep 0.3
+shot dark-search.png
+window_is_light "search" dark-search.png
+on_page readable "the search page's red caption" dark-search.png 3 70 20 8 6
+on_page light_and_readable "the search field" dark-search.png 4.5 330 21 84 5
+on_page readable "the count beside the field" dark-search.png 4.5 348 18 428 8
+# The first result is chosen: white on the selection's deep blue. The ones below it are black on
+# white, their marked words in the selection's blue.
+selection=($(region_face "$art/dark-search.png" 700 40 $((cx + PAGE_X + 12)) $((cy + PAGE_Y + 68))))
+check "the chosen result: white on a deep blue (luminance ${selection[0]}), contrast ${selection[1]}:1 (at least 4.5:1)" \
+    awk -v g="${selection[0]}" -v c="${selection[1]}" 'BEGIN { exit !(g < 0.2 && c >= 4.5) }'
+on_page light_and_readable "the results" dark-search.png 4.5 760 300 12 126
+marks=$(mark_contrast "$art/dark-search.png" 760 300 $((cx + PAGE_X + 12)) $((cy + PAGE_Y + 126)))
+check "the marked words in the results: contrast $marks:1 against the list's white (at least 4.5:1)" \
+    awk -v c="$marks" 'BEGIN { exit !(c >= 4.5) }'
+# Card 5's description is gone: the line under the list names it.
+on_page readable "the line naming the file that could not be read" dark-search.png 4.5 768 18 8 444
+
 press ctrl+Tab
 shot dark-about.png
 window_is_light "about" dark-about.png
@@ -212,7 +257,7 @@ check "the window keeps its size in the large font ($(window_size "$(one_window)
 shot large-font-about.png
 window_is_light "about, large font" large-font-about.png
 on_page light_and_readable "the About note in the large font" large-font-about.png 4.5 462 281 314 10
-for page in introduction cards pair triads spread; do
+for page in introduction cards pair triads spread search; do
     press ctrl+Tab
     shot "large-font-$page.png"
     window_is_light "$page, large font" "large-font-$page.png"

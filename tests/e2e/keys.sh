@@ -3,11 +3,11 @@
 # SPDX-License-Identifier: MIT
 
 # The window's keys on the real program: each sent as a plain X key event with xdotool, with the
-# focus in a list's field, in a memo, in a meaning and on the row of tabs, and judged from a
-# screenshot of the page in front. No accessibility bus runs here: with one, Qt hands each key
-# through the bus and gets it back as a copy without its X key code, which hides how the key
-# itself is looked up. A second run has the Russian layout active (us,ru as a Russian user has
-# it), where Ctrl+Shift+C and Ctrl+Q must still work.
+# focus in a list's field, in a memo, in a meaning, in the search field and its results and on
+# the row of tabs, and judged from a screenshot of the page in front. No accessibility bus runs
+# here: with one, Qt hands each key through the bus and gets it back as a copy without its X key
+# code, which hides how the key itself is looked up. A second run has the Russian layout active
+# (us,ru as a Russian user has it), where Ctrl+Shift+C, Ctrl+F and Ctrl+Q must still work.
 #
 #   keys.sh <path-to-torival-binary> <artifacts-dir>
 set -euo pipefail
@@ -26,23 +26,36 @@ rm "$tmp/app/cards/img/5.gif"
 # --- What a screenshot shows ------------------------------------------------------------------
 
 # Each page by what only it shows: the introduction's white memo (its left part, where the card
-# page has no memo; the spread page's reading fills a little over half of it), the red caption of
-# the card page, of the pair page and of the triads page (hundreds of red pixels each: the
-# pictures and the maroon note have a few; the spread page's «Расклад:» about 140), the spread
-# page's red «Карта:» below its first caption (about 100 pixels, where the card page has its
-# picture's light corner), and the green cloth of the About page's picture.
+# page has no memo; the spread page's reading fills a little over half of it), down to its foot,
+# where the search page's list has ended above the grey face; the red caption of the card page, of
+# the pair page and of the triads page (hundreds of red pixels each: the pictures and the maroon
+# note have a few; the spread page's «Расклад:» about 140, the search page's «Искать:» about 115),
+# the spread page's red «Карта:» below its first caption (about 100 pixels, where the card page has
+# its picture's light corner), the search page's white list, whose foot stands on the grey face
+# (the introduction's memo, the card description and the spread's reading, white there too, reach
+# down to the page's foot; an opened list of cards has no grey foot beside it), and the green
+# cloth of the About page's picture.
 # page_of <screenshot>: the pages whose mark is in view, space-separated.
 page_of() {
     local img=$1 x=$((cx + PAGE_X)) y=$((cy + PAGE_Y)) pages=()
-    (($(count_pixels "$img" 128 450 $((x + 232)) $((y + 15)) "$white_test") > 128 * 450 * 7 / 10)) &&
+    (($(count_pixels "$img" 128 450 $((x + 232)) $((y + 15)) "$white_test") > 128 * 450 * 7 / 10 &&
+        $(count_pixels "$img" 128 20 $((x + 232)) $((y + 444)) "$white_test") > 128 * 20 / 2)) &&
         pages+=(0)
     (($(count_pixels "$img" 150 24 $((x + 8)) $((y + 7)) "$red_test") > 200)) && pages+=(1)
     (($(count_pixels "$img" 187 24 $((x + 264)) $((y + 15)) "$red_test") > 200)) && pages+=(2)
     (($(count_pixels "$img" 192 24 $((x + 10)) $((y + 320)) "$red_test") > 200)) && pages+=(3)
     (($(count_pixels "$img" 70 20 $((x + 8)) $((y + 34)) "$red_test") > 60)) && pages+=(4)
-    (($(count_pixels "$img" 297 468 "$x" "$y" 'g > r + 15 && g > b') > 297 * 468 / 3)) &&
+    (($(count_pixels "$img" 200 180 $((x + 560)) $((y + 250)) "$white_test") > 200 * 180 / 3 &&
+        $(count_pixels "$img" 200 18 $((x + 560)) $((y + 444)) "$white_test") < 200 * 18 / 4)) &&
         pages+=(5)
+    (($(count_pixels "$img" 297 468 "$x" "$y" 'g > r + 15 && g > b') > 297 * 468 / 3)) &&
+        pages+=(6)
     echo "${pages[*]}"
+}
+
+# found_label <screenshot>: the maroon pixels of the search page's count beside its field.
+found_label() {
+    count_pixels "$1" 348 18 $((cx + PAGE_X + 428)) $((cy + PAGE_Y + 8)) 'r > 90 && g < 50 && b < 50'
 }
 
 step=0
@@ -89,20 +102,21 @@ check "PageDown at start scrolls the introduction (mean difference $scrolled)" \
 
 press 1 "in the introduction" ctrl+Tab
 press 0 "in the card list's field" ctrl+shift+Tab
-press 5 "in the introduction, round the first page" ctrl+shift+Tab
+press 6 "in the introduction, round the first page" ctrl+shift+Tab
 press 0 "in the About note, round the last page" ctrl+Tab
 press 1 "in the introduction" ctrl+Next
 press 2 "in the card list's field" ctrl+Next
 press 1 "in the first card list's field" ctrl+Prior
 press 1 "Tab from the card list to the description" Tab
 press 0 "in the card description" ctrl+Prior
-press 5 "in the introduction, round the first page" ctrl+Prior
+press 6 "in the introduction, round the first page" ctrl+Prior
 press 0 "in the About note, round the last page" ctrl+Next
 press 2 "in the introduction" alt+3
 press 1 "in the first card list's field" alt+2
 press 3 "in the card list's field" alt+4
 press 4 "in the combination list's field" alt+5
 press 5 "in the spread's layout list" alt+6
+press 6 "in the search field" alt+7
 press 0 "in the About note" alt+1
 press 0 "Shift+Tab from the introduction to the row of tabs" shift+Tab
 press 1 "on the row of tabs" ctrl+Tab
@@ -114,15 +128,32 @@ press 3 "in the first card list's field" ctrl+Tab
 press 4 "in the combination list's field" ctrl+Tab
 press 4 "Tab from the layout list to the spread's card list" Tab
 press 5 "in the spread's card list" ctrl+Tab
-press 4 "in the About note" ctrl+Prior
+press 5 "Tab from the search field to the results" Tab
+press 6 "in the search results" ctrl+Tab
+press 5 "in the About note" ctrl+Prior
+press 4 "in the search field" ctrl+Prior
 press 0 "in the spread's layout list" F1
 
+# Ctrl+F from a list's field brings the search page with the keyboard in its field: what is
+# typed at once is searched for, and the count beside the field tells the result (no text has
+# Latin words, so «Ничего не найдено»).
+xdotool key alt+2
+sleep 0.3
+press 5 "in the card list's field" ctrl+f
+xdotool type --delay 80 zebra
+sleep 0.5
+shot keys-typed-after-ctrl+f.png
+found=$(found_label "$art/keys-typed-after-ctrl+f.png")
+check "typed right after Ctrl+F, «zebra» is searched for: the count beside the field shows ($found maroon pixels)" \
+    [ "$found" -gt 50 ]
+
 # Not while a list's drop-down is open: the keys go to the list.
-press 2 "in the introduction" alt+3
+press 2 "in the search field" alt+3
 xdotool key alt+Down
 sleep 0.4
 press 2 "in the first card list's open drop-down" ctrl+Tab
 press 2 "in the first card list's open drop-down" F1
+press 2 "in the first card list's open drop-down" ctrl+f
 xdotool key Escape
 sleep 0.3
 press 1 "in the first card list's field, its drop-down closed" ctrl+Prior
@@ -131,12 +162,12 @@ press 1 "in the first card list's field, its drop-down closed" ctrl+Prior
 xdotool type --delay 80 5
 if wait_for 5 box_up; then
     shot keys-error-box.png
-    for key in ctrl+Tab alt+1 F1 ctrl+q; do
+    for key in ctrl+Tab alt+1 F1 ctrl+f ctrl+q; do
         xdotool key "$key"
         sleep 0.3
     done
     shot keys-error-box-after-keys.png
-    check "Ctrl+Tab, Alt+1, F1 and Ctrl+Q leave the error box up and the program running" \
+    check "Ctrl+Tab, Alt+1, F1, Ctrl+F and Ctrl+Q leave the error box up and the program running" \
         eval 'box_up && ! program_gone'
     xdotool key Return
     wait_for 5 box_gone || true
@@ -232,6 +263,20 @@ printf '%s\n' "$copied" >"$art/keys-russian-clipboard-spread.txt"
 expected_start=$'Линия из 3 карт\n\nКарты\nМесто 1. '
 check "Ctrl+Shift+C (С) copies the spread's reading: «$(head -n1 <<<"$copied")»" \
     eval '[[ $copied == "$expected_start"?* ]]'
+# The physical key of F is А: Ctrl+F brings the search page, and a Russian word typed at once
+# lists what it finds, each group under its maroon heading.
+geo=($(window_geometry "$win"))
+cx=${geo[0]} cy=${geo[1]}
+xdotool key ctrl+Cyrillic_a
+xdotool type --delay 80 гнездо
+sleep 1
+shot keys-russian-search.png
+seen=$(page_of "$art/keys-russian-search.png")
+headings=$(count_pixels "$art/keys-russian-search.png" 768 404 $((cx + PAGE_X + 8)) $((cy + PAGE_Y + 34)) \
+    'r > 90 && g < 50 && b < 50')
+found=$(found_label "$art/keys-russian-search.png")
+check "Ctrl+F (А) brings the search page (seen: ${seen:-none}), and «гнездо» typed at once is found: headings in the list ($headings maroon pixels), the count beside the field ($found)" \
+    eval '[[ $seen == 5 ]] && ((headings > 100 && found > 50))'
 xdotool key ctrl+Cyrillic_shorti
 expect_exit "Ctrl+Q (Й) under the Russian layout"
 setxkbmap -layout us

@@ -6,7 +6,7 @@
 # the mouse wheel change the window's size, maximising zooms its layout to fit and restoring
 # goes back, and a small or scaled screen gets a window that fits on it. Screenshots of every
 # page at 100, 150 and 200 % stay in the artifacts folder (zoom-<zoom>-page-<index>.png, the
-# spread page's index 4).
+# spread page's index 4, the search page's 5).
 #
 #   zoom.sh <path-to-torival-binary> <artifacts-dir>
 set -euo pipefail
@@ -80,6 +80,28 @@ place_shown() {
     awk -v sd="${stats[3]}" 'BEGIN { exit !(sd > 0.1) }'
 }
 
+# box_pixels <screenshot> <zoom %> <x0> <y0> <left> <top> <width> <height> <awk-test>: the
+# pixels passing the test in a control's box, given on the page at the design's size.
+box_pixels() {
+    local z=$2 x0=$3 y0=$4
+    local x=$((x0 + $(scaled $((5 + 4 + $5)) "$z"))) y=$((y0 + $(scaled $((5 + 27 + $6)) "$z")))
+    local w=$(($(scaled $((5 + 4 + $5 + $7)) "$z") - $(scaled $((5 + 4 + $5)) "$z")))
+    local h=$(($(scaled $((5 + 27 + $6 + $8)) "$z") - $(scaled $((5 + 27 + $6)) "$z")))
+    count_pixels "$1" "$w" "$h" "$x" "$y" "$9"
+}
+
+# results_shown <screenshot> <zoom %> <x0> <y0>: the search page's count beside its field reads
+# in its maroon, and its list holds results: maroon group headings and dark lines of text, more
+# of each the larger the zoom.
+results_shown() {
+    local z=$2 maroon='r > 90 && g < 50 && b < 50' count headings lines
+    count=$(box_pixels "$1" "$z" "$3" "$4" 428 8 348 18 "$maroon")
+    headings=$(box_pixels "$1" "$z" "$3" "$4" 8 34 768 404 "$maroon")
+    lines=$(box_pixels "$1" "$z" "$3" "$4" 8 34 768 404 "$dark_test")
+    results_detail="count $count, headings $headings, text $lines maroon and dark pixels"
+    ((count > 80 * z * z / 10000 && headings > 80 * z * z / 10000 && lines > 2000 * z * z / 10000))
+}
+
 # --- The keys and the wheel --------------------------------------------------------------------
 
 start_program "$app/torival"
@@ -114,9 +136,9 @@ expect_size "Ctrl+- with the Russian layout" "$(layout_size 100)"
 
 # --- Every page at 100, 150 and 200 % ----------------------------------------------------------
 
-# Something to show on each page: card 14, the pair Корабль + Клевер, the first combination, and
+# Something to show on each page: card 14, the pair Корабль + Клевер, the first combination,
 # nine cards dealt in the square (the layout list's last entry, seven down from the line of three;
-# Tab to «Разложить», the first button that can do anything).
+# Tab to «Разложить», the first button that can do anything), and the results for «деньги».
 press ctrl+Tab
 xdotool type --delay 80 14
 sleep 0.6
@@ -126,6 +148,13 @@ press ctrl+Tab
 press Down
 press ctrl+Tab
 press Down Down Down Down Down Down Down Tab Tab space
+press ctrl+Tab
+setxkbmap -layout ru
+sleep 0.3
+xdotool type --delay 80 деньги
+sleep 0.6
+setxkbmap -layout us
+sleep 0.3
 press ctrl+Tab ctrl+Tab # back to the introduction
 for zoom in 100 150 200; do
     case $zoom in
@@ -134,7 +163,7 @@ for zoom in 100 150 200; do
     200) press ctrl+equal ctrl+equal ctrl+equal ;;
     esac
     expect_size "zoomed to $zoom %" "$(layout_size "$zoom")"
-    for page in 0 1 2 3 4 5; do
+    for page in 0 1 2 3 4 5 6; do
         shot "zoom-$zoom-page-$page.png"
         g=($(window_geometry "$win"))
         if ((page == 1)); then
@@ -148,6 +177,12 @@ for zoom in 100 150 200; do
                 pass "at $zoom % the spread's ninth place shows its card ($place_detail)"
             else
                 fail "at $zoom % the spread's ninth place shows no card ($place_detail)"
+            fi
+        elif ((page == 5)); then
+            if results_shown "$art/zoom-$zoom-page-5.png" "$zoom" "${g[0]}" "${g[1]}"; then
+                pass "at $zoom % the search shows its count and its results ($results_detail)"
+            else
+                fail "at $zoom % the search does not show its count and its results ($results_detail)"
             fi
         fi
         press ctrl+Tab
