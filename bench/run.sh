@@ -25,7 +25,7 @@ RUNS=30
 CARDS=300
 
 for program in torival minimal_window startup_bench bench_cardsview bench_worst_picture bench_zoom \
-    bench_dearest_folder bench_spread bench_search \
+    bench_dearest_folder bench_spread bench_search bench_search_page \
     ${BASELINE:+$BASELINE/bin/torival $BASELINE/bin/bench_cardsview}; do
     [[ $program == /* ]] || program=$BIN/$program
     if [[ ! -x $program ]]; then
@@ -120,6 +120,8 @@ QT_QPA_PLATFORM=$LARGE_SCREEN "$BIN/bench_dearest_folder" >"$WORK/dearest.txt" 2
 QT_QPA_PLATFORM=$LARGE_SCREEN "$BIN/bench_spread" >"$WORK/spread.txt" 2>"$WORK/spread.err" ||
     { cat "$WORK/spread.err" >&2; exit 1; }
 "$BIN/bench_search" >"$WORK/search.txt" 2>"$WORK/search.err" || { cat "$WORK/search.err" >&2; exit 1; }
+QT_QPA_PLATFORM=$LARGE_SCREEN "$BIN/bench_search_page" >"$WORK/search_page.txt" 2>"$WORK/search_page.err" ||
+    { cat "$WORK/search_page.err" >&2; exit 1; }
 if [[ -n $BASELINE ]]; then
     # Turn and turn about, twice, so that a drift of the machine weighs on both alike.
     cardsview "$BASELINE/bin/bench_cardsview" "$WORK/cardsview_baseline.txt"
@@ -191,6 +193,10 @@ q_find=$(field search_query_median_max_ms "$WORK/search.txt")
 printf '%-34s %14s %14s %8s  %-14s %s\n' "search, slowest query, median (ms)" "$q_find" "" "" "< 5 ms" "$(verdict "$q_find" "<" 5)"
 q_dear=$(field search_dearest_median_max_ms "$WORK/search.txt")
 printf '%-34s %14s %14s %8s  %-14s %s\n' "search, dearest, median (ms)" "$q_dear" "" "" "< 500 ms" "$(verdict "$q_dear" "<" 500)"
+p_open=$(field search_page_open_median_ms "$WORK/search_page.txt")
+printf '%-34s %14s %14s %8s  %-14s %s\n' "search page opened, median (ms)" "$p_open" "" "" "< 30 ms" "$(verdict "$p_open" "<" 30)"
+p_key=$(field search_page_key_median_max_ms "$WORK/search_page.txt")
+printf '%-34s %14s %14s %8s  %-14s %s\n' "search page, slowest key (ms)" "$p_key" "" "" "< 5 ms" "$(verdict "$p_key" "<" 5)"
 echo
 echo "start-up: $RUNS runs each, alternating, after one uncounted warm-up; launch to first map"
 echo "  of a top-level window; program = torival with its data folder beside it, floor ="
@@ -200,6 +206,9 @@ echo "card view: program = cardsview(n) + one paint of what changed, floor = bar
 echo "  PictureLoader::load + TextFile::read, $CARDS cards."
 echo "search: the texts gathered and indexed as the search page does when it opens, over the"
 echo "  shipped folder and the dearest the bounds admit; each query over all texts."
+echo "search page: opened from the card page (gathered, indexed, the query run, one paint);"
+echo "  a key typed into its field (the query run, the list refilled, one paint), median of"
+echo "  each query, the slowest query's shown."
 echo "spread: program = a press (a deal on a square; Enter laying a ninth card on eight) and"
 echo "  one paint, floor = the same nine cards' PictureLoader::loadAll + TextFile::read."
 echo
@@ -223,6 +232,9 @@ cat "$WORK/spread.txt"
 echo
 echo "--- bench_search ---"
 cat "$WORK/search.txt"
+echo
+echo "--- bench_search_page ---"
+cat "$WORK/search_page.txt"
 
 if [[ -n $BASELINE ]]; then
     mean2() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.0f", (a + b) / 2 }'; }

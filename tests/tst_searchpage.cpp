@@ -223,9 +223,9 @@ void SearchPageTest::typingListsTheResultsInGroups()
         QCOMPARE(ui.resultsList->item(row)->data(Qt::AccessibleTextRole).toString(),
                  place + QStringLiteral(": ") + passage);
     }
-    // A passage reads as one run of text, its line breaks made spaces.
+    // A passage reads as one run of text, a heading closed by a full stop.
     const QString home = ui.resultsList->ItemText(rowOf(ui.resultsList, QStringLiteral("Дом")));
-    QVERIFY2(home.contains(QStringLiteral("Дом  Дорога домой всегда короче.")), qPrintable(home));
+    QVERIFY2(home.contains(QStringLiteral("Дом. Дорога домой всегда короче.")), qPrintable(home));
     QVERIFY(!home.contains(u'\n'));
     // The first result is current, ready for Enter.
     QCOMPARE(ui.resultsList->ItemIndex(), 1);
@@ -347,10 +347,10 @@ void SearchPageTest::resultOpensWhereItLives_data()
     QTest::newRow("card, Enter in the field")
         << road << "Дом" << Open::EnterInTheField << 1 << 4 << 0;
     QTest::newRow("pair, Enter in the list")
-        << "собака"
+        << "вседозволенностью"
         << "Дом + Собака" << Open::EnterInTheList << 2 << 4 << 18;
     QTest::newRow("pair beside the querent, double click")
-        << "собака"
+        << "«верный друг на вашей стороне»"
         << "Собака + Мужчина или Женщина" << Open::DoubleClick << 2 << 18 << 28;
     QTest::newRow("a card paired with itself")
         << "одинаковых"

@@ -142,11 +142,7 @@ void SearchPage::showResults()
             for (const SearchSpan &mark : result.marks) {
                 marks.append({mark.start, mark.length});
             }
-            // A passage is read as one run of text: its line breaks, which a list entry would
-            // drop, become spaces, and the marks keep their places.
-            QString passage = result.passage;
-            passage.replace(u'\n', u' ');
-            resultsList->AddItem(m_index.texts().at(result.index).place, passage, marks);
+            resultsList->AddItem(m_index.texts().at(result.index).place, result.passage, marks);
             m_rows << i;
         }
     }

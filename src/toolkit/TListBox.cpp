@@ -24,8 +24,12 @@ constexpr int kPaddingX = 6;
 constexpr int kPaddingY = 3;
 constexpr int kHeadingTop = 6;
 
-// Lays a text out in lines no wider than `width`; returns its height.
-qreal layOut(QTextLayout &layout, qreal width)
+// An entry's text shows at most this many lines; a search passage is cut to fit two.
+constexpr int kTextLines = 2;
+
+// Lays a text out in lines no wider than `width`, at most `maxLines` of them; returns whether
+// the text needs more.
+bool layOut(QTextLayout &layout, qreal width, int maxLines)
 {
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -33,25 +37,41 @@ qreal layOut(QTextLayout &layout, qreal width)
     layout.setCacheEnabled(true);
     layout.beginLayout();
     qreal y = 0;
+    int lines = 0;
+    bool more = false;
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        if (lines == maxLines) {
+            more = true;
+            break;
+        }
         line.setLineWidth(width);
         line.setPosition(QPointF(0, y));
         y += line.height();
+        ++lines;
     }
     layout.endLayout();
-    return y;
+    return more;
 }
 
-// Draws headings and entries, each entry's title over its text, the marks stressed.
+// Draws headings and entries, each entry's title over its text, the marks stressed. Every
+// entry is one line of title and two of text high, so that the list measures a thousand
+// entries without laying out their texts; only the entries in view are laid out, to paint.
 class EntryDelegate : public QStyledItemDelegate {
 public:
     explicit EntryDelegate(TListBox *list) : QStyledItemDelegate(list), m_list(list) {}
 
     QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &index) const override
     {
-        const int width = m_list->viewport()->width();
-        Laid laid = layOutEntry(index, width);
-        return {width, int(std::ceil(laid.height))};
+        const qreal padY = Zoom::scaled(m_list, kPaddingY);
+        const qreal titleHeight = QFontMetricsF(boldFont()).height();
+        qreal height = 0;
+        if (index.data(kHeadingRole).toBool()) {
+            height = Zoom::scaled(m_list, kHeadingTop) + titleHeight + padY;
+        } else {
+            height =
+                padY + titleHeight + kTextLines * QFontMetricsF(m_list->font()).height() + padY;
+        }
+        return {m_list->viewport()->width(), int(std::ceil(height))};
     }
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
@@ -71,6 +91,7 @@ public:
             option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text);
         Laid laid = layOutEntry(index, option.rect.width(), selected ? ink : QColor());
         painter->save();
+        painter->setClipRect(option.rect);
         painter->setPen(index.data(kHeadingRole).toBool() ? QColor(ControlColor::Maroon) : ink);
         laid.title->draw(painter, option.rect.topLeft() + laid.titleAt);
         painter->setPen(ink);
@@ -86,8 +107,14 @@ private:
         std::unique_ptr<QTextLayout> text;
         QPointF titleAt;
         QPointF textAt;
-        qreal height = 0;
     };
+
+    QFont boldFont() const
+    {
+        QFont bold = m_list->font();
+        bold.setBold(true);
+        return bold;
+    }
 
     // The entry's lines at the list's font and zoom. On a selected entry the marks take the
     // text's own colour `selectedInk` and are underlined, the highlight being the background.
@@ -96,37 +123,47 @@ private:
         const qreal padX = Zoom::scaled(m_list, kPaddingX);
         const qreal padY = Zoom::scaled(m_list, kPaddingY);
         const qreal lineWidth = std::max<qreal>(1, width - 2 * padX);
-        QFont bold = m_list->font();
-        bold.setBold(true);
         Laid laid;
         const bool heading = index.data(kHeadingRole).toBool();
         const qreal top = heading ? Zoom::scaled(m_list, kHeadingTop) : padY;
-        laid.title = std::make_unique<QTextLayout>(index.data(Qt::DisplayRole).toString(), bold,
-                                                   m_list->viewport());
+        laid.title = std::make_unique<QTextLayout>(index.data(Qt::DisplayRole).toString(),
+                                                   boldFont(), m_list->viewport());
         laid.titleAt = {padX, top};
-        laid.height = top + layOut(*laid.title, lineWidth);
-        const QString text = index.data(kTextRole).toString();
-        if (!heading && !text.isEmpty()) {
-            laid.text = std::make_unique<QTextLayout>(text, m_list->font(), m_list->viewport());
-            QTextCharFormat stressed;
-            stressed.setFontWeight(QFont::Bold);
-            if (selectedInk.isValid()) {
-                stressed.setForeground(selectedInk);
-                stressed.setFontUnderline(true);
-            } else {
-                stressed.setForeground(
-                    m_list->palette().color(QPalette::Active, QPalette::Highlight));
-            }
-            QList<QTextLayout::FormatRange> formats;
-            for (const QVariant &mark : index.data(kMarksRole).toList()) {
-                const QPoint span = mark.toPoint();
-                formats.append({span.x(), span.y(), stressed});
-            }
-            laid.text->setFormats(formats);
-            laid.textAt = {padX, laid.height};
-            laid.height += layOut(*laid.text, lineWidth);
+        layOut(*laid.title, lineWidth, 1);
+        QString text = index.data(kTextRole).toString();
+        if (heading || text.isEmpty()) {
+            return laid;
         }
-        laid.height += padY;
+        QTextCharFormat stressed;
+        stressed.setFontWeight(QFont::Bold);
+        if (selectedInk.isValid()) {
+            stressed.setForeground(selectedInk);
+            stressed.setFontUnderline(true);
+        } else {
+            stressed.setForeground(m_list->palette().color(QPalette::Active, QPalette::Highlight));
+        }
+        QList<QTextLayout::FormatRange> formats;
+        for (const QVariant &mark : index.data(kMarksRole).toList()) {
+            const QPoint span = mark.toPoint();
+            formats.append({span.x(), span.y(), stressed});
+        }
+        laid.textAt = {padX, top + laid.title->boundingRect().height()};
+        laid.text = std::make_unique<QTextLayout>(text, m_list->font(), m_list->viewport());
+        laid.text->setFormats(formats);
+        if (layOut(*laid.text, lineWidth, kTextLines)) {
+            // Too long for its lines: cut after the last whole word that fits, with «…».
+            const QTextLine last = laid.text->lineAt(kTextLines - 1);
+            qsizetype cut = last.textStart() + last.textLength();
+            const qsizetype space = text.lastIndexOf(u' ', cut - 2);
+            if (space > last.textStart()) {
+                cut = space;
+            }
+            text = text.left(cut).trimmed() + u'…';
+            laid.text = std::make_unique<QTextLayout>(text, m_list->font(), m_list->viewport());
+            laid.text->setFormats(formats);
+            // Should the ellipsis push the last word over, the clip cuts the line.
+            layOut(*laid.text, lineWidth, kTextLines);
+        }
         return laid;
     }
 

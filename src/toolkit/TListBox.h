@@ -10,9 +10,10 @@
 
 // A list of entries in groups. A group opens with a heading, which can be neither picked nor
 // reached with the keys: the arrow keys, PgUp, PgDn, Home and End pass over it. An entry
-// shows a title and below it a text wrapped at the list's width, in which marked spans stand
-// out, bold and in the highlight colour; assistive technology reads it as "title: text". Its
-// letters and the room around its lines grow with the window's zoom.
+// shows a title and below it a text wrapped at the list's width in at most two lines (cut with
+// «…» beyond them), in which marked spans stand out, bold and in the highlight colour;
+// assistive technology reads it as "title: text", whole. Its letters and the room around its
+// lines grow with the window's zoom.
 class TListBox : public QListWidget {
 public:
     // A span of characters of an entry's text.

@@ -1,0 +1,155 @@
+// SPDX-FileCopyrightText: 2026 The Torival developers
+// SPDX-License-Identifier: MIT
+
+// How long the Search page takes, in the whole window, from what the user does to its paint:
+// opening the page (every text gathered afresh from the data folder and indexed, the query run
+// again, one paint) and a key typed into the field (the query run over every text, the list
+// refilled, one paint). Each keystroke's floor is the bare query on the same index, so the
+// difference is what showing the results costs. The aims: under 30 ms to open, under 5 ms a
+// keystroke. Runs on the offscreen platform with the repository's data folder.
+#include "BenchSupport.h"
+
+#include "app/MainForm.h"
+#include "deck/DataPaths.h"
+#include "tables/SearchIndex.h"
+#include "tables/SearchTexts.h"
+#include "toolkit/TApplication.h"
+#include "toolkit/TEdit.h"
+#include "toolkit/TListBox.h"
+#include "toolkit/TPageControl.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+constexpr int kWarmUp = 10;
+constexpr int kDefaultRounds = 60;
+constexpr int kSearchPage = 5;
+constexpr int kCardPage = 1;
+
+using BenchSupport::control;
+using BenchSupport::percentile;
+
+double timedMs(const std::function<void()> &work)
+{
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+struct Series {
+    std::vector<double> samples;
+    double median() const { return percentile(samples, 0.5); }
+    double max() const { return *std::max_element(samples.begin(), samples.end()); }
+};
+
+void printRow(const char *name, const Series &series)
+{
+    std::printf("%-44s %10.3f %10.3f\n", name, series.median(), series.max());
+}
+
+int run(int argc, char *argv[])
+{
+    BenchSupport::offscreenUnlessChosen();
+    QApplication application(argc, argv);
+    QStringList errors;
+    TApplication::SetErrorDisplay([&errors](const QString &text) { errors.append(text); });
+
+    // bench_search_page [rounds]
+    const int rounds = argc > 1 ? std::max(10, std::atoi(argv[1])) : kDefaultRounds;
+
+    TMainForm form([] { return QStringLiteral(TORIVAL_CARDS_DIR "/../"); });
+    auto *pages = control<TPageControl>(form, "PageControl1");
+    auto *field = control<TEdit>(form, "searchEdit");
+    auto *list = control<TListBox>(form, "resultsList");
+    form.Show();
+    for (int i = 0; i < 10; ++i) {
+        QCoreApplication::processEvents();
+    }
+
+    // Opening the page from the card page, with a query in the field that it runs again.
+    Series opening;
+    pages->SetActivePageIndex(kSearchPage);
+    field->SetText(QStringLiteral("деньги"));
+    for (int i = 0; i < kWarmUp + rounds; ++i) {
+        pages->SetActivePageIndex(kCardPage);
+        QCoreApplication::processEvents();
+        const double ms = timedMs([&] {
+            pages->SetActivePageIndex(kSearchPage);
+            list->repaint();
+        });
+        if (i >= kWarmUp) {
+            opening.samples.push_back(ms);
+        }
+    }
+    if (list->Count() == 0) {
+        throw std::runtime_error("the opened page lists nothing for «деньги»");
+    }
+
+    // The index the page built, for the floor.
+    const SearchIndex index(SearchTexts::gather(form.Paths()).texts);
+    volatile qsizetype sink = 0;
+
+    const QStringList queries = {QStringLiteral("деньги"), QStringLiteral("дорога работа"),
+                                 QStringLiteral("новости из дома"), QStringLiteral("а"),
+                                 // Nearly every text: the list at its longest.
+                                 QStringLiteral("в")};
+    std::printf("%-44s %10s %10s\n", "ms", "median", "max");
+    printRow("opening the page, query «деньги» + one paint", opening);
+    double worstKey = 0;
+    for (const QString &query : queries) {
+        Series typed;
+        Series floor;
+        for (int i = 0; i < kWarmUp + rounds; ++i) {
+            // The query but its last letter in the field; the last letter typed is timed.
+            field->SetText(query.chopped(1));
+            QCoreApplication::processEvents();
+            const double ms = timedMs([&] {
+                const QString letter = query.right(1);
+                QKeyEvent press(QEvent::KeyPress, int(letter.toUpper().at(0).unicode()),
+                                Qt::NoModifier, letter);
+                QCoreApplication::sendEvent(field, &press);
+                list->repaint();
+            });
+            if (field->Text() != query) {
+                throw std::runtime_error("the key typed did not reach the field: " +
+                                         field->Text().toStdString());
+            }
+            const double bare = timedMs([&] { sink = sink + index.find(query).size(); });
+            if (i >= kWarmUp) {
+                typed.samples.push_back(ms);
+                floor.samples.push_back(bare);
+            }
+        }
+        const QByteArray name = QStringLiteral("key: «%1», %2 results + paint")
+                                    .arg(query)
+                                    .arg(index.find(query).size())
+                                    .toUtf8();
+        printRow(name.constData(), typed);
+        printRow("  floor: the query alone", floor);
+        worstKey = std::max(worstKey, typed.median());
+    }
+    if (!errors.isEmpty()) {
+        throw std::runtime_error("error shown: " + errors.join(u" | ").toStdString());
+    }
+    std::printf("search_page_open_median_ms=%.2f search_page_key_median_max_ms=%.3f\n",
+                opening.median(), worstKey);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    return BenchSupport::guarded("bench_search_page", run, argc, argv);
+}
