@@ -7,6 +7,9 @@
 // of the window found by its name and picked as the keyboard would, the percentiles of their
 // samples, and a body run with its failure reported.
 #include "toolkit/TComboBox.h"
+#include "toolkit/TextCapacity.h"
+
+#include <QByteArray>
 
 #include <QString>
 #include <QWidget>
@@ -44,6 +47,24 @@ inline void pick(const QWidget &form, const char *list, int entry)
     auto *box = control<TComboBox>(form, list);
     box->setCurrentIndex(entry);
     Q_EMIT box->activated(entry);
+}
+
+// The dearest characters a text capacity admits. Dashes cost the most of the characters a font
+// draws, in runs of 64, one space between them, in one paragraph, so that the whole text is one
+// block laid out at once; and as many control characters as it holds, which no font draws. It
+// holds no word.
+inline QByteArray dearestText(const TextCapacity &capacity)
+{
+    const QByteArray run(64, '\x97');
+    QByteArray text;
+    while (text.size() + run.size() + 1 <= capacity.Bytes() &&
+           text.size() + run.size() + 1 <= capacity.LineLength()) {
+        text += run + ' ';
+    }
+    for (qsizetype i = 0; i < capacity.Controls(); ++i) {
+        text[i * 2] = '\x98';
+    }
+    return text;
 }
 
 // The nearest-rank percentile: the smallest sample with at least p of the samples at or below it.

@@ -59,23 +59,6 @@ void write(const QString &path, const QByteArray &bytes)
     }
 }
 
-// The dearest characters the capacity admits. Dashes cost the most of the characters a font
-// draws, in runs of 64, one space between them, in one paragraph, so that the whole text is one
-// block laid out at once; and as many control characters as it holds, which no font draws.
-QByteArray dearestText(const TextCapacity &capacity)
-{
-    const QByteArray run(64, '\x97');
-    QByteArray text;
-    while (text.size() + run.size() + 1 <= capacity.Bytes() &&
-           text.size() + run.size() + 1 <= capacity.LineLength()) {
-        text += run + ' ';
-    }
-    for (qsizetype i = 0; i < capacity.Controls(); ++i) {
-        text[i * 2] = '\x98';
-    }
-    return text;
-}
-
 // As many entries as a list takes, each as long as one may be, the first with as many control
 // characters as it holds.
 QByteArray dearestList(const TextCapacity &capacity)
@@ -166,7 +149,7 @@ int run(int argc, char *argv[])
     QTemporaryDir folder;
     const QByteArray picture =
         GifWriter::dearestAdmitted(1024, int(PictureLimits::kMaxPixels / 1024));
-    const QByteArray text = dearestText(TMemo::Capacity);
+    const QByteArray text = BenchSupport::dearestText(TMemo::Capacity);
     write(folder.filePath(QStringLiteral("cards/info.txt")), text);
     write(folder.filePath(QStringLiteral("cards/list.txt")), dearestList(TComboBox::Capacity));
     for (int n = 1; n <= 36; ++n) {

@@ -86,22 +86,6 @@ SearchIndex build(const DataPaths &paths)
 // The texts a data folder may hold at the memo's capacity, each dear to the index in its own
 // way; every file of a folder is one of them.
 
-// The memo's own dearest text (as bench_dearest_folder makes it): dashes in runs of 64 and
-// control characters, dear to lay out and paint, with no word in it.
-QByteArray dearestToShow(const TextCapacity &capacity)
-{
-    const QByteArray run(64, '\x97');
-    QByteArray text;
-    while (text.size() + run.size() + 1 <= capacity.Bytes() &&
-           text.size() + run.size() + 1 <= capacity.LineLength()) {
-        text += run + ' ';
-    }
-    for (qsizetype i = 0; i < capacity.Controls(); ++i) {
-        text[i * 2] = '\x98';
-    }
-    return text;
-}
-
 // As many words as the bytes hold: one letter, one space.
 QByteArray mostWords(const TextCapacity &capacity)
 {
@@ -211,7 +195,8 @@ int run(int argc, char *argv[])
 
     qint64 next = 0;
     const std::vector<Dearest> dearest{
-        timeDearest("the memo's dearest, no word", [] { return dearestToShow(TMemo::Capacity); }),
+        timeDearest("the memo's dearest, no word",
+                    [] { return BenchSupport::dearestText(TMemo::Capacity); }),
         timeDearest("a word every two bytes", [] { return mostWords(TMemo::Capacity); }),
         timeDearest("new words only", [&] { return mostNewWords(TMemo::Capacity, next); }),
     };

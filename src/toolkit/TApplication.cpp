@@ -6,6 +6,7 @@
 #include "toolkit/Exception.h"
 
 #include <QDebug>
+#include <QKeyEvent>
 
 namespace {
 
@@ -69,6 +70,20 @@ void TApplication::Raise(const TNotifyEvent &event, QObject *sender) noexcept
     if (event) {
         Dispatch([&] { event(sender); });
     }
+}
+
+bool TApplication::RaiseKeyDown(const TKeyEvent &event, QObject *sender, QKeyEvent *key) noexcept
+{
+    if (!event) {
+        return false;
+    }
+    int code = key->key();
+    Dispatch([&] { event(sender, code); });
+    if (code != 0) {
+        return false;
+    }
+    key->accept();
+    return true;
 }
 
 QString TApplication::ErrorText(const QString &message)

@@ -6,6 +6,7 @@
 #include <QString>
 #include <functional>
 
+class QKeyEvent;
 class QObject;
 
 // Signature of every event handler: it receives the control that raised the event.
@@ -31,6 +32,9 @@ public:
     // Runs one handler to its end; an error it raises is shown and swallowed.
     static void Dispatch(const std::function<void()> &handler) noexcept;
     static void Raise(const TNotifyEvent &event, QObject *sender) noexcept;
+    // Hands a key pressed in a control to its key handler; true when the handler took the key
+    // (the event is then accepted, and the control must not act on it).
+    static bool RaiseKeyDown(const TKeyEvent &event, QObject *sender, QKeyEvent *key) noexcept;
 
     // The text the error display shows for a message: a full stop is added unless
     // the message already ends in a character at or below ".".

@@ -108,13 +108,8 @@ void TComboBox::SetCaption(const QString &caption)
 
 void TComboBox::keyPressEvent(QKeyEvent *event)
 {
-    if (OnKeyDown) {
-        int key = event->key();
-        TApplication::Dispatch([&] { OnKeyDown(this, key); });
-        if (key == 0) {
-            event->accept();
-            return;
-        }
+    if (TApplication::RaiseKeyDown(OnKeyDown, this, event)) {
+        return;
     }
     const QString text = event->text();
     m_typing = !text.isEmpty() && text.at(0).isPrint();

@@ -20,13 +20,8 @@ void TEdit::SetText(const QString &text)
 
 void TEdit::keyPressEvent(QKeyEvent *event)
 {
-    if (OnKeyDown) {
-        int key = event->key();
-        TApplication::Dispatch([&] { OnKeyDown(this, key); });
-        if (key == 0) {
-            event->accept();
-            return;
-        }
+    if (TApplication::RaiseKeyDown(OnKeyDown, this, event)) {
+        return;
     }
     QLineEdit::keyPressEvent(event);
 }

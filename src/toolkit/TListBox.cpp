@@ -282,13 +282,8 @@ QModelIndex TListBox::moveCursor(CursorAction cursorAction, Qt::KeyboardModifier
 
 void TListBox::keyPressEvent(QKeyEvent *event)
 {
-    if (OnKeyDown) {
-        int key = event->key();
-        TApplication::Dispatch([&] { OnKeyDown(this, key); });
-        if (key == 0) {
-            event->accept();
-            return;
-        }
+    if (TApplication::RaiseKeyDown(OnKeyDown, this, event)) {
+        return;
     }
     QListWidget::keyPressEvent(event);
 }
