@@ -12,10 +12,12 @@
 #include "toolkit/TApplication.h"
 #include "toolkit/TButton.h"
 #include "toolkit/TComboBox.h"
+#include "toolkit/TEdit.h"
 #include "toolkit/TPageControl.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 
 #include <algorithm>
 #include <cstdio>
@@ -56,6 +58,17 @@ int run(int argc, char *argv[])
     const QStringList layouts = control<TComboBox>(form, "layoutComboBox")->Items();
     pick(form, "layoutComboBox", int(layouts.indexOf(QStringLiteral("Квадрат 3×3"))));
     control<TButton>(form, "dealButton")->click();
+    // The results for «деньги» on the Search page, typed into its field.
+    pages->SetActivePageIndex(5);
+    for (const QChar letter : QStringLiteral("деньги")) {
+        QCoreApplication::postEvent(control<TEdit>(form, "searchEdit"),
+                                    new QKeyEvent(QEvent::KeyPress, letter.toUpper().unicode(),
+                                                  Qt::NoModifier, QString(letter)));
+    }
+    QCoreApplication::processEvents();
+    if (control<TEdit>(form, "searchEdit")->Text() != QStringLiteral("деньги")) {
+        throw std::runtime_error("the search field did not take the typed word");
+    }
     if (!errors.isEmpty()) {
         throw std::runtime_error(errors.join(u' ').toStdString());
     }
@@ -67,7 +80,8 @@ int run(int argc, char *argv[])
     std::printf("bench_zoom: %d changes of zoom a page, platform %s\n\n", kRounds * 8,
                 qPrintable(QGuiApplication::platformName()));
     const char *const names[] = {"introduction", "card meanings", "pair combinations",
-                                 "triads",       "spread",        "about"};
+                                 "triads",       "spread",        "search",
+                                 "about"};
     if (pages->PageCount() != int(std::size(names))) {
         throw std::runtime_error("the window has another number of pages than this program names");
     }
