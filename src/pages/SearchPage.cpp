@@ -11,9 +11,7 @@
 #include "toolkit/TLabel.h"
 #include "toolkit/TListBox.h"
 
-#include <QAccessible>
 #include <QShowEvent>
-#include <QToolButton>
 
 #include <array>
 #include <utility>
@@ -28,16 +26,13 @@ constexpr std::array<std::pair<SearchText::Kind, const char16_t *>, 4> kGroups{{
     {SearchText::Kind::Introduction, u"Знакомство"},
 }};
 
-// Shows a new caption and tells assistive technology, which hears a label by its text as its
-// name: Qt itself announces no change of a label's text.
+// Shows a new caption. Assistive technology hears a label by its text as its name, and the
+// label itself tells it of a new text, once.
 void announce(TLabel *label, const QString &caption)
 {
-    if (label->Caption() == caption) {
-        return;
+    if (label->Caption() != caption) {
+        label->SetCaption(caption);
     }
-    label->SetCaption(caption);
-    QAccessibleEvent renamed(label, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&renamed);
 }
 
 } // namespace
@@ -50,10 +45,6 @@ SearchPage::SearchPage(QWidget *parent, const DataPaths &paths) : TTabSheet(pare
     searchEdit = place(new TEdit(this), "searchEdit", 84, 5, 330, 21);
     searchEdit->setAccessibleName(QStringLiteral("Искать"));
     searchEdit->setPlaceholderText(QStringLiteral("слово из названия, описания или значения"));
-    searchEdit->setClearButtonEnabled(true);
-    for (QToolButton *clear : searchEdit->findChildren<QToolButton *>()) {
-        clear->setAccessibleName(QStringLiteral("Очистить поле"));
-    }
     searchEdit->OnChange = [this](QObject *sender) { searchEditChange(sender); };
     searchEdit->OnKeyDown = [this](QObject *sender, int &key) { searchEditKeyDown(sender, key); };
     Label7->setBuddy(searchEdit);
@@ -92,6 +83,10 @@ void SearchPage::rebuild()
 {
     // Coming back from a result opened, the reader goes on from it to the next.
     const std::optional<SearchText> current = currentText();
+    // The old index goes before the new one is built: a folder of texts at their capacity
+    // makes an index of tens of megabytes, never to be held twice.
+    m_results.clear();
+    m_index = SearchIndex();
     SearchTexts::Gathered gathered = SearchTexts::gather(m_paths);
     m_index = SearchIndex(std::move(gathered.texts));
     announce(unreadLabel,

@@ -69,9 +69,8 @@ SPREAD_BUTTONS = {
     "add": (267, 64, 100, 23),
     "remove": (373, 64, 100, 23),
 }
-# The Search page: its field, the field's clear button, and the list of results.
+# The Search page: its field and the list of results.
 SEARCH_FIELD = (93, 37, 330)
-SEARCH_CLEAR = (411, 47)
 SEARCH_RESULTS = (17, 66, 768, 404)
 # Words of the texts in several of their forms, and a few no text has.
 SEARCH_WORDS = ["деньги", "денег", "дом", "домой", "дорога", "дороге", "любовь", "любви",
@@ -430,12 +429,9 @@ def search_event():
         for _ in range(rng.randint(1, 4)):
             key("BackSpace")
     elif action == "clear":
-        if rng.random() < 0.5:
-            click(*SEARCH_CLEAR)
-        else:
-            key("End")
-            key("Home", "Shift_L")
-            key("BackSpace")
+        key("End")
+        key("Home", "Shift_L")
+        key("BackSpace")
     elif action == "choose":
         left, top, width, height = SEARCH_RESULTS
         x, y = left + rng.randint(5, width - 30), top + rng.randint(5, height - 5)
