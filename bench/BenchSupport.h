@@ -10,6 +10,8 @@
 #include "toolkit/TextCapacity.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
+#include <QFile>
 
 #include <QString>
 #include <QWidget>
@@ -18,6 +20,7 @@
 #include <cmath>
 #include <cstdio>
 #include <exception>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -65,6 +68,30 @@ inline QByteArray dearestText(const TextCapacity &capacity)
         text[i * 2] = '\x98';
     }
     return text;
+}
+
+// How long `work` takes, in milliseconds.
+inline double timedMs(const std::function<void()> &work)
+{
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+// The process's peak resident memory so far (VmHWM), in KiB; 0 where it cannot be read.
+inline long peakResidentKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return 0;
+    }
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:")) {
+            return line.mid(6).trimmed().split(' ').first().toLong();
+        }
+    }
+    return 0;
 }
 
 // The nearest-rank percentile: the smallest sample with at least p of the samples at or below it.

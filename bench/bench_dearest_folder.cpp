@@ -41,6 +41,8 @@
 
 namespace {
 
+using BenchSupport::peakResidentKb;
+
 constexpr int kRuns = 5;
 constexpr double kBudgetMs = 500;
 // The one row of the combination table with four cards, and one of three.
@@ -105,20 +107,6 @@ QByteArray mostWords(const TextCapacity &capacity)
         text += ' ';
     }
     return text;
-}
-
-long peakResidentKb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) {
-        return 0;
-    }
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:")) {
-            return line.mid(6).trimmed().split(' ').first().toLong();
-        }
-    }
-    return 0;
 }
 
 // Everything the action posted is part of it, and so is the paint that shows it.

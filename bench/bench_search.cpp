@@ -33,34 +33,16 @@
 
 namespace {
 
+using BenchSupport::peakResidentKb;
+
+using BenchSupport::timedMs;
+
 constexpr int kBuildRuns = 30;
 constexpr int kQueryRuns = 200;
 constexpr int kDearestRuns = 5;
 constexpr double kBuildAimMs = 30;
 constexpr double kQueryAimMs = 5;
 constexpr double kDearestAimMs = 500;
-
-double timedMs(const std::function<void()> &work)
-{
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    return double(timer.nsecsElapsed()) / 1e6;
-}
-
-long peakResidentKb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) {
-        return 0;
-    }
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:")) {
-            return line.mid(6).trimmed().split(' ').first().toLong();
-        }
-    }
-    return 0;
-}
 
 void write(const QString &path, const QByteArray &bytes)
 {

@@ -31,6 +31,8 @@
 
 namespace {
 
+using BenchSupport::timedMs;
+
 constexpr int kWarmUp = 10;
 constexpr int kDefaultRounds = 60;
 constexpr int kSearchPage = 5;
@@ -38,14 +40,6 @@ constexpr int kCardPage = 1;
 
 using BenchSupport::control;
 using BenchSupport::percentile;
-
-double timedMs(const std::function<void()> &work)
-{
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    return double(timer.nsecsElapsed()) / 1e6;
-}
 
 struct Series {
     std::vector<double> samples;

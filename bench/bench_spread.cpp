@@ -40,20 +40,14 @@
 
 namespace {
 
+using BenchSupport::timedMs;
+
 constexpr int kWarmUp = 20;
 constexpr int kDefaultPresses = 100;
 constexpr int kSpreadPage = 4;
 
 using BenchSupport::control;
 using BenchSupport::percentile;
-
-double timedMs(const std::function<void()> &work)
-{
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    return double(timer.nsecsElapsed()) / 1e6;
-}
 
 QString readDescription(const DataPaths &paths, int card)
 {
