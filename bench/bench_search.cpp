@@ -34,7 +34,6 @@
 namespace {
 
 using BenchSupport::peakResidentKb;
-
 using BenchSupport::timedMs;
 
 constexpr int kBuildRuns = 30;
