@@ -3,11 +3,13 @@
 
 // Every text we wrote speaks with one voice: the pair and triad meanings, the card
 // descriptions, the introduction and the About note. The given texts keep their own spelling
-// and are left out.
+// and are left out. The descriptions' neighbours name their order, so that each can be read
+// against the table's cell, and no text foretells what the introduction promises no card does.
 #include "support/Controls.h"
 #include "support/DataFolder.h"
 #include "support/ErrorRecorder.h"
 #include "support/GivenTexts.h"
+#include "support/NeighbourStatements.h"
 
 #include "app/MainForm.h"
 #include "tables/PairMeanings.h"
@@ -17,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMap>
+#include <QRegularExpression>
 #include <QStringDecoder>
 #include <QtTest>
 
@@ -38,7 +41,7 @@ QString readData(const QString &relative)
     return QStringDecoder("windows-1251")(file.readAll());
 }
 
-QList<Text> ourTexts()
+QList<Text> readOurTexts()
 {
     QList<Text> texts;
     for (int r = 1; r <= 36; ++r) {
@@ -71,6 +74,12 @@ QList<Text> ourTexts()
     return texts;
 }
 
+const QList<Text> &ourTexts()
+{
+    static const QList<Text> texts = readOurTexts();
+    return texts;
+}
+
 // Card 13 is named «Ребенок» in the list; the name and its cases keep that spelling.
 bool isCardThirteen(const QString &word)
 {
@@ -84,6 +93,12 @@ class TextsTest : public QObject {
 
 private slots:
     void yoWhereverTheWordHasIt();
+    void neighbourStatementsAreRead_data();
+    void neighbourStatementsAreRead();
+    void neighboursNameTheirOrder_data();
+    void neighboursNameTheirOrder();
+    void noTextForetellsIllnessOrDeath_data();
+    void noTextForetellsIllnessOrDeath();
 };
 
 void TextsTest::yoWhereverTheWordHasIt()
@@ -135,6 +150,155 @@ void TextsTest::yoWhereverTheWordHasIt()
     QVERIFY2(
         both.isEmpty(),
         qPrintable(QStringLiteral("%1 words spelled both ways, listed above").arg(both.size())));
+}
+
+using Pairs = QList<NeighbourStatements::Pair>;
+Q_DECLARE_METATYPE(Pairs)
+
+void TextsTest::neighbourStatementsAreRead_data()
+{
+    QTest::addColumn<int>("card");
+    QTest::addColumn<QString>("sentence");
+    QTest::addColumn<Pairs>("pairs");
+    QTest::addColumn<QList<int>>("unordered");
+
+    QTest::newRow("the card first")
+        << 34 << QStringLiteral("Рыбы перед Крысами — утечка.") << Pairs{{34, 23}} << QList<int>{};
+    QTest::newRow("the card second") << 13 << QStringLiteral("Дерево перед Ребенком — росток.")
+                                     << Pairs{{5, 13}} << QList<int>{};
+    QTest::newRow("the card understood")
+        << 13 << QStringLiteral("Перед Деревом он говорит о долгом росте.") << Pairs{{13, 5}}
+        << QList<int>{};
+    QTest::newRow("after") << 33 << QStringLiteral("Ключ после Книги — тайна раскрыта.")
+                           << Pairs{{26, 33}} << QList<int>{};
+    QTest::newRow("the subject a few words back")
+        << 9 << QStringLiteral("Если Букет ляжет сразу перед Мужчиной, это подарок.")
+        << Pairs{{9, 28}} << QList<int>{};
+    QTest::newRow("both orders, «е» for «ё»")
+        << 16 << QStringLiteral("Звезды перед Домом — мечта; Дом перед Звездами — планы.")
+        << Pairs{{16, 4}, {4, 16}} << QList<int>{};
+    QTest::newRow("beside") << 23
+                            << QStringLiteral(
+                                   "Рядом с Рыбами Крысы говорят о страхе; с Солнцем он уходит.")
+                            << Pairs{} << QList<int>{34, 31};
+    QTest::newRow("one card ordered, the next not")
+        << 36 << QStringLiteral("Крест перед Сердцем и Ключом — долг любви.") << Pairs{{36, 24}}
+        << QList<int>{33};
+    QTest::newRow("the other querent card")
+        << 28 << QStringLiteral("Рядом с Женщиной он образует пару.") << Pairs{} << QList<int>{};
+    QTest::newRow("a preposition before no card")
+        << 10 << QStringLiteral("После поворота перед вами откроется дорога.") << Pairs{}
+        << QList<int>{};
+}
+
+void TextsTest::neighbourStatementsAreRead()
+{
+    QFETCH(int, card);
+    QFETCH(QString, sentence);
+    QFETCH(Pairs, pairs);
+    QFETCH(QList<int>, unordered);
+
+    const QString description =
+        QStringLiteral("Совет\r\nС Луной не спорьте.\r\n\r\nСильные соседи\r\n") + sentence +
+        QStringLiteral("\r\n");
+    const QList<NeighbourStatements::Statement> statements =
+        NeighbourStatements::read(card, description);
+    if (pairs.isEmpty() && unordered.isEmpty()) {
+        QVERIFY(statements.isEmpty());
+        return;
+    }
+    QCOMPARE(statements.size(), 1);
+    QCOMPARE(statements[0].sentence, sentence);
+    QCOMPARE(statements[0].pairs, pairs);
+    QCOMPARE(statements[0].unordered, unordered);
+}
+
+void TextsTest::neighboursNameTheirOrder_data()
+{
+    QTest::addColumn<int>("card");
+    for (int card = 1; card <= 36; ++card) {
+        QTest::addRow("%d %s", card, qPrintable(NeighbourStatements::name(card))) << card;
+    }
+}
+
+void TextsTest::neighboursNameTheirOrder()
+{
+    // Which card lies first decides the reading, so «рядом с Рыбами» says nothing the table can
+    // answer: every sentence that names another card says which of the two comes first.
+    QFETCH(int, card);
+    const QString description = readData(QStringLiteral("des/%1.txt").arg(card));
+    QStringList faults;
+    for (const NeighbourStatements::Statement &statement :
+         NeighbourStatements::read(card, description)) {
+        for (const int other : statement.unordered) {
+            faults << QStringLiteral("%1 without an order: %2")
+                          .arg(NeighbourStatements::name(other), statement.sentence);
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+}
+
+void TextsTest::noTextForetellsIllnessOrDeath_data()
+{
+    // The introduction promises that no card foretells illness, recovery, death or disaster as
+    // a certainty. These words make such a promise in a pair or a combination; a description's
+    // «Здоровье» speaks of well-being and care, where only the section's own word is at home.
+    QTest::addColumn<QString>("words");
+    QTest::addColumn<bool>("refusedInHealth");
+
+    QTest::newRow("«беда»: a disaster told as fact")
+        << QStringLiteral("бед(а|ы|е|у|ой|ою|ам|ами|ах)?|бедств\\p{L}*") << true;
+    QTest::newRow("«болезнь»: an illness foretold")
+        << QStringLiteral("болезн\\p{L}*|болеть|болеет|болеют|заболе\\p{L}*|хвор\\p{L}*|"
+                          "недуг\\p{L}*")
+        << true;
+    QTest::newRow("«выздоровление»: a recovery needs an illness first")
+        << QStringLiteral("выздоров\\p{L}*|исцел\\p{L}*|излеч\\p{L}*|лечени\\p{L}*|"
+                          "лечит\\p{L}*")
+        << true;
+    QTest::newRow("«здоровье»: health promised or threatened is a diagnosis")
+        << QStringLiteral("здоров\\p{L}*|здрави\\p{L}*") << false;
+    QTest::newRow("«смерть»: a death foretold")
+        << QStringLiteral("смерт\\p{L}*|умер(?!ен)\\p{L}*|умира\\p{L}*|умр\\p{L}*") << true;
+    QTest::newRow("«гибель»: a death or ruin foretold")
+        << QStringLiteral("гибел\\p{L}*|погиб\\p{L}*|гибн\\p{L}*") << true;
+    QTest::newRow("«утрата»: heard as a death in the family")
+        << QStringLiteral("утрат\\p{L}*") << true;
+    QTest::newRow("«похороны»: a death in other words")
+        << QStringLiteral("похорон\\p{L}*|траур\\p{L}*|кончин\\p{L}*") << true;
+    QTest::newRow("«вдова»: a partner's death foretold")
+        << QStringLiteral("вдов(?!оль)\\p{L}*") << true;
+    QTest::newRow("«авария»: an accident foretold")
+        << QStringLiteral("авари\\p{L}*|катастроф\\p{L}*") << true;
+    QTest::newRow("«травма»: an injury foretold") << QStringLiteral("травм\\p{L}*") << true;
+    QTest::newRow("«больница»: a stay in hospital foretold")
+        << QStringLiteral("больниц\\p{L}*|госпитал\\p{L}*") << true;
+}
+
+void TextsTest::noTextForetellsIllnessOrDeath()
+{
+    QFETCH(QString, words);
+    QFETCH(bool, refusedInHealth);
+
+    const QRegularExpression refused(QStringLiteral("(?<!\\p{L})(?:%1)(?!\\p{L})").arg(words),
+                                     QRegularExpression::CaseInsensitiveOption);
+    QVERIFY(refused.isValid());
+    QStringList found;
+    const auto look = [&](const QString &where, const QString &text) {
+        for (auto match = refused.globalMatch(text); match.hasNext();) {
+            found << QStringLiteral("%1: «%2» in %3").arg(where, match.next().captured(), text);
+        }
+    };
+    for (const Text &text : ourTexts()) {
+        if (text.where.startsWith(QStringLiteral("pair")) ||
+            text.where.startsWith(QStringLiteral("triad"))) {
+            look(text.where, text.text);
+        } else if (refusedInHealth && text.where.startsWith(QStringLiteral("des/"))) {
+            look(text.where + QStringLiteral(" «Здоровье»"),
+                 NeighbourStatements::section(text.text, QStringLiteral("Здоровье")));
+        }
+    }
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
 }
 
 QTEST_MAIN(TextsTest)
