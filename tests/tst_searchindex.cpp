@@ -365,7 +365,7 @@ void SearchIndexTest::moneyInTheShippedTexts()
     QCOMPARE(cards.mid(0, 3), (QList<int>{10, 15, 30}));
     // «денег», «деньгах», «деньги» in pairs, combinations and the introduction.
     for (const char *expected : {"9+34", "14+3", "23+11", "34+31", "11+34", "34+9", "15+21",
-                                 "Совы+Рыбы+Медведь", "Лиса+Рыбы+Тучи", "info.txt"}) {
+                                 "Совы+Рыбы+Медведь", "Метла+Крысы+Якорь", "info.txt"}) {
         QVERIFY2(found.contains(QString::fromUtf8(expected)), expected);
     }
     // «денежный» is a word of its own, not a form of «деньги».

@@ -103,7 +103,10 @@ int triadOnTheRoad()
 {
     for (int row = 0; row < TriadTable::kRowCount; ++row) {
         const std::optional<TriadTable::Triad> triad = TriadTable::row(row);
-        if (triad && triad->meaning.contains(QStringLiteral("дорога"), Qt::CaseInsensitive)) {
+        static const QRegularExpression road(
+            QStringLiteral("(?<!\\p{L})дорог(а|и|е|у|ой)(?!\\p{L})"),
+            QRegularExpression::CaseInsensitiveOption);
+        if (triad && triad->meaning.contains(road)) {
             return row;
         }
     }
@@ -211,15 +214,20 @@ void SearchPageTest::typingListsTheResultsInGroups()
     QCOMPARE(ui.foundLabel->Caption(), QStringLiteral("Найдено: %1").arg(total));
 
     // Where each lives, its passage below with the word marked.
-    const QString road = TriadTable::row(triadOnTheRoad())->name;
+    // The road may be a form of the word in the combination's meaning.
+    const int roadRow = triadOnTheRoad();
+    QVERIFY(roadRow >= 0);
+    const QString road = TriadTable::row(roadRow)->name;
     for (const QString &place : {QStringLiteral("Дом"), road, kIntroduction}) {
         const int row = rowOf(ui.resultsList, place);
         QVERIFY2(row >= 0, qPrintable(place));
         const QString passage = ui.resultsList->ItemText(row);
         const QList<TListBox::Mark> marks = ui.resultsList->Marks(row);
         QVERIFY2(!marks.isEmpty(), qPrintable(place));
-        QCOMPARE(passage.mid(marks.first().start, marks.first().length).toLower(),
-                 QStringLiteral("дорога"));
+        QVERIFY2(passage.mid(marks.first().start, marks.first().length)
+                     .toLower()
+                     .startsWith(QStringLiteral("дорог")),
+                 qPrintable(passage));
         QCOMPARE(ui.resultsList->item(row)->data(Qt::AccessibleTextRole).toString(),
                  place + QStringLiteral(": ") + passage);
     }
@@ -358,10 +366,13 @@ void SearchPageTest::resultOpensWhereItLives_data()
     QTest::newRow("the querent as a first card")
         << "используеться"
         << "Мужчина или Женщина + любая карта" << Open::DoubleClick << 2 << 28 << 0;
-    QTest::newRow("triad, Enter in the list") << road << TriadTable::row(triadOnTheRoad())->name
-                                              << Open::EnterInTheList << 3 << triadOnTheRoad() << 0;
-    QTest::newRow("triad, double click") << road << TriadTable::row(triadOnTheRoad())->name
-                                         << Open::DoubleClick << 3 << triadOnTheRoad() << 0;
+    const int roadRow = triadOnTheRoad();
+    QVERIFY(roadRow >= 0);
+    const QString roadTriad = TriadTable::row(roadRow)->name;
+    QTest::newRow("triad, Enter in the list")
+        << road << roadTriad << Open::EnterInTheList << 3 << roadRow << 0;
+    QTest::newRow("triad, double click")
+        << road << roadTriad << Open::DoubleClick << 3 << roadRow << 0;
     QTest::newRow("introduction, Enter in the list")
         << road << kIntroduction << Open::EnterInTheList << 0 << 0 << 0;
     QTest::newRow("introduction, double click")
