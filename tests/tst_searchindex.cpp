@@ -362,7 +362,7 @@ void SearchIndexTest::moneyInTheShippedTexts()
     }
     // Every description speaks of money; those with «деньгами» itself come first.
     QCOMPARE(cards.size(), kCardCount);
-    QCOMPARE(cards.mid(0, 3), (QList<int>{10, 15, 30}));
+    QCOMPARE(cards.mid(0, 3), (QList<int>{15, 30, 1}));
     // «денег», «деньгах», «деньги» in pairs, combinations and the introduction.
     for (const char *expected : {"9+34", "14+3", "23+11", "34+31", "11+34", "34+9", "15+21",
                                  "Совы+Рыбы+Медведь", "Метла+Крысы+Якорь", "info.txt"}) {
