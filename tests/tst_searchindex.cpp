@@ -364,7 +364,7 @@ void SearchIndexTest::moneyInTheShippedTexts()
     QCOMPARE(cards.size(), kCardCount);
     QCOMPARE(cards.mid(0, 3), (QList<int>{15, 30, 1}));
     // «денег», «деньгах», «деньги» in pairs, combinations and the introduction.
-    for (const char *expected : {"9+34", "14+3", "23+11", "34+31", "11+34", "34+9", "15+21",
+    for (const char *expected : {"9+34", "23+33", "23+11", "34+31", "11+34", "34+9", "15+21",
                                  "Совы+Рыбы+Медведь", "Метла+Крысы+Якорь", "info.txt"}) {
         QVERIFY2(found.contains(QString::fromUtf8(expected)), expected);
     }
