@@ -192,6 +192,12 @@ on_page light_and_readable "the triad's meaning" dark-triads.png 4.5 505 153 208
 # The spread page with three cards dealt: Tab past the card list to «Разложить».
 press ctrl+Tab
 press Tab Tab space
+# The deal is random: a spread that lays card 5, whose description is gone, says so once.
+if wait_for 1 error_box >/dev/null; then
+    activate "$(error_box)"
+    press Return
+    sleep 0.3
+fi
 shot dark-spread.png
 window_is_light "spread" dark-spread.png
 on_page readable "the spread page's red captions" dark-spread.png 3 70 48 8 6
