@@ -8,6 +8,7 @@
 //   neighbours [cards folder] [card number ...]
 #include "support/NeighbourStatements.h"
 
+#include "deck/CardNames.h"
 #include "tables/PairMeanings.h"
 
 #include <QCoreApplication>
@@ -17,20 +18,15 @@
 
 namespace {
 
-bool isQuerent(int card)
-{
-    return card == 28 || card == 29;
-}
-
 // The cell a pair reads from: the table never puts the querent's card first, and the spread
 // reads such a pair from the other card's side.
 QString cell(const NeighbourStatements::Pair &pair)
 {
-    if (isQuerent(pair.first) && isQuerent(pair.second)) {
+    if (isQuerentCard(pair.first) && isQuerentCard(pair.second)) {
         return QStringLiteral("(no cell: the two querent cards side by side)");
     }
-    if (isQuerent(pair.first)) {
-        return PairMeanings::lookup(pair.second, 28).text +
+    if (isQuerentCard(pair.first)) {
+        return PairMeanings::lookup(pair.second, kManCard).text +
                QStringLiteral("   (the querent first: read from the other card)");
     }
     return PairMeanings::lookup(pair.first, pair.second).text;

@@ -15,6 +15,15 @@ inline constexpr bool isCardNumber(int n)
     return n >= 1 && n <= kCardCount;
 }
 
+// Мужчина and Женщина stand for the people the cards are read for, not for an event.
+inline constexpr int kManCard = 28;
+inline constexpr int kWomanCard = 29;
+
+inline constexpr bool isQuerentCard(int n)
+{
+    return n == kManCard || n == kWomanCard;
+}
+
 // The names shown beside the pictures; the entry for card n is at index n - 1.
 extern const std::array<const char *, kCardCount> CardNames;
 

@@ -15,14 +15,6 @@
 
 namespace {
 
-constexpr int kMan = 28;
-constexpr int kWoman = 29;
-
-bool isQuerent(int card)
-{
-    return card == kMan || card == kWoman;
-}
-
 bool isKeyWordsHeading(const QString &line)
 {
     QString heading = line.trimmed();
@@ -71,14 +63,14 @@ QString shortened(const QString &words)
 QString pairLine(int first, int second)
 {
     QString meaning;
-    if (isQuerent(first) && isQuerent(second)) {
+    if (isQuerentCard(first) && isQuerentCard(second)) {
         meaning = QStringLiteral("обе карты обозначают самих спрашивающих, и таблица пар не "
                                  "читает одну через другую; смотрите, какие карты лежат рядом "
                                  "с каждой.");
-    } else if (isQuerent(first)) {
+    } else if (isQuerentCard(first)) {
         // The table never puts the querent first: its column of the querent's card says what
         // the other card means beside them, and that is how this pair reads.
-        const QString cell = PairMeanings::lookup(second, kMan).text.trimmed();
+        const QString cell = PairMeanings::lookup(second, kManCard).text.trimmed();
         const QString beside = QStringLiteral("рядом с картой спрашивающего");
         meaning = cell.startsWith(beside)
                       ? QStringLiteral("%1 %2").arg(cardName(second), cell)

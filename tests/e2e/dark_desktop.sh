@@ -208,12 +208,7 @@ on_page light_and_readable "the spread's reading" dark-spread.png 4.5 764 252 10
 
 # The search page with the results for «деньги», typed on a Russian keyboard.
 press ctrl+Tab
-setxkbmap -layout ru
-sleep 0.3
-xdotool type --delay 80 деньги
-sleep 0.6
-setxkbmap -layout us
-sleep 0.3
+type_russian деньги
 shot dark-search.png
 window_is_light "search" dark-search.png
 on_page readable "the search page's red caption" dark-search.png 3 70 20 8 6

@@ -127,6 +127,16 @@ main_window_up() {
 }
 any_window_up() { [[ -n $(titled_windows) ]]; }
 shot() { import -display "$DISPLAY" -window root "$art/$1"; }
+# type_russian <text>: typed on a Russian layout, as its users type it (xdotool drops letters the
+# current layout has no key for); the US layout is back afterwards.
+type_russian() {
+    setxkbmap -layout ru
+    sleep 0.3
+    xdotool type --delay 80 "$1"
+    sleep 0.6
+    setxkbmap -layout us
+    sleep 0.3
+}
 activate() {
     timeout 5 xdotool windowactivate --sync "$1" >/dev/null 2>&1 ||
         timeout 5 xdotool windowfocus --sync "$1" || true

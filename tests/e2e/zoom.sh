@@ -149,12 +149,7 @@ press Down
 press ctrl+Tab
 press Down Down Down Down Down Down Down Tab Tab space
 press ctrl+Tab
-setxkbmap -layout ru
-sleep 0.3
-xdotool type --delay 80 деньги
-sleep 0.6
-setxkbmap -layout us
-sleep 0.3
+type_russian деньги
 press ctrl+Tab ctrl+Tab # back to the introduction
 for zoom in 100 150 200; do
     case $zoom in

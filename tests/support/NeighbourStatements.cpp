@@ -3,6 +3,8 @@
 
 #include "support/NeighbourStatements.h"
 
+#include "deck/CardNames.h"
+
 #include <QHash>
 #include <QRegularExpression>
 #include <QStringList>
@@ -93,11 +95,6 @@ int cardIn(const QString &word, Case grammaticalCase, int other = 0)
     return 0;
 }
 
-bool isQuerent(int card)
-{
-    return card == 28 || card == 29;
-}
-
 const QStringList &headings()
 {
     static const QStringList names{QStringLiteral("Символ"),
@@ -149,7 +146,7 @@ QList<NeighbourStatements::Statement> NeighbourStatements::read(int card,
         QList<int> named;
         for (qsizetype i = 0; i < words.size(); ++i) {
             for (const Form &form : forms().value(words[i])) {
-                const bool querents = isQuerent(card) && isQuerent(form.card);
+                const bool querents = isQuerentCard(card) && isQuerentCard(form.card);
                 if (form.card != card && !querents && !named.contains(form.card)) {
                     named << form.card;
                 }
