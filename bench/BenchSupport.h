@@ -3,18 +3,16 @@
 
 #pragma once
 
-// What the timing programs share: the offscreen platform unless another is chosen, a control
-// of the window found by its name and picked as the keyboard would, the percentiles of their
-// samples, and a body run with its failure reported.
-#include "toolkit/TComboBox.h"
-#include "toolkit/TextCapacity.h"
+// What the timing programs share: the offscreen platform unless another is chosen, the
+// dearest text a capacity admits, the percentiles of their samples, and a body run with its
+// failure reported. BenchWindow.h adds what those that time the window need.
+#include "core/TextCapacity.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QFile>
 
 #include <QString>
-#include <QWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -33,23 +31,6 @@ inline void offscreenUnlessChosen()
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
-}
-
-template <class Control> Control *control(const QWidget &form, const char *name)
-{
-    auto *found = form.findChild<Control *>(QString::fromLatin1(name));
-    if (!found) {
-        throw std::runtime_error(std::string("the window has no ") + name);
-    }
-    return found;
-}
-
-// Picks an entry as the keyboard would, through the list's own events.
-inline void pick(const QWidget &form, const char *list, int entry)
-{
-    auto *box = control<TComboBox>(form, list);
-    box->setCurrentIndex(entry);
-    Q_EMIT box->activated(entry);
 }
 
 // The dearest characters a text capacity admits. Dashes cost the most of the characters a font

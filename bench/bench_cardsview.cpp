@@ -6,19 +6,19 @@
 // is the page's own overhead: handing the picture to the box, laying out the text and
 // painting both. The program runs on the offscreen platform so that no display is needed
 // and the paint is pure CPU work. The data is the repository's own data folder.
-#include "BenchSupport.h"
+#include "BenchWindow.h"
 
 #include "app/MainForm.h"
+#include "core/TextFile.h"
 #include "deck/CardNames.h"
 #include "deck/DataPaths.h"
+#include "imaging/PictureLoader.h"
 #include "pages/CardMeaningsPage.h"
-#include "toolkit/PictureLoader.h"
 #include "toolkit/TApplication.h"
 #include "toolkit/TImage.h"
 #include "toolkit/TLabel.h"
 #include "toolkit/TMemo.h"
 #include "toolkit/TPageControl.h"
-#include "toolkit/TextFile.h"
 
 #include <QApplication>
 #include <QFile>
@@ -176,7 +176,7 @@ int run(int argc, char *argv[])
     };
     const auto bare = [&sink, &paths](int n) {
         const QImage picture = PictureLoader::load(paths.cardPicture(n));
-        const QString text = TextFile::read(paths.cardDescription(n), TMemo::Capacity,
+        const QString text = TextFile::read(paths.cardDescription(n), TextFile::kMemoCapacity,
                                             QStringLiteral("Text exceeds memo capacity"));
         sink = sink + picture.width() + text.size();
     };
@@ -208,7 +208,7 @@ int run(int argc, char *argv[])
         [&](int) { karta->SetPicture(loaded); },
         [&](int n) { cardname->SetCaption(cardName(n)); },
         [&](int n) {
-            read = TextFile::read(paths.cardDescription(n), TMemo::Capacity,
+            read = TextFile::read(paths.cardDescription(n), TextFile::kMemoCapacity,
                                   QStringLiteral("Text exceeds memo capacity"));
         },
         [&](int) { memo->SetText(read); },

@@ -10,11 +10,12 @@
 // texts are then rewritten as the dearest to index and to find within the same capacity: as
 // many words as they hold. Runs on the offscreen platform, on a screen large enough for 200 %
 // (run.sh hands it the tests' screen description).
-#include "BenchSupport.h"
+#include "BenchWindow.h"
 #include "support/GifWriter.h"
 
 #include "app/MainForm.h"
-#include "toolkit/PictureLimits.h"
+#include "core/TextFile.h"
+#include "imaging/PictureLimits.h"
 #include "toolkit/TApplication.h"
 #include "toolkit/TButton.h"
 #include "toolkit/TComboBox.h"
@@ -137,9 +138,9 @@ int run(int argc, char *argv[])
     QTemporaryDir folder;
     const QByteArray picture =
         GifWriter::dearestAdmitted(1024, int(PictureLimits::kMaxPixels / 1024));
-    const QByteArray text = BenchSupport::dearestText(TMemo::Capacity);
+    const QByteArray text = BenchSupport::dearestText(TextFile::kMemoCapacity);
     write(folder.filePath(QStringLiteral("cards/info.txt")), text);
-    write(folder.filePath(QStringLiteral("cards/list.txt")), dearestList(TComboBox::Capacity));
+    write(folder.filePath(QStringLiteral("cards/list.txt")), dearestList(TextFile::kListCapacity));
     for (int n = 1; n <= 36; ++n) {
         write(folder.filePath(QStringLiteral("cards/img/%1.gif").arg(n)), picture);
         write(folder.filePath(QStringLiteral("cards/des/%1.txt").arg(n)), text);
@@ -271,9 +272,9 @@ int run(int argc, char *argv[])
     };
     openSearch(add("search: opening, dashes with no word"));
     qint64 next = 0;
-    rewriteTexts([&] { return mostNewWords(TMemo::Capacity, next); });
+    rewriteTexts([&] { return mostNewWords(TextFile::kMemoCapacity, next); });
     openSearch(add("search: opening, new words only"));
-    rewriteTexts([] { return mostWords(TMemo::Capacity); });
+    rewriteTexts([] { return mostWords(TextFile::kMemoCapacity); });
     openSearch(add("search: opening, a word every 2 bytes"));
     // A keystroke in the field that finds the most: «и», in every text of the folder and in
     // hundreds of the pair meanings and combinations. The field is emptied between the runs with
@@ -298,10 +299,11 @@ int run(int argc, char *argv[])
                 qPrintable(QGuiApplication::platformName()));
     std::printf("  pictures: %lld bytes each; texts: %lld bytes; list: %lld entries of %lld\n",
                 static_cast<long long>(picture.size()), static_cast<long long>(text.size()),
-                static_cast<long long>(TComboBox::Capacity.Lines()),
-                static_cast<long long>(TComboBox::Capacity.LineLength()));
+                static_cast<long long>(TextFile::kListCapacity.Lines()),
+                static_cast<long long>(TextFile::kListCapacity.LineLength()));
     std::printf("  search: texts of %lld bytes; «и» typed: %s\n",
-                static_cast<long long>(mostWords(TMemo::Capacity).size()), qPrintable(found));
+                static_cast<long long>(mostWords(TextFile::kMemoCapacity).size()),
+                qPrintable(found));
     std::printf("\n%-40s %10s %10s %10s  %-7s %s\n", "action", "median ms", "max ms", "budget",
                 "verdict", "peak MB");
     double worst = 0;

@@ -11,12 +11,12 @@
 // stemmer's own forms.
 #include "BenchSupport.h"
 
+#include "core/TextFile.h"
 #include "deck/DataPaths.h"
-#include "tables/PairTable.h"
-#include "tables/SearchIndex.h"
-#include "tables/SearchTexts.h"
-#include "tables/TriadTable.h"
-#include "toolkit/TMemo.h"
+#include "meanings/PairTable.h"
+#include "meanings/TriadTable.h"
+#include "search/SearchIndex.h"
+#include "search/SearchTexts.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -177,9 +177,9 @@ int run(int argc, char *argv[])
     qint64 next = 0;
     const std::vector<Dearest> dearest{
         timeDearest("the memo's dearest, no word",
-                    [] { return BenchSupport::dearestText(TMemo::Capacity); }),
-        timeDearest("a word every two bytes", [] { return mostWords(TMemo::Capacity); }),
-        timeDearest("new words only", [&] { return mostNewWords(TMemo::Capacity, next); }),
+                    [] { return BenchSupport::dearestText(TextFile::kMemoCapacity); }),
+        timeDearest("a word every two bytes", [] { return mostWords(TextFile::kMemoCapacity); }),
+        timeDearest("new words only", [&] { return mostNewWords(TextFile::kMemoCapacity, next); }),
     };
 
     // printf pads by bytes, and a Russian letter is two.

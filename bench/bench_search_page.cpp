@@ -7,12 +7,12 @@
 // refilled, one paint). Each keystroke's floor is the bare query on the same index, so the
 // difference is what showing the results costs. The aims: under 30 ms to open, under 5 ms a
 // keystroke. Runs on the offscreen platform with the repository's data folder.
-#include "BenchSupport.h"
+#include "BenchWindow.h"
 
 #include "app/MainForm.h"
 #include "deck/DataPaths.h"
-#include "tables/SearchIndex.h"
-#include "tables/SearchTexts.h"
+#include "search/SearchIndex.h"
+#include "search/SearchTexts.h"
 #include "toolkit/TApplication.h"
 #include "toolkit/TEdit.h"
 #include "toolkit/TListBox.h"

@@ -8,21 +8,21 @@
 // afresh, so the work is the same nine). Each sample's floor is taken on the same nine cards
 // right after it: the nine decodes side by side and the nine reads, nothing else. The aim is
 // under 40 ms. Runs on the offscreen platform with the repository's data folder.
-#include "BenchSupport.h"
+#include "BenchWindow.h"
 
 #include "app/MainForm.h"
+#include "core/TextFile.h"
 #include "deck/CardNames.h"
 #include "deck/DataPaths.h"
 #include "deck/Spread.h"
+#include "imaging/PictureLoader.h"
 #include "pages/SpreadPage.h"
-#include "tables/SpreadReading.h"
-#include "toolkit/PictureLoader.h"
+#include "reading/SpreadReading.h"
 #include "toolkit/TApplication.h"
 #include "toolkit/TButton.h"
 #include "toolkit/TComboBox.h"
 #include "toolkit/TMemo.h"
 #include "toolkit/TPageControl.h"
-#include "toolkit/TextFile.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -51,7 +51,7 @@ using BenchSupport::percentile;
 
 QString readDescription(const DataPaths &paths, int card)
 {
-    return TextFile::read(paths.cardDescription(card), TMemo::Capacity,
+    return TextFile::read(paths.cardDescription(card), TextFile::kMemoCapacity,
                           QStringLiteral("Text exceeds memo capacity"));
 }
 

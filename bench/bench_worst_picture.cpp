@@ -8,7 +8,7 @@
 #include "BenchSupport.h"
 #include "support/GifWriter.h"
 
-#include "toolkit/PictureLimits.h"
+#include "imaging/PictureLimits.h"
 #include "toolkit/TApplication.h"
 #include "toolkit/TImage.h"
 

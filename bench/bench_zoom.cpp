@@ -6,7 +6,7 @@
 // combination on the Triads page, a square of nine on the Spread page). The aim is under 50 ms for
 // every page. Runs on the offscreen platform, on a screen large enough for 200 % (run.sh hands it
 // the tests' screen description).
-#include "BenchSupport.h"
+#include "BenchWindow.h"
 
 #include "app/MainForm.h"
 #include "toolkit/TApplication.h"

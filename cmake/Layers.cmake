@@ -1,14 +1,34 @@
 # SPDX-FileCopyrightText: 2026 The Torival developers
 # SPDX-License-Identifier: MIT
 
-# The libraries stand in layers, each built only on those below it:
+# The libraries stand in layers, each built only on those below it. The table names, for each
+# library, the libraries of the program it may link; a link to any other is an error, and so is
+# a library of the domain that brings in Qt Gui or Qt Widgets, directly or through what it
+# links:
 #
-#   toolkit <- deck <- tables <- pages <- app
+#   domain:   core <- deck <- meanings <- reading, search
+#   pictures: imaging (core, Qt Gui) <- export (reading)
+#   window:   toolkit (core, imaging, Qt Widgets) <- pages <- app
 #
 # A library's include folder holds a link to its own source folder and nothing else, so it
-# sees its own headers and those of the libraries it links; a header from a layer above it is
-# not found, and the build stops there.
-set(TORIVAL_LAYERS toolkit deck tables pages app)
+# sees its own headers and those of the libraries it links; a header from a layer above it,
+# or beside it, is not found, and the build stops there.
+set(TORIVAL_LAYERS
+    "core:"
+    "deck:core"
+    "meanings:deck core"
+    "reading:meanings deck core"
+    "search:meanings deck core"
+    "imaging:core"
+    "export:reading meanings deck core imaging"
+    "toolkit:core imaging"
+    "pages:toolkit export imaging search reading meanings deck core"
+    "app:pages toolkit export imaging search reading meanings deck core"
+)
+# The libraries that hold the program's knowledge of cards, texts and readings: tested
+# without a window, they never link the libraries of one.
+set(TORIVAL_DOMAIN core deck meanings reading search)
+set(TORIVAL_WINDOW_LIBRARIES Qt6::Gui Qt6::Widgets)
 
 function(torival_headers target)
     set(root ${PROJECT_BINARY_DIR}/include/${target})
@@ -17,16 +37,80 @@ function(torival_headers target)
     target_include_directories(${target} PUBLIC ${root})
 endfunction()
 
-# A library that links one of its own layer or above would bring that layer's headers in.
-function(torival_check_layers)
-    foreach(library IN LISTS TORIVAL_LAYERS)
-        list(FIND TORIVAL_LAYERS ${library} level)
-        get_target_property(links ${library} LINK_LIBRARIES)
+# The targets a target links, directly or through others, generator expressions of
+# LINK_ONLY taken as the link they stand for.
+function(torival_links_of target out)
+    set(seen)
+    set(pending ${target})
+    while(pending)
+        list(POP_FRONT pending current)
+        if(NOT TARGET ${current})
+            continue()
+        endif()
+        get_target_property(imported ${current} IMPORTED)
+        set(links)
+        if(NOT imported)
+            get_target_property(direct ${current} LINK_LIBRARIES)
+            if(direct)
+                list(APPEND links ${direct})
+            endif()
+        endif()
+        get_target_property(interface ${current} INTERFACE_LINK_LIBRARIES)
+        if(interface)
+            list(APPEND links ${interface})
+        endif()
         foreach(link IN LISTS links)
-            list(FIND TORIVAL_LAYERS ${link} linkLevel)
-            if(linkLevel GREATER_EQUAL level)
+            string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" link "${link}")
+            if(TARGET ${link})
+                get_target_property(aliased ${link} ALIASED_TARGET)
+                if(aliased)
+                    set(link ${aliased})
+                endif()
+            endif()
+            if(NOT link IN_LIST seen AND NOT link STREQUAL target)
+                list(APPEND seen ${link})
+                list(APPEND pending ${link})
+            endif()
+        endforeach()
+    endwhile()
+    set(${out} ${seen} PARENT_SCOPE)
+endfunction()
+
+function(torival_check_layers)
+    set(libraries)
+    foreach(row IN LISTS TORIVAL_LAYERS)
+        string(REGEX REPLACE ":.*" "" library "${row}")
+        list(APPEND libraries ${library})
+    endforeach()
+    foreach(row IN LISTS TORIVAL_LAYERS)
+        string(REGEX REPLACE ":.*" "" library "${row}")
+        string(REGEX REPLACE "^[^:]*:" "" allowed "${row}")
+        separate_arguments(allowed)
+        if(NOT TARGET ${library})
+            message(FATAL_ERROR "the layer ${library} has no library")
+        endif()
+        get_target_property(links ${library} LINK_LIBRARIES)
+        if(NOT links)
+            set(links)
+        endif()
+        foreach(link IN LISTS links)
+            if(link IN_LIST libraries AND NOT link IN_LIST allowed)
                 message(FATAL_ERROR "${library} links ${link}, which does not stand below it")
             endif()
         endforeach()
+        if(library IN_LIST TORIVAL_DOMAIN)
+            torival_links_of(${library} reached)
+            foreach(window IN LISTS TORIVAL_WINDOW_LIBRARIES)
+                if(TARGET ${window})
+                    get_target_property(aliased ${window} ALIASED_TARGET)
+                    if(aliased)
+                        set(window ${aliased})
+                    endif()
+                endif()
+                if(window IN_LIST reached)
+                    message(FATAL_ERROR "${library} is of the domain and links ${window}")
+                endif()
+            endforeach()
+        endif()
     endforeach()
 endfunction()

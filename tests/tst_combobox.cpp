@@ -6,7 +6,7 @@
 #include "support/ErrorRecorder.h"
 #include "support/UserInput.h"
 
-#include "toolkit/Exception.h"
+#include "core/Exception.h"
 #include "toolkit/TComboBox.h"
 
 #include <QAbstractItemView>

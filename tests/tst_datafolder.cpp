@@ -8,14 +8,14 @@
 #include "support/UserInput.h"
 
 #include "app/MainForm.h"
+#include "core/TextFile.h"
 #include "deck/CardNames.h"
-#include "toolkit/PictureLoader.h"
+#include "imaging/PictureLoader.h"
 #include "toolkit/TComboBox.h"
 #include "toolkit/TImage.h"
 #include "toolkit/TLabel.h"
 #include "toolkit/TMemo.h"
 #include "toolkit/TPageControl.h"
-#include "toolkit/TextFile.h"
 
 #include <QFile>
 #include <QtTest>
@@ -78,8 +78,8 @@ void DataFolderTest::textFiles()
     QVERIFY2(QFile::exists(kCards + relative), "missing");
     const QByteArray bytes = contents(relative);
     QVERIFY(!bytes.isEmpty());
-    QVERIFY(bytes.size() <= TMemo::Capacity.Bytes());
-    QVERIFY(TMemo::Capacity.admits(TextFile::decode(bytes)));
+    QVERIFY(bytes.size() <= TextFile::kMemoCapacity.Bytes());
+    QVERIFY(TextFile::kMemoCapacity.admits(TextFile::decode(bytes)));
     QVERIFY2(!bytes.startsWith("\xEF\xBB\xBF"), "byte-order mark");
     QVERIFY2(!bytes.contains('\0'), "NUL byte");
     // 0x98 is the one byte Windows-1251 leaves undefined.

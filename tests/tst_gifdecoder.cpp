@@ -8,10 +8,10 @@
 #include "support/ErrorRecorder.h"
 #include "support/GifWriter.h"
 
-#include "toolkit/Exception.h"
-#include "toolkit/GifDecoder.h"
-#include "toolkit/PictureLimits.h"
-#include "toolkit/PictureLoader.h"
+#include "core/Exception.h"
+#include "imaging/GifDecoder.h"
+#include "imaging/PictureLimits.h"
+#include "imaging/PictureLoader.h"
 #include "toolkit/TApplication.h"
 #include "toolkit/TImage.h"
 

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 
 // The JPEG decoder on good streams and on streams the library faults on.
-#include "toolkit/Exception.h"
-#include "toolkit/JpegDecoder.h"
+#include "core/Exception.h"
+#include "imaging/JpegDecoder.h"
 
 #include <QBuffer>
 #include <QFile>

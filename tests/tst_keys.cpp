@@ -11,8 +11,8 @@
 
 #include "app/Desktop.h"
 #include "app/ErrorDisplay.h"
-#include "tables/PairMeanings.h"
-#include "tables/TriadTable.h"
+#include "meanings/PairMeanings.h"
+#include "meanings/TriadTable.h"
 #include "toolkit/TComboBox.h"
 #include "toolkit/TFocusFrame.h"
 #include "toolkit/TMemo.h"

@@ -9,8 +9,8 @@
 
 #include "app/MainForm.h"
 #include "deck/CardNames.h"
-#include "tables/PairMeanings.h"
-#include "tables/TriadTable.h"
+#include "meanings/PairMeanings.h"
+#include "meanings/TriadTable.h"
 #include "toolkit/TComboBox.h"
 #include "toolkit/TImage.h"
 #include "toolkit/TLabel.h"

@@ -8,13 +8,13 @@
 #include "support/GifWriter.h"
 #include "support/UserInput.h"
 
+#include "core/Exception.h"
+#include "core/TextFile.h"
 #include "deck/CardNames.h"
-#include "toolkit/Exception.h"
 #include "toolkit/TApplication.h"
 #include "toolkit/TComboBox.h"
 #include "toolkit/TImage.h"
 #include "toolkit/TMemo.h"
-#include "toolkit/TextFile.h"
 
 #include <QtTest>
 
@@ -296,9 +296,9 @@ void LoadErrorsTest::textCapacity_data()
     QTest::addColumn<bool>("refused");
 
     const auto lines = [](const QByteArray &line, int count) { return line.repeated(count); };
-    const qint64 memoBytes = TMemo::Capacity.Bytes();
-    const int run = int(TMemo::Capacity.Run());
-    const int memoLines = int(TMemo::Capacity.Lines());
+    const qint64 memoBytes = TextFile::kMemoCapacity.Bytes();
+    const int run = int(TextFile::kMemoCapacity.Run());
+    const int memoLines = int(TextFile::kMemoCapacity.Lines());
     // The files that once held the window still for seconds: refused before they are laid out.
     QTest::newRow("memo: 1 MiB without a break") << false << QByteArray(1 << 20, 'x') << true;
     QTest::newRow("memo: 1 MiB of CR") << false << QByteArray(1 << 20, '\r') << true;
@@ -311,7 +311,7 @@ void LoadErrorsTest::textCapacity_data()
     QTest::newRow("memo: no-break spaces are no break")
         << false << QByteArray(run + 1, '\xA0') << true;
     QTest::newRow("memo: tabs break") << false << lines(QByteArray(run, 'x') + '\t', 2) << false;
-    const int controls = int(TMemo::Capacity.Controls());
+    const int controls = int(TextFile::kMemoCapacity.Controls());
     QTest::newRow("memo: a control character beyond")
         << false << lines("\x01 ", controls / 2) + lines("\x98 ", controls / 2) + "\x7F" << true;
     QTest::newRow("memo: control characters at the bound")
@@ -320,8 +320,8 @@ void LoadErrorsTest::textCapacity_data()
     QTest::newRow("memo: at the lines") << false << lines("a\r\n", memoLines) << false;
     QTest::newRow("memo: lines ended by CR alone") << false << lines("\r", memoLines) + "a" << true;
 
-    const int entries = int(TComboBox::Capacity.Lines());
-    const int length = int(TComboBox::Capacity.LineLength());
+    const int entries = int(TextFile::kListCapacity.Lines());
+    const int length = int(TextFile::kListCapacity.LineLength());
     QTest::newRow("list: 1 M empty lines") << true << lines("\r\n", 1 << 20) << true;
     QTest::newRow("list: a first line of 1 MiB") << true << QByteArray(1 << 20, 'x') + "\r\nb\r\n"
                                                  << true;

@@ -7,7 +7,7 @@
 
 #include "app/MainForm.h"
 #include "deck/CardNames.h"
-#include "tables/PairMeanings.h"
+#include "meanings/PairMeanings.h"
 #include "toolkit/TComboBox.h"
 #include "toolkit/TImage.h"
 #include "toolkit/TPageControl.h"

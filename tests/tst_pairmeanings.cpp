@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 
 // The built-in pair table: its fixed cells, its equal texts, and the form of every text.
-#include "tables/PairMeanings.h"
-#include "tables/PairTable.h"
+#include "meanings/PairMeanings.h"
+#include "meanings/PairTable.h"
 
 #include "support/GivenTexts.h"
 

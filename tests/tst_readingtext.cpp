@@ -3,10 +3,10 @@
 
 // The text a reading is copied as: the cards named with their numbers or names, the meaning as
 // shown, and nothing at all when what is shown is no reading of those cards.
-#include "tables/PairMeanings.h"
-#include "tables/PairTable.h"
-#include "tables/ReadingText.h"
-#include "tables/TriadTable.h"
+#include "meanings/PairMeanings.h"
+#include "meanings/PairTable.h"
+#include "meanings/TriadTable.h"
+#include "reading/ReadingText.h"
 
 #include <QtTest>
 

@@ -8,9 +8,9 @@
 
 #include "deck/CardNames.h"
 #include "deck/DataPaths.h"
-#include "tables/PairMeanings.h"
-#include "tables/SearchIndex.h"
-#include "tables/SearchTexts.h"
+#include "meanings/PairMeanings.h"
+#include "search/SearchIndex.h"
+#include "search/SearchTexts.h"
 #include "toolkit/TMemo.h"
 
 #include <QTextCursor>

@@ -14,8 +14,8 @@
 
 #include "app/Desktop.h"
 #include "app/MainForm.h"
-#include "tables/PairMeanings.h"
-#include "tables/TriadTable.h"
+#include "meanings/PairMeanings.h"
+#include "meanings/TriadTable.h"
 #include "toolkit/TComboBox.h"
 #include "toolkit/TEdit.h"
 #include "toolkit/TImage.h"

@@ -8,9 +8,9 @@
 
 #include "app/MainForm.h"
 #include "deck/CardNames.h"
+#include "meanings/PairMeanings.h"
 #include "pages/CardMeaningsPage.h"
 #include "pages/SpreadPage.h"
-#include "tables/PairMeanings.h"
 #include "toolkit/TButton.h"
 #include "toolkit/TComboBox.h"
 #include "toolkit/TImage.h"

@@ -6,9 +6,9 @@
 // square's centre.
 #include "deck/CardNames.h"
 #include "deck/Spread.h"
-#include "tables/PairTable.h"
-#include "tables/SpreadReading.h"
-#include "tables/TriadTable.h"
+#include "meanings/PairTable.h"
+#include "meanings/TriadTable.h"
+#include "reading/SpreadReading.h"
 
 #include <QMap>
 #include <QRandomGenerator>

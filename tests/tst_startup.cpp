@@ -8,7 +8,7 @@
 #include "support/ErrorRecorder.h"
 
 #include "app/MainForm.h"
-#include "deck/AppFolder.h"
+#include "core/AppFolder.h"
 #include "toolkit/TComboBox.h"
 #include "toolkit/TImage.h"
 #include "toolkit/TLabel.h"

@@ -12,8 +12,8 @@
 #include "support/NeighbourStatements.h"
 
 #include "app/MainForm.h"
-#include "tables/PairMeanings.h"
-#include "tables/TriadTable.h"
+#include "meanings/PairMeanings.h"
+#include "meanings/TriadTable.h"
 #include "toolkit/TStaticText.h"
 
 #include <QDir>

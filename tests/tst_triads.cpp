@@ -6,7 +6,7 @@
 #include "support/UserInput.h"
 
 #include "app/MainForm.h"
-#include "tables/TriadTable.h"
+#include "meanings/TriadTable.h"
 #include "toolkit/TComboBox.h"
 #include "toolkit/TImage.h"
 #include "toolkit/TPageControl.h"

@@ -3,7 +3,7 @@
 
 // The built-in table of combinations: its invariants, its quoted meanings and their form.
 #include "deck/CardNames.h"
-#include "tables/TriadTable.h"
+#include "meanings/TriadTable.h"
 
 #include "support/GivenTexts.h"
 

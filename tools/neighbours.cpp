@@ -9,7 +9,7 @@
 #include "support/NeighbourStatements.h"
 
 #include "deck/CardNames.h"
-#include "tables/PairMeanings.h"
+#include "meanings/PairMeanings.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -4,7 +4,7 @@
 #include "app/MainForm.h"
 
 #include "app/WindowKeys.h"
-#include "deck/AppFolder.h"
+#include "core/AppFolder.h"
 #include "pages/AboutPage.h"
 #include "pages/CardMeaningsPage.h"
 #include "pages/IntroductionPage.h"

@@ -5,7 +5,7 @@
 
 #include "app/Session.h"
 #include "deck/DataPaths.h"
-#include "tables/SearchIndex.h"
+#include "search/SearchIndex.h"
 #include "toolkit/TForm.h"
 
 #include <QString>

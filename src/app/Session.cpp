@@ -4,7 +4,7 @@
 #include "app/Session.h"
 
 #include "deck/CardNames.h"
-#include "tables/TriadTable.h"
+#include "meanings/TriadTable.h"
 #include "toolkit/Zoom.h"
 
 #include <QSettings>

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "toolkit/FilePath.h"
+#include "core/FilePath.h"
 
 // Where each data file lies: the folder "cards" in the program's folder. A path is that
 // folder followed directly by the relative path; a number is written in decimal with no

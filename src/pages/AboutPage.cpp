@@ -3,9 +3,9 @@
 
 #include "pages/AboutPage.h"
 
+#include "imaging/PictureLoader.h"
 #include "pages/AboutNote.h"
 #include "toolkit/ControlFont.h"
-#include "toolkit/PictureLoader.h"
 #include "toolkit/Place.h"
 #include "toolkit/TApplication.h"
 #include "toolkit/TImage.h"

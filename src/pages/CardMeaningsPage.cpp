@@ -5,7 +5,7 @@
 
 #include "deck/CardNames.h"
 #include "deck/DataPaths.h"
-#include "tables/ReadingText.h"
+#include "reading/ReadingText.h"
 #include "toolkit/ControlFont.h"
 #include "toolkit/Place.h"
 #include "toolkit/TComboBox.h"

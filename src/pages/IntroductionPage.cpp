@@ -4,8 +4,8 @@
 #include "pages/IntroductionPage.h"
 
 #include "deck/DataPaths.h"
+#include "imaging/PictureLoader.h"
 #include "toolkit/ControlFont.h"
-#include "toolkit/PictureLoader.h"
 #include "toolkit/Place.h"
 #include "toolkit/TApplication.h"
 #include "toolkit/TImage.h"

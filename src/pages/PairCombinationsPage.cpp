@@ -5,9 +5,9 @@
 
 #include "deck/CardNames.h"
 #include "deck/DataPaths.h"
-#include "tables/PairMeanings.h"
-#include "tables/PairTable.h"
-#include "tables/ReadingText.h"
+#include "meanings/PairMeanings.h"
+#include "meanings/PairTable.h"
+#include "reading/ReadingText.h"
 #include "toolkit/ControlFont.h"
 #include "toolkit/Place.h"
 #include "toolkit/TComboBox.h"
@@ -80,7 +80,7 @@ void PairCombinationsPage::Sel1Change(QObject *)
     const int n = p + 1;
     sel1Image->LoadFromFile(m_paths.cardPicture(n), cardTitle(n));
     Sel2->setEnabled(true);
-    if (n == 28 || n == 29) {
+    if (isQuerentCard(n)) {
         StaticText1->SetText(QString::fromUtf8(PairMeanings::kRefusal));
         Sel2->setEnabled(false);
     }

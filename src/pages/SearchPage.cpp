@@ -4,7 +4,7 @@
 #include "pages/SearchPage.h"
 
 #include "deck/DataPaths.h"
-#include "tables/SearchTexts.h"
+#include "search/SearchTexts.h"
 #include "toolkit/ControlFont.h"
 #include "toolkit/Place.h"
 #include "toolkit/TEdit.h"

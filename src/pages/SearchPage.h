@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "tables/SearchIndex.h"
+#include "search/SearchIndex.h"
 #include "toolkit/TTabSheet.h"
 
 #include <QList>

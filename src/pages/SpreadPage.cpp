@@ -3,13 +3,14 @@
 
 #include "pages/SpreadPage.h"
 
+#include "core/Exception.h"
+#include "core/TextFile.h"
 #include "deck/CardNames.h"
 #include "deck/DataPaths.h"
-#include "tables/SpreadReading.h"
+#include "export/PdfFile.h"
+#include "imaging/PictureLoader.h"
+#include "reading/SpreadReading.h"
 #include "toolkit/ControlFont.h"
-#include "toolkit/Exception.h"
-#include "toolkit/PdfFile.h"
-#include "toolkit/PictureLoader.h"
 #include "toolkit/Place.h"
 #include "toolkit/TButton.h"
 #include "toolkit/TComboBox.h"
@@ -270,7 +271,7 @@ void SpreadPage::placeClick(QObject *Sender)
 QString SpreadPage::readDescription(int card, QString &error) const
 {
     try {
-        return TMemo::ReadFile(m_paths.cardDescription(card));
+        return TextFile::readMemoText(m_paths.cardDescription(card));
     } catch (const Exception &e) {
         error = e.message();
     }

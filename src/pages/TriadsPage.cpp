@@ -5,8 +5,8 @@
 
 #include "deck/CardNames.h"
 #include "deck/DataPaths.h"
-#include "tables/ReadingText.h"
-#include "tables/TriadTable.h"
+#include "meanings/TriadTable.h"
+#include "reading/ReadingText.h"
 #include "toolkit/ControlFont.h"
 #include "toolkit/Place.h"
 #include "toolkit/TComboBox.h"

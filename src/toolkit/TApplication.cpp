@@ -3,7 +3,7 @@
 
 #include "toolkit/TApplication.h"
 
-#include "toolkit/Exception.h"
+#include "core/Exception.h"
 
 #include <QDebug>
 #include <QKeyEvent>

@@ -3,8 +3,8 @@
 
 #include "toolkit/TComboBox.h"
 
-#include "toolkit/Exception.h"
-#include "toolkit/TextFile.h"
+#include "core/Exception.h"
+#include "core/TextFile.h"
 #include "toolkit/Zoom.h"
 
 #include <QAbstractItemView>
@@ -271,8 +271,7 @@ void TComboBox::SetItem(int index, const QString &text)
 
 void TComboBox::LoadItemsFromFile(const FilePath &path)
 {
-    SetItems(TextFile::splitLines(
-        TextFile::read(path, Capacity, QStringLiteral("Text exceeds list capacity"))));
+    SetItems(TextFile::readListEntries(path));
 }
 
 void TComboBox::SetItemHeight(int pixels)

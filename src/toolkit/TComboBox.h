@@ -3,9 +3,8 @@
 
 #pragma once
 
-#include "toolkit/FilePath.h"
+#include "core/FilePath.h"
 #include "toolkit/TApplication.h"
-#include "toolkit/TextCapacity.h"
 
 #include <QComboBox>
 
@@ -27,11 +26,6 @@ class QLabel;
 // completes to the prompt.
 class TComboBox : public QComboBox {
 public:
-    // The most a list takes from a file: 256 entries of at most 128 characters. Opening the
-    // list measures every entry, which at this bound takes about 25 ms on a 2-core machine.
-    // The card list has 36 entries of at most 12 characters.
-    static constexpr TextCapacity Capacity{32 * 1024, 256, 128, 128, 256};
-
     explicit TComboBox(QWidget *parent);
 
     TNotifyEvent OnClick;
@@ -58,7 +52,7 @@ public:
     void SetItems(const QStringList &items);
     // Replaces one entry; raises "List index out of bounds" for a position it lacks.
     void SetItem(int index, const QString &text);
-    // The lines of a text file become the entries.
+    // The lines of a text file become the entries (TextFile::readListEntries).
     void LoadItemsFromFile(const FilePath &path);
 
     // The name assistive technology reads for the field, whatever text it holds.

@@ -3,8 +3,8 @@
 
 #include "toolkit/TImage.h"
 
+#include "imaging/PictureLoader.h"
 #include "toolkit/AccessibleFactory.h"
-#include "toolkit/PictureLoader.h"
 #include "toolkit/Zoom.h"
 
 #include <QKeyEvent>

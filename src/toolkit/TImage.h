@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "toolkit/FilePath.h"
+#include "core/FilePath.h"
 #include "toolkit/TApplication.h"
 
 #include <QImage>

@@ -3,8 +3,8 @@
 
 #include "toolkit/TMemo.h"
 
+#include "core/TextFile.h"
 #include "toolkit/ControlFont.h"
-#include "toolkit/TextFile.h"
 #include "toolkit/Zoom.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -38,12 +38,7 @@ void TMemo::SetFontHeight(int pixelHeight)
 
 void TMemo::LoadFromFile(const FilePath &path)
 {
-    SetText(ReadFile(path));
-}
-
-QString TMemo::ReadFile(const FilePath &path)
-{
-    return TextFile::read(path, Capacity, QStringLiteral("Text exceeds memo capacity"));
+    SetText(TextFile::readMemoText(path));
 }
 
 void TMemo::SetText(const QString &text)

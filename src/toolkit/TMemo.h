@@ -3,8 +3,7 @@
 
 #pragma once
 
-#include "toolkit/FilePath.h"
-#include "toolkit/TextCapacity.h"
+#include "core/FilePath.h"
 #include "toolkit/Zoom.h"
 
 #include <QPlainTextEdit>
@@ -14,21 +13,14 @@
 // that stood at its top there.
 class TMemo : public QPlainTextEdit, public Zoomable {
 public:
-    // The most text a memo takes from a file. The dearest text within it — one paragraph of
-    // dashes in runs of 64 and as many control characters as it may hold — takes about 60 ms to
-    // lay out and paint on a 2-core machine; the shipped texts are at most 14 KB, 94 lines and
-    // runs of 19 characters, with no control character.
-    static constexpr TextCapacity Capacity{64 * 1024, 4096, 64 * 1024, 1024, 256};
-
     explicit TMemo(QWidget *parent);
 
     // A font of its own, in place of the window's.
     void SetFontHeight(int pixelHeight);
 
-    // Replaces the whole text with the file's and shows it from its first line.
+    // Replaces the whole text with the file's (TextFile::readMemoText) and shows it from its
+    // first line.
     void LoadFromFile(const FilePath &path);
-    // The file's text as a memo would take it, with the same errors, for a text shown in part.
-    static QString ReadFile(const FilePath &path);
     void SetText(const QString &text);
     // The text with every line end written as CR LF.
     QString Text() const;

@@ -135,7 +135,7 @@ def data_file(relative):
 
 
 def pair_meaning(first, second):
-    with open(f"{repository}/src/tables/pairs/{first:02d}.tsv", encoding="utf-8") as f:
+    with open(f"{repository}/src/meanings/pairs/{first:02d}.tsv", encoding="utf-8") as f:
         for line in f:
             if not line.startswith("#"):
                 r, c, meaning = line.rstrip("\n").split("\t", 2)
@@ -145,7 +145,7 @@ def pair_meaning(first, second):
 
 
 def triad_meaning(position):
-    with open(f"{repository}/src/tables/triads.tsv", encoding="utf-8") as f:
+    with open(f"{repository}/src/meanings/triads.tsv", encoding="utf-8") as f:
         for line in f:
             if not line.startswith("#") and line.split("\t")[0] == str(position):
                 return line.rstrip("\n").split("\t")[3]

@@ -12,7 +12,7 @@
 #include "FuzzApplication.h"
 #include "FuzzCheck.h"
 
-#include "toolkit/PictureLimits.h"
+#include "imaging/PictureLimits.h"
 #include "toolkit/TApplication.h"
 #include "toolkit/TImage.h"
 

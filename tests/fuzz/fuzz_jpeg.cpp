@@ -7,9 +7,9 @@
 // four pictures at one pick.
 #include "FuzzCheck.h"
 
-#include "toolkit/Exception.h"
-#include "toolkit/JpegDecoder.h"
-#include "toolkit/PictureLimits.h"
+#include "core/Exception.h"
+#include "imaging/JpegDecoder.h"
+#include "imaging/PictureLimits.h"
 
 #include <QRegularExpression>
 

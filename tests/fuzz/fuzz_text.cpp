@@ -15,11 +15,11 @@
 #include "FuzzApplication.h"
 #include "FuzzCheck.h"
 
-#include "toolkit/Exception.h"
+#include "core/Exception.h"
+#include "core/TextFile.h"
 #include "toolkit/TApplication.h"
 #include "toolkit/TComboBox.h"
 #include "toolkit/TMemo.h"
-#include "toolkit/TextFile.h"
 
 #include <QTemporaryDir>
 
@@ -63,11 +63,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     QString text;
     try {
-        text = TextFile::read(g_path, TComboBox::Capacity,
+        text = TextFile::read(g_path, TextFile::kListCapacity,
                               QStringLiteral("Text exceeds list capacity"));
-        FUZZ_CHECK(within(TComboBox::Capacity, bytes));
+        FUZZ_CHECK(within(TextFile::kListCapacity, bytes));
     } catch (const Exception &) {
-        FUZZ_CHECK(!within(TComboBox::Capacity, bytes));
+        FUZZ_CHECK(!within(TextFile::kListCapacity, bytes));
     }
     FUZZ_CHECK(!text.contains(QChar(u'\0')));
     const QStringList entries = TextFile::splitLines(text);
@@ -87,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         g_memo->repaint();
     };
     FUZZ_CHECK_COST(250, intoMemo);
-    FUZZ_CHECK(g_error.isEmpty() == within(TMemo::Capacity, bytes));
+    FUZZ_CHECK(g_error.isEmpty() == within(TextFile::kMemoCapacity, bytes));
     if (!g_error.isEmpty()) {
         FUZZ_CHECK(g_memo->Text() == kBefore);
     }
@@ -98,7 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         TApplication::Dispatch([] { g_list->LoadItemsFromFile(g_path); });
     };
     FUZZ_CHECK_COST(125, intoList);
-    FUZZ_CHECK(g_error.isEmpty() == within(TComboBox::Capacity, bytes));
+    FUZZ_CHECK(g_error.isEmpty() == within(TextFile::kListCapacity, bytes));
     if (!g_error.isEmpty()) {
         FUZZ_CHECK(g_list->Items() == QStringList{kBefore});
     }

@@ -3,6 +3,6 @@
 
 // Built as part of the pages library, this compiles: every layer below the pages is in reach.
 #include "deck/DataPaths.h"
+#include "meanings/TriadTable.h"
 #include "pages/TriadsPage.h"
-#include "tables/TriadTable.h"
 #include "toolkit/TImage.h"

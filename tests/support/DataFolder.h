@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "toolkit/FilePath.h"
+#include "core/FilePath.h"
 
 #include <QByteArray>
 #include <QString>

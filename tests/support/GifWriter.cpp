@@ -3,7 +3,7 @@
 
 #include "support/GifWriter.h"
 
-#include "toolkit/PictureLimits.h"
+#include "imaging/PictureLimits.h"
 
 #include <gif_lib.h>
 
