@@ -19,11 +19,13 @@ namespace BenchSupport {
 
 template <class Control> Control *control(const QWidget &form, const char *name)
 {
-    auto *found = form.findChild<Control *>(QString::fromLatin1(name));
-    if (!found) {
-        throw std::runtime_error(std::string("the window has no ") + name);
+    // Most controls have no meta-object of their own: the class the compiler knows decides.
+    for (QWidget *widget : form.findChildren<QWidget *>(QString::fromLatin1(name))) {
+        if (auto *found = dynamic_cast<Control *>(widget)) {
+            return found;
+        }
     }
-    return found;
+    throw std::runtime_error(std::string("the window has no ") + name + " of the expected class");
 }
 
 // Picks an entry as the keyboard would, through the list's own events.

@@ -15,14 +15,18 @@
 #include "deck/DataPaths.h"
 #include "meanings/PairTable.h"
 #include "meanings/TriadTable.h"
+#include "search/FleetingVowel.h"
+#include "search/RussianStemmer.h"
 #include "search/SearchIndex.h"
 #include "search/SearchTexts.h"
+#include "search/SearchWords.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -118,10 +122,46 @@ Dearest timeDearest(const char *what, const std::function<QByteArray()> &fileTex
     return {what, samples, peakResidentKb()};
 }
 
+// The pairs of stems a fleeting vowel joins in the texts («денег», «деньг»): what the search
+// finds beyond the stemmer's own forms. A stem with the vowel joins one without it only when
+// some word of the texts shows the vowel.
+QList<std::pair<QString, QString>> fleetingLinks(const QList<SearchText> &texts)
+{
+    RussianStemmer stemmer;
+    QHash<QString, bool> shown; // by stem: some word of it shows the vowel
+    const auto add = [&](const QString &string) {
+        SearchWords::forEach(string, [&](int start, int length) {
+            const QString word = SearchWords::fold(QStringView(string).sliced(start, length));
+            const QString stem = stemmer.stem(word).toString();
+            bool &shows = shown[stem];
+            shows = shows || FleetingVowel::shownIn(word, stem);
+        });
+    };
+    for (const SearchText &text : texts) {
+        add(text.text);
+        if (text.kind == SearchText::Kind::Card || text.kind == SearchText::Kind::Triad) {
+            add(text.place);
+        }
+    }
+    QList<std::pair<QString, QString>> links;
+    for (auto stem = shown.cbegin(); stem != shown.cend(); ++stem) {
+        if (!stem.value()) {
+            continue;
+        }
+        for (const QString &without : FleetingVowel::dropped(stem.key())) {
+            if (shown.contains(without)) {
+                links.append({stem.key(), without});
+            }
+        }
+    }
+    std::sort(links.begin(), links.end());
+    return links;
+}
+
 int listLinks(const DataPaths &shipped)
 {
-    const SearchIndex index = build(shipped);
-    const QList<std::pair<QString, QString>> links = index.fleetingLinks();
+    const QList<std::pair<QString, QString>> links =
+        fleetingLinks(SearchTexts::gather(shipped).texts);
     for (const auto &[withVowel, without] : links) {
         std::printf("%s\t%s\n", qPrintable(withVowel), qPrintable(without));
     }

@@ -4,16 +4,15 @@
 // The search by Russian word forms: what a query finds among a few texts written here and in
 // what order, the passage each result shows, and the texts gathered from a data folder and
 // from the tables built into the program.
-#include "support/DataFolder.h"
+#include "support/TextFolder.h"
 
+#include "core/TextFile.h"
 #include "deck/CardNames.h"
 #include "deck/DataPaths.h"
 #include "meanings/PairMeanings.h"
 #include "search/SearchIndex.h"
 #include "search/SearchTexts.h"
-#include "toolkit/TMemo.h"
 
-#include <QTextCursor>
 #include <QtTest>
 
 namespace {
@@ -266,8 +265,8 @@ void SearchIndexTest::passage()
 
 void SearchIndexTest::gatherReadsTheDataFolder()
 {
-    DataFolder folder;
-    folder.fillComplete();
+    TextFolder folder;
+    folder.fillTexts();
     folder.writeText(QStringLiteral("cards/des/3.txt"),
                      QStringLiteral("Корабль везёт\r\nсамовар издалека.\r\n"));
     // Beyond what a memo takes: the card page would refuse it, and so does the search.
@@ -291,13 +290,10 @@ void SearchIndexTest::gatherReadsTheDataFolder()
     // The introduction's hit where its memo has it, line ends and all.
     const SearchResult &introduction = samovar.last();
     QCOMPARE(index.texts().at(introduction.index).kind, Kind::Introduction);
-    TMemo memo(nullptr);
-    memo.LoadFromFile(paths.introduction());
-    QTextCursor cursor(memo.document());
-    cursor.setPosition(introduction.firstHit.start);
-    cursor.setPosition(introduction.firstHit.start + introduction.firstHit.length,
-                       QTextCursor::KeepAnchor);
-    QCOMPARE(cursor.selectedText(), QStringLiteral("Самовары"));
+    // A memo holds its text with every line end as one LF, and counts positions in it.
+    const QString shown = TextFile::unifyLineEnds(TextFile::readMemoText(paths.introduction()));
+    QCOMPARE(shown.mid(introduction.firstHit.start, introduction.firstHit.length),
+             QStringLiteral("Самовары"));
 
     // The card whose description is left out is still found by its name.
     const SearchResult tree = index.find(QStringLiteral("дерево")).first();

@@ -33,6 +33,7 @@ private slots:
     void windowAndControls();
     void appFolderIsTheExecutablesOwn();
     void ctrlTabMovesToTheNextPage();
+    void controlsAreFoundOnlyOfTheirOwnClass();
 };
 
 void StartupTest::completeFolder()
@@ -170,6 +171,25 @@ void StartupTest::ctrlTabMovesToTheNextPage()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab,
                     Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(ui.PageControl1->ActivePageIndex(), 0);
+}
+
+// The tests find the window's controls by name and class, as a tool outside the program does; a
+// control of another class under that name is not the one a test expects, even when both rest
+// on the same Qt class.
+void StartupTest::controlsAreFoundOnlyOfTheirOwnClass()
+{
+    DataFolder folder;
+    folder.fillComplete();
+    ErrorRecorder errors;
+    TMainForm form([&] { return folder.path(); });
+
+    QVERIFY(Controls::find<IntroductionPage>(form, "TabSheet1"));
+    QVERIFY(!Controls::find<CardMeaningsPage>(form, "TabSheet1"));
+    QVERIFY(Controls::find<TLabel>(form, "Label1"));
+    QVERIFY(!Controls::find<TStaticText>(form, "Label1"));
+    QVERIFY(Controls::find<TStaticText>(form, "StaticText1"));
+    QVERIFY(!Controls::find<TLabel>(form, "StaticText1"));
+    QVERIFY(!Controls::find<TLabel>(form, "noSuchControl"));
 }
 
 QTEST_MAIN(StartupTest)

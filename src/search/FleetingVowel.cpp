@@ -88,3 +88,9 @@ QStringList FleetingVowel::restored(const QString &stem)
     }
     return found;
 }
+
+bool FleetingVowel::shownIn(QStringView word, QStringView stem)
+{
+    return word == stem ||
+           (word.size() == stem.size() + 1 && word.startsWith(stem) && word.back() == u'ь');
+}

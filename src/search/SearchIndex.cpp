@@ -24,14 +24,6 @@ struct Token {
 
 using Tokens = std::pair<const Token *, const Token *>;
 
-// Whether a word shows a fleeting vowel of its stem: it ends where the stem ends («денег»), or
-// in a soft sign («камень»); elsewhere an ending takes the vowel's place.
-bool endsWithStem(QStringView word, QStringView stem)
-{
-    return word == stem ||
-           (word.size() == stem.size() + 1 && word.startsWith(stem) && word.back() == u'ь');
-}
-
 // A term of the query, ready to be looked for among the texts' words.
 struct Matcher {
     std::vector<char> forms; // for a word found in any of its forms: by word, whether it is one
@@ -48,7 +40,7 @@ struct SearchIndex::Index {
     StringTable words; // each folded word of the texts, numbered
     std::vector<char16_t> stemPool;
     std::vector<std::uint32_t> stemEnds{0}; // word n's stem is [stemEnds[n], stemEnds[n + 1])
-    std::vector<char> showsVowel;           // by word: it ends where its stem ends (endsWithStem)
+    std::vector<char> showsVowel;           // by word: it shows its stem's fleeting vowel
     // Every text's words, text after text: the place's (searched for cards and combinations
     // only), then the text's. Text n's place has [bounds[2n], bounds[2n + 1]), its text
     // [bounds[2n + 1], bounds[2n + 2]).
@@ -85,7 +77,7 @@ void SearchIndex::Index::addTokens(const QString &string, RussianStemmer &stemme
             const QStringView stem = stemmer.stem(folded);
             stemPool.insert(stemPool.end(), stem.utf16(), stem.utf16() + stem.size());
             stemEnds.push_back(std::uint32_t(stemPool.size()));
-            showsVowel.push_back(endsWithStem(folded, stem));
+            showsVowel.push_back(FleetingVowel::shownIn(folded, stem));
         }
         tokens.push_back({word, start, length});
     });
@@ -236,7 +228,7 @@ QList<SearchResult> SearchIndex::find(const QString &query) const
         } else {
             const QString &typed = term.words.first();
             const QString stem = stemmer.stem(typed).toString();
-            matcher.forms = index.forms(stem, endsWithStem(typed, stem));
+            matcher.forms = index.forms(stem, FleetingVowel::shownIn(typed, stem));
             if (std::find(matcher.forms.begin(), matcher.forms.end(), char(true)) ==
                 matcher.forms.end()) {
                 return {};
@@ -294,36 +286,4 @@ QList<SearchResult> SearchIndex::find(const QString &query) const
         results << result;
     }
     return results;
-}
-
-QList<std::pair<QString, QString>> SearchIndex::fleetingLinks() const
-{
-    QList<std::pair<QString, QString>> links;
-    if (!m_index) {
-        return links;
-    }
-    const Index &index = *m_index;
-    StringTable stems;
-    std::vector<char> shown; // by stem: some word of it shows the vowel
-    for (int word = 0; word < index.words.size(); ++word) {
-        bool added = false;
-        const int stem = stems.findOrAdd(index.stemOf(word), added);
-        if (added) {
-            shown.push_back(false);
-        }
-        shown[size_t(stem)] = shown[size_t(stem)] || index.showsVowel[size_t(word)];
-    }
-    for (int stem = 0; stem < stems.size(); ++stem) {
-        if (!shown[size_t(stem)]) {
-            continue;
-        }
-        const QString withVowel = stems.at(stem).toString();
-        for (const QString &without : FleetingVowel::dropped(withVowel)) {
-            if (stems.find(without) >= 0) {
-                links.append({withVowel, without});
-            }
-        }
-    }
-    std::sort(links.begin(), links.end());
-    return links;
 }

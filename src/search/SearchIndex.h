@@ -56,10 +56,6 @@ public:
     // An empty or blank query finds nothing.
     QList<SearchResult> find(const QString &query) const;
 
-    // The pairs of stems a fleeting vowel joins in these texts («денег», «деньг»): what the
-    // search finds beyond the stemmer's own forms.
-    QList<std::pair<QString, QString>> fleetingLinks() const;
-
 private:
     struct Index;
     QList<SearchText> m_texts;

@@ -23,9 +23,6 @@ public:
 
     explicit TFocusFrame(QWidget *window);
 
-    // The control framed now; null while the frame is hidden.
-    QWidget *Target() const { return m_target; }
-
     // The frame's colour and shape, for the controls that draw their own: a ring of the
     // frame's thickness along the inside of `outer`.
     static QColor colour(const QWidget *widget);

@@ -28,7 +28,6 @@ public:
     // assistive technology a press.
     TNotifyEvent OnClick;
     void SetClickable(bool on);
-    bool Clickable() const { return m_clickable; }
 
     // Decodes the file with the decoder its extension names; the box's picture, and the
     // name assistive technology reads for it, change only once the whole file has decoded.

@@ -14,20 +14,16 @@
 #include "toolkit/TPanel.h"
 #include "toolkit/TStaticText.h"
 
-namespace {
-
-template <class Control> Control *find(const QWidget &form, const char *name)
+template <class Control> Control *Controls::require(const QWidget &form, const char *name)
 {
-    auto *control = form.findChild<Control *>(QString::fromLatin1(name));
+    Control *control = find<Control>(form, name);
     if (!control) {
         qFatal("the window has no control named %s of the expected class", name);
     }
     return control;
 }
 
-} // namespace
-
-#define FIND(name) name(find<std::remove_pointer_t<decltype(name)>>(form, #name))
+#define FIND(name) name(require<std::remove_pointer_t<decltype(name)>>(form, #name))
 
 Controls::Controls(const QWidget &form)
     : FIND(PageControl1), FIND(TabSheet1), FIND(TabSheet2), FIND(TabSheet3), FIND(TabSheet4),
@@ -45,10 +41,12 @@ Controls::Controls(const QWidget &form)
 
 TImage *Controls::PlaceImage(int n) const
 {
-    return find<TImage>(*m_form, QByteArray("place" + QByteArray::number(n) + "Image").constData());
+    return require<TImage>(*m_form,
+                           QByteArray("place" + QByteArray::number(n) + "Image").constData());
 }
 
 TLabel *Controls::PlaceLabel(int n) const
 {
-    return find<TLabel>(*m_form, QByteArray("place" + QByteArray::number(n) + "Label").constData());
+    return require<TLabel>(*m_form,
+                           QByteArray("place" + QByteArray::number(n) + "Label").constData());
 }

@@ -11,7 +11,8 @@
 #include "pages/SpreadPage.h"
 #include "pages/TriadsPage.h"
 
-class QWidget;
+#include <QWidget>
+
 class TButton;
 class TComboBox;
 class TEdit;
@@ -24,8 +25,13 @@ class TPanel;
 class TStaticText;
 
 // The window's controls, found under their names as a tool outside the program finds them.
+// A control missing, or of another class than the test expects, stops the test.
 struct Controls {
     explicit Controls(const QWidget &form);
+
+    // The control under that name when it is of class Control; null when there is none, or
+    // when it is of another class, even one built on the same Qt class.
+    template <class Control> static Control *find(const QWidget &form, const char *name);
 
     // The spread page's picture at place `n` (1 to 9) and its caption.
     TImage *PlaceImage(int n) const;
@@ -90,5 +96,19 @@ struct Controls {
     TStaticText *licenceLine;
 
 private:
+    template <class Control> static Control *require(const QWidget &form, const char *name);
+
     const QWidget *m_form;
 };
+
+template <class Control> Control *Controls::find(const QWidget &form, const char *name)
+{
+    // Most controls have no meta-object of their own, so Qt's own cast matches any control
+    // built on the same Qt class (any page, say); the class the compiler knows decides.
+    for (QWidget *widget : form.findChildren<QWidget *>(QString::fromLatin1(name))) {
+        if (auto *control = dynamic_cast<Control *>(widget)) {
+            return control;
+        }
+    }
+    return nullptr;
+}

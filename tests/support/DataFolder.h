@@ -3,47 +3,18 @@
 
 #pragma once
 
-#include "core/FilePath.h"
+#include "support/TextFolder.h"
 
-#include <QByteArray>
-#include <QString>
-#include <QTemporaryDir>
+class QImage;
 
-// A throw-away folder laid out like the program's own, with a "cards" data folder that
-// a test fills file by file.
-class DataFolder {
+// A throw-away folder laid out like the program's own, with its pictures as well as its texts.
+class DataFolder : public TextFolder {
 public:
-    // `name` becomes part of the folder's path (to try spaces and Cyrillic letters).
-    explicit DataFolder(const QString &name = QStringLiteral("app"));
-    // `name` as the file system's bytes, which need not be UTF-8; a "/" in it nests folders.
-    explicit DataFolder(const QByteArray &name);
-    ~DataFolder();
-    DataFolder(const DataFolder &) = delete;
-    DataFolder &operator=(const DataFolder &) = delete;
-
-    // The folder that holds "cards", with its trailing "/". As text it is exact only for a
-    // name in UTF-8; its bytes are exact for any.
-    QString path() const;
-    QString file(const QString &relative) const { return path() + relative; }
-    FilePath location() const { return FilePath::fromBytes(m_path); }
-    // The temporary folder the name stands in.
-    QString parent() const { return m_dir.path(); }
-
-    void write(const QString &relative, const QByteArray &bytes) const;
-    // Writes UTF-8 source text as Windows-1251.
-    void writeText(const QString &relative, const QString &text) const;
-    void remove(const QString &relative) const;
+    using TextFolder::TextFolder;
 
     // info.txt, list.txt, and for every card a picture in its own colour and a description.
     void fillComplete() const;
 
-    static QByteArray to1251(const QString &text);
     // The card whose picture (from fillComplete) a box shows: 0 for none, -1 for another.
     static int cardIn(const QImage &picture);
-    static QString cardListText();
-    static QString descriptionText(int n);
-
-private:
-    QTemporaryDir m_dir;
-    QByteArray m_path;
 };
