@@ -50,7 +50,7 @@ private slots:
 
 void AccessibilityTest::tabsAreATabList()
 {
-    FormFixture fixture(0);
+    FormFixture fixture(PageId::Introduction);
     QAccessibleInterface *list = nullptr;
     for (QWidget *child : fixture.ui.PageControl1->findChildren<QWidget *>()) {
         if (of(child)->role() == QAccessible::PageTabList) {
@@ -78,13 +78,13 @@ void AccessibilityTest::tabsAreATabList()
     QCOMPARE(selected(), QList<int>{3});
     // Pressing a tab, as a reader does, brings its page to the front.
     list->child(1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(fixture.ui.PageControl1->ActivePageIndex(), 1);
+    QCOMPARE(fixture.ui.ActivePage(), PageId::Cards);
     QCOMPARE(selected(), QList<int>{1});
 }
 
 void AccessibilityTest::meaningIsReadAsText()
 {
-    FormFixture fixture(2);
+    FormFixture fixture(PageId::Pairs);
     QAccessibleInterface *meaning = of(fixture.ui.StaticText1);
     QCOMPARE(meaning->role(), QAccessible::StaticText);
     // Before a pair is picked the blank box is named by its caption.
@@ -107,7 +107,7 @@ void AccessibilityTest::meaningIsReadAsText()
 
 void AccessibilityTest::picturesAreNamedAfterTheirCards()
 {
-    FormFixture fixture(2);
+    FormFixture fixture(PageId::Pairs);
     QAccessibleInterface *left = of(fixture.ui.sel1Image);
     QAccessibleInterface *right = of(fixture.ui.sel2Image);
     QCOMPARE(left->role(), QAccessible::Graphic);
@@ -127,7 +127,7 @@ void AccessibilityTest::picturesAreNamedAfterTheirCards()
 
 void AccessibilityTest::listsAreLabelledByTheirCaptions()
 {
-    FormFixture fixture(0);
+    FormFixture fixture(PageId::Introduction);
     const QList<QPair<TComboBox *, QString>> lists = {
         {fixture.ui.cards, QStringLiteral("Карта")},
         {fixture.ui.Sel1, QStringLiteral("Первая карта")},
@@ -153,7 +153,7 @@ void AccessibilityTest::listsAreLabelledByTheirCaptions()
 
 void AccessibilityTest::spreadPageForAReader()
 {
-    FormFixture fixture(4);
+    FormFixture fixture(PageId::Spread);
     const Controls &ui = fixture.ui;
     for (const int card : {3, 18}) {
         UserInput::pickInOpenList(ui.spreadCards, card - 1);
@@ -203,14 +203,14 @@ void AccessibilityTest::spreadPageForAReader()
     const QString press = QAccessibleActionInterface::pressAction();
     QVERIFY(!of(ui.PlaceImage(3))->actionInterface()->actionNames().contains(press));
     of(ui.PlaceImage(2))->actionInterface()->doAction(press);
-    QCOMPARE(ui.PageControl1->ActivePageIndex(), 1);
+    QCOMPARE(ui.ActivePage(), PageId::Cards);
     QCOMPARE(ui.TabSheet2->ShownCard(), 18);
     QCOMPARE(fixture.errors.take(), QStringList{});
 }
 
 void AccessibilityTest::searchPageForAReader()
 {
-    FormFixture fixture(0);
+    FormFixture fixture(PageId::Introduction);
     const Controls &ui = fixture.ui;
     UserInput::press(Qt::CTRL | Qt::Key_F, &fixture.form);
     UserInput::type(ui.searchEdit, QStringLiteral("собака"));

@@ -102,7 +102,7 @@ void BuiltInPagesTest::aboutPageWithoutDataFolder()
     QVERIFY(errors.texts().first().contains(QStringLiteral("cards/info.txt")));
     form.Show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QCOMPARE(ui.PageControl1->ActivePageIndex(), 6);
+    QCOMPARE(ui.ActivePage(), PageId::About);
     QVERIFY(ui.Image2->isVisible());
     QCOMPARE(ui.Image2->Picture().size(), QSize(250, 374));
     QCOMPARE(ui.Image2->PictureRect(), QRect(0, 0, 297, 468));
@@ -209,7 +209,7 @@ void BuiltInPagesTest::authorsNoteWithTheirDetails()
 
 void BuiltInPagesTest::licenceLineUnderTheNote()
 {
-    const FormFixture fixture(6);
+    const FormFixture fixture(PageId::About);
     const Controls &ui = fixture.ui;
 
     const QString text = ui.licenceLine->Text();

@@ -50,7 +50,7 @@ private:
 
 void CardMeaningsTest::init()
 {
-    m_fixture = std::make_unique<FormFixture>(1);
+    m_fixture = std::make_unique<FormFixture>(PageId::Cards);
     m_fixture->ui.cards->setFocus();
     QCOMPARE(m_fixture->errors.take(), QStringList{});
 }
@@ -216,9 +216,10 @@ void CardMeaningsTest::pageKeepsItsStateAcrossPages()
 {
     type(QStringLiteral("31"));
     m_fixture->ui.Memo1->verticalScrollBar()->setValue(0);
-    for (int page : {0, 2, 3, 4, 1}) {
-        UserInput::clickTab(m_fixture->ui.PageControl1, page);
-        QCOMPARE(m_fixture->ui.PageControl1->ActivePageIndex(), page);
+    for (PageId page :
+         {PageId::Introduction, PageId::Pairs, PageId::Triads, PageId::Spread, PageId::Cards}) {
+        UserInput::clickTab(m_fixture->ui.PageControl1, m_fixture->ui.PageIndex(page));
+        QCOMPARE(m_fixture->ui.ActivePage(), page);
     }
     QCOMPARE(m_fixture->errors.take(), QStringList{});
     QCOMPARE(m_fixture->ui.cards->Text(), QStringLiteral("31  Солнце"));

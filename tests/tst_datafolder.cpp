@@ -127,7 +127,7 @@ void DataFolderTest::everyCardShowsOnItsPage()
     const Controls ui(form);
     form.Show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    ui.PageControl1->SetActivePageIndex(1);
+    ui.PageControl1->SetActivePageIndex(ui.PageIndex(PageId::Cards));
     for (int n = 1; n <= kCardCount; ++n) {
         UserInput::pickInOpenList(ui.cards, n);
         QCOMPARE(errors.texts(), QStringList{});

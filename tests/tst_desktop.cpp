@@ -171,25 +171,25 @@ void DesktopTest::initTestCase()
 
 void DesktopTest::textsKeepTheirContrastUnderADarkTheme_data()
 {
-    QTest::addColumn<int>("page");
+    QTest::addColumn<PageId>("page");
     QTest::addColumn<QString>("control");
     QTest::addColumn<double>("least");
     // The red captions are the window's largest texts; the design gives them 3.5:1.
-    QTest::newRow("introduction caption") << 0 << "Label4" << 4.5;
-    QTest::newRow("introduction text") << 0 << "InfootorivalMemo" << 4.5;
-    QTest::newRow("card page caption") << 1 << "Label1" << 3.0;
-    QTest::newRow("card list") << 1 << "cards" << 4.5;
-    QTest::newRow("pair caption") << 2 << "Label2" << 3.0;
-    QTest::newRow("pair list") << 2 << "Sel1" << 4.5;
-    QTest::newRow("triad caption") << 3 << "Label3" << 3.0;
-    QTest::newRow("about note") << 4 << "StaticText3" << 4.5;
-    QTest::newRow("version and licences") << 4 << "licenceLine" << 4.5;
-    QTest::newRow("page tabs") << 4 << "PageControl1" << 4.5;
+    QTest::newRow("introduction caption") << PageId::Introduction << "Label4" << 4.5;
+    QTest::newRow("introduction text") << PageId::Introduction << "InfootorivalMemo" << 4.5;
+    QTest::newRow("card page caption") << PageId::Cards << "Label1" << 3.0;
+    QTest::newRow("card list") << PageId::Cards << "cards" << 4.5;
+    QTest::newRow("pair caption") << PageId::Pairs << "Label2" << 3.0;
+    QTest::newRow("pair list") << PageId::Pairs << "Sel1" << 4.5;
+    QTest::newRow("triad caption") << PageId::Triads << "Label3" << 3.0;
+    QTest::newRow("about note") << PageId::About << "StaticText3" << 4.5;
+    QTest::newRow("version and licences") << PageId::About << "licenceLine" << 4.5;
+    QTest::newRow("page tabs") << PageId::Spread << "PageControl1" << 4.5;
 }
 
 void DesktopTest::textsKeepTheirContrastUnderADarkTheme()
 {
-    QFETCH(int, page);
+    QFETCH(PageId, page);
     QFETCH(QString, control);
     QFETCH(double, least);
     FormFixture fixture(page);
@@ -203,22 +203,22 @@ void DesktopTest::textsKeepTheirContrastUnderADarkTheme()
 
 void DesktopTest::openListsAndMenusKeepTheirContrast_data()
 {
-    QTest::addColumn<int>("page");
+    QTest::addColumn<PageId>("page");
     QTest::addColumn<QString>("control");
     QTest::addColumn<bool>("list");
-    QTest::newRow("card list") << 1 << "cards" << true;
-    QTest::newRow("first pair list") << 2 << "Sel1" << true;
-    QTest::newRow("triad list") << 3 << "triadasComboBox" << true;
-    QTest::newRow("introduction menu") << 0 << "InfootorivalMemo" << false;
-    QTest::newRow("card field menu") << 1 << "cards" << false;
-    QTest::newRow("note menu") << 4 << "StaticText3" << false;
+    QTest::newRow("card list") << PageId::Cards << "cards" << true;
+    QTest::newRow("first pair list") << PageId::Pairs << "Sel1" << true;
+    QTest::newRow("triad list") << PageId::Triads << "triadasComboBox" << true;
+    QTest::newRow("introduction menu") << PageId::Introduction << "InfootorivalMemo" << false;
+    QTest::newRow("card field menu") << PageId::Cards << "cards" << false;
+    QTest::newRow("note menu") << PageId::About << "StaticText3" << false;
 }
 
 // What pops up over the window is drawn in the window's face too: the opened list of a combo
 // box with its chosen entry, and the right button's menu with the entry under the pointer.
 void DesktopTest::openListsAndMenusKeepTheirContrast()
 {
-    QFETCH(int, page);
+    QFETCH(PageId, page);
     QFETCH(QString, control);
     QFETCH(bool, list);
     FormFixture fixture(page);
@@ -453,7 +453,7 @@ void DesktopTest::errorBoxShowsItsTextAsItIs()
 
 void DesktopTest::contextMenusInRussian()
 {
-    FormFixture fixture(1);
+    FormFixture fixture(PageId::Cards);
     const QStringList memo = actionTexts(fixture.ui.Memo1->createStandardContextMenu());
     QVERIFY2(memo.contains(QStringLiteral("Копировать")) &&
                  memo.contains(QStringLiteral("Выделить всё")),
@@ -465,21 +465,21 @@ void DesktopTest::contextMenusInRussian()
 
 void DesktopTest::textsCanBeSelectedAndCopied_data()
 {
-    QTest::addColumn<int>("page");
+    QTest::addColumn<PageId>("page");
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("pick");
     QTest::addColumn<int>("entry");
-    QTest::newRow("pair meaning") << 2 << "StaticText1"
+    QTest::newRow("pair meaning") << PageId::Pairs << "StaticText1"
                                   << "Sel1" << 3;
-    QTest::newRow("triad meaning") << 3 << "StaticText2"
+    QTest::newRow("triad meaning") << PageId::Triads << "StaticText2"
                                    << "triadasComboBox" << 0;
-    QTest::newRow("about note") << 4 << "StaticText3" << QString() << -1;
-    QTest::newRow("version and licences") << 4 << "licenceLine" << QString() << -1;
+    QTest::newRow("about note") << PageId::About << "StaticText3" << QString() << -1;
+    QTest::newRow("version and licences") << PageId::About << "licenceLine" << QString() << -1;
 }
 
 void DesktopTest::textsCanBeSelectedAndCopied()
 {
-    QFETCH(int, page);
+    QFETCH(PageId, page);
     QFETCH(QString, control);
     QFETCH(QString, pick);
     QFETCH(int, entry);

@@ -123,68 +123,92 @@ void KeysTest::initTestCase()
 
 void KeysTest::pageKeysSwitchPagesAndTheKeyboardFollows_data()
 {
-    QTest::addColumn<int>("page");
+    QTest::addColumn<PageId>("page");
     QTest::addColumn<QString>("focus");
     QTest::addColumn<QKeySequence>("key");
-    QTest::addColumn<int>("expectedPage");
+    QTest::addColumn<PageId>("expectedPage");
     QTest::addColumn<QString>("expectedFocus");
 
     const QString memo = QStringLiteral("InfootorivalMemo");
     QTest::newRow("Ctrl+Tab in the introduction")
-        << 0 << memo << QKeySequence(Qt::CTRL | Qt::Key_Tab) << 1 << "cards";
+        << PageId::Introduction << memo << QKeySequence(Qt::CTRL | Qt::Key_Tab) << PageId::Cards
+        << "cards";
     QTest::newRow("Ctrl+Tab in a meaning")
-        << 3 << "StaticText2" << QKeySequence(Qt::CTRL | Qt::Key_Tab) << 4 << "layoutComboBox";
+        << PageId::Triads << "StaticText2" << QKeySequence(Qt::CTRL | Qt::Key_Tab) << PageId::Spread
+        << "layoutComboBox";
     QTest::newRow("Ctrl+Tab in the spread's reading")
-        << 4 << "Memo2" << QKeySequence(Qt::CTRL | Qt::Key_Tab) << 5 << "searchEdit";
+        << PageId::Spread << "Memo2" << QKeySequence(Qt::CTRL | Qt::Key_Tab) << PageId::Search
+        << "searchEdit";
     QTest::newRow("Ctrl+Tab in the search results")
-        << 5 << "resultsList" << QKeySequence(Qt::CTRL | Qt::Key_Tab) << 6 << "StaticText3";
+        << PageId::Search << "resultsList" << QKeySequence(Qt::CTRL | Qt::Key_Tab) << PageId::About
+        << "StaticText3";
     QTest::newRow("Ctrl+Tab round from the last page")
-        << 6 << "StaticText3" << QKeySequence(Qt::CTRL | Qt::Key_Tab) << 0 << memo;
+        << PageId::About << "StaticText3" << QKeySequence(Qt::CTRL | Qt::Key_Tab)
+        << PageId::Introduction << memo;
     // Shift+Tab reaches the program as Backtab.
     QTest::newRow("Ctrl+Shift+Tab in a list field")
-        << 1 << "cards" << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab) << 0 << memo;
+        << PageId::Cards << "cards" << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab)
+        << PageId::Introduction << memo;
     QTest::newRow("Ctrl+Shift+Tab round from the first page")
-        << 0 << memo << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab) << 6 << "StaticText3";
+        << PageId::Introduction << memo << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab)
+        << PageId::About << "StaticText3";
     QTest::newRow("Ctrl+Shift+Tab on the row of tabs")
-        << 3 << "tabs" << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab) << 2 << "Sel1";
+        << PageId::Triads << "tabs" << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab)
+        << PageId::Pairs << "Sel1";
     QTest::newRow("Ctrl+PgDown in a list field")
-        << 2 << "Sel1" << QKeySequence(Qt::CTRL | Qt::Key_PageDown) << 3 << "triadasComboBox";
+        << PageId::Pairs << "Sel1" << QKeySequence(Qt::CTRL | Qt::Key_PageDown) << PageId::Triads
+        << "triadasComboBox";
     QTest::newRow("Ctrl+PgDown round from the last page")
-        << 6 << "tabs" << QKeySequence(Qt::CTRL | Qt::Key_PageDown) << 0 << memo;
+        << PageId::About << "tabs" << QKeySequence(Qt::CTRL | Qt::Key_PageDown)
+        << PageId::Introduction << memo;
     QTest::newRow("Ctrl+PgUp in a memo")
-        << 1 << "Memo1" << QKeySequence(Qt::CTRL | Qt::Key_PageUp) << 0 << memo;
+        << PageId::Cards << "Memo1" << QKeySequence(Qt::CTRL | Qt::Key_PageUp)
+        << PageId::Introduction << memo;
     QTest::newRow("Ctrl+PgUp round from the first page")
-        << 0 << "tabs" << QKeySequence(Qt::CTRL | Qt::Key_PageUp) << 6 << "StaticText3";
+        << PageId::Introduction << "tabs" << QKeySequence(Qt::CTRL | Qt::Key_PageUp)
+        << PageId::About << "StaticText3";
     QTest::newRow("Alt+1 in a list field")
-        << 3 << "triadasComboBox" << QKeySequence(Qt::ALT | Qt::Key_1) << 0 << memo;
+        << PageId::Triads << "triadasComboBox" << QKeySequence(Qt::ALT | Qt::Key_1)
+        << PageId::Introduction << memo;
     QTest::newRow("Alt+2 in the introduction")
-        << 0 << memo << QKeySequence(Qt::ALT | Qt::Key_2) << 1 << "cards";
+        << PageId::Introduction << memo << QKeySequence(Qt::ALT | Qt::Key_2) << PageId::Cards
+        << "cards";
     QTest::newRow("Alt+3 on the row of tabs")
-        << 0 << "tabs" << QKeySequence(Qt::ALT | Qt::Key_3) << 2 << "Sel1";
+        << PageId::Introduction << "tabs" << QKeySequence(Qt::ALT | Qt::Key_3) << PageId::Pairs
+        << "Sel1";
     QTest::newRow("Alt+4 in the About note")
-        << 6 << "StaticText3" << QKeySequence(Qt::ALT | Qt::Key_4) << 3 << "triadasComboBox";
+        << PageId::About << "StaticText3" << QKeySequence(Qt::ALT | Qt::Key_4) << PageId::Triads
+        << "triadasComboBox";
     QTest::newRow("Alt+5 in a memo")
-        << 1 << "Memo1" << QKeySequence(Qt::ALT | Qt::Key_5) << 4 << "layoutComboBox";
+        << PageId::Cards << "Memo1" << QKeySequence(Qt::ALT | Qt::Key_5) << PageId::Spread
+        << "layoutComboBox";
     QTest::newRow("Alt+6 in the spread's card list")
-        << 4 << "spreadCards" << QKeySequence(Qt::ALT | Qt::Key_6) << 5 << "searchEdit";
+        << PageId::Spread << "spreadCards" << QKeySequence(Qt::ALT | Qt::Key_6) << PageId::Search
+        << "searchEdit";
     QTest::newRow("Alt+7 in the search field")
-        << 5 << "searchEdit" << QKeySequence(Qt::ALT | Qt::Key_7) << 6 << "StaticText3";
+        << PageId::Search << "searchEdit" << QKeySequence(Qt::ALT | Qt::Key_7) << PageId::About
+        << "StaticText3";
     QTest::newRow("Ctrl+F in a list field")
-        << 2 << "Sel1" << QKeySequence(Qt::CTRL | Qt::Key_F) << 5 << "searchEdit";
+        << PageId::Pairs << "Sel1" << QKeySequence(Qt::CTRL | Qt::Key_F) << PageId::Search
+        << "searchEdit";
     QTest::newRow("Ctrl+F in the search results")
-        << 5 << "resultsList" << QKeySequence(Qt::CTRL | Qt::Key_F) << 5 << "searchEdit";
+        << PageId::Search << "resultsList" << QKeySequence(Qt::CTRL | Qt::Key_F) << PageId::Search
+        << "searchEdit";
     QTest::newRow("Ctrl+F on the row of tabs")
-        << 6 << "tabs" << QKeySequence(Qt::CTRL | Qt::Key_F) << 5 << "searchEdit";
-    QTest::newRow("F1 in a list field") << 2 << "Sel1" << QKeySequence(Qt::Key_F1) << 0 << memo;
-    QTest::newRow("F1 on the row of tabs") << 4 << "tabs" << QKeySequence(Qt::Key_F1) << 0 << memo;
+        << PageId::About << "tabs" << QKeySequence(Qt::CTRL | Qt::Key_F) << PageId::Search
+        << "searchEdit";
+    QTest::newRow("F1 in a list field")
+        << PageId::Pairs << "Sel1" << QKeySequence(Qt::Key_F1) << PageId::Introduction << memo;
+    QTest::newRow("F1 on the row of tabs")
+        << PageId::Spread << "tabs" << QKeySequence(Qt::Key_F1) << PageId::Introduction << memo;
 }
 
 void KeysTest::pageKeysSwitchPagesAndTheKeyboardFollows()
 {
-    QFETCH(int, page);
+    QFETCH(PageId, page);
     QFETCH(QString, focus);
     QFETCH(QKeySequence, key);
-    QFETCH(int, expectedPage);
+    QFETCH(PageId, expectedPage);
     QFETCH(QString, expectedFocus);
     FormFixture fixture(page);
     QVERIFY(QTest::qWaitForWindowActive(&fixture.form));
@@ -192,7 +216,7 @@ void KeysTest::pageKeysSwitchPagesAndTheKeyboardFollows()
     QCOMPARE(focusName(), focus);
 
     UserInput::press(key[0]);
-    QCOMPARE(fixture.ui.PageControl1->ActivePageIndex(), expectedPage);
+    QCOMPARE(fixture.ui.ActivePage(), expectedPage);
     QTRY_COMPARE(focusName(), expectedFocus);
     QCOMPARE(fixture.errors.texts(), QStringList{});
 }
@@ -225,7 +249,7 @@ void KeysTest::keysWaitWhileAListIsOpenOrTheErrorBoxIsShown()
     QFETCH(bool, errorBox);
     QFETCH(QKeySequence, key);
     // The triads page with a combination shown: every key would have something to do.
-    FormFixture fixture(3);
+    FormFixture fixture(PageId::Triads);
     QVERIFY(QTest::qWaitForWindowActive(&fixture.form));
     pick(fixture, {QStringLiteral("triadasComboBox=0")});
     QVERIFY(!fixture.ui.TabSheet4->CurrentReading().isEmpty());
@@ -254,23 +278,23 @@ void KeysTest::keysWaitWhileAListIsOpenOrTheErrorBoxIsShown()
         list->hidePopup();
     }
     QVERIFY(pressed);
-    QCOMPARE(fixture.ui.PageControl1->ActivePageIndex(), 3);
+    QCOMPARE(fixture.ui.ActivePage(), PageId::Triads);
     QVERIFY(fixture.form.isVisible());
     QCOMPARE(QGuiApplication::clipboard()->text(), kEarlierClipboard);
 }
 
 void KeysTest::ctrlQClosesTheWindow_data()
 {
-    QTest::addColumn<int>("page");
+    QTest::addColumn<PageId>("page");
     QTest::addColumn<QString>("focus");
-    QTest::newRow("in the introduction") << 0 << "InfootorivalMemo";
-    QTest::newRow("in a list field") << 1 << "cards";
-    QTest::newRow("on the row of tabs") << 2 << "tabs";
+    QTest::newRow("in the introduction") << PageId::Introduction << "InfootorivalMemo";
+    QTest::newRow("in a list field") << PageId::Cards << "cards";
+    QTest::newRow("on the row of tabs") << PageId::Pairs << "tabs";
 }
 
 void KeysTest::ctrlQClosesTheWindow()
 {
-    QFETCH(int, page);
+    QFETCH(PageId, page);
     QFETCH(QString, focus);
     FormFixture fixture(page);
     QVERIFY(QTest::qWaitForWindowActive(&fixture.form));
@@ -311,48 +335,48 @@ void KeysTest::keyboardStartsOnTheAboutPageWhenStartUpFails()
     form.Show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QCOMPARE(errors.texts().size(), 1);
-    QCOMPARE(ui.PageControl1->ActivePageIndex(), 6);
+    QCOMPARE(ui.ActivePage(), PageId::About);
     QCOMPARE(QApplication::focusWidget(), ui.StaticText3);
 }
 
 void KeysTest::tabReachesTheMeaningsAfterTheLists_data()
 {
-    QTest::addColumn<int>("page");
+    QTest::addColumn<PageId>("page");
     QTest::addColumn<QStringList>("picks");
     QTest::addColumn<QStringList>("order");
-    QTest::newRow("card page") << 1 << QStringList{}
+    QTest::newRow("card page") << PageId::Cards << QStringList{}
                                << QStringList{"cards", "Memo1", "tabs", "cards"};
     QTest::newRow("pair page before a first card")
-        << 2 << QStringList{} << QStringList{"Sel1", "StaticText1", "tabs", "Sel1"};
+        << PageId::Pairs << QStringList{} << QStringList{"Sel1", "StaticText1", "tabs", "Sel1"};
     QTest::newRow("pair page with a pair")
-        << 2 << QStringList{"Sel1=3", "Sel2=17"}
+        << PageId::Pairs << QStringList{"Sel1=3", "Sel2=17"}
         << QStringList{"Sel1", "Sel2", "StaticText1", "tabs", "Sel1"};
-    QTest::newRow("triads page") << 3 << QStringList{"triadasComboBox=0"}
+    QTest::newRow("triads page") << PageId::Triads << QStringList{"triadasComboBox=0"}
                                  << QStringList{"triadasComboBox", "StaticText2", "tabs"};
     // Buttons that can do nothing yet and places without a card are passed over.
     QTest::newRow("spread page, nothing laid")
-        << 4 << QStringList{}
+        << PageId::Spread << QStringList{}
         << QStringList{"layoutComboBox", "spreadCards", "dealButton", "Memo2", "tabs"};
     QTest::newRow("spread page, two cards laid and a third chosen")
-        << 4
+        << PageId::Spread
         << QStringList{"spreadCards=2", "addButton", "spreadCards=17", "addButton", "spreadCards=9"}
         << QStringList{"layoutComboBox", "spreadCards", "addButton",   "removeButton",
                        "clearButton",    "dealButton",  "place1Image", "place2Image",
                        "Memo2",          "copyButton",  "pdfButton",   "tabs"};
-    QTest::newRow("search page") << 5 << QStringList{}
+    QTest::newRow("search page") << PageId::Search << QStringList{}
                                  << QStringList{"searchEdit", "resultsList", "tabs", "searchEdit"};
-    QTest::newRow("About page") << 6 << QStringList{}
+    QTest::newRow("About page") << PageId::About << QStringList{}
                                 << QStringList{"StaticText3", "licenceLine", "tabs"};
 }
 
 void KeysTest::tabReachesTheMeaningsAfterTheLists()
 {
-    QFETCH(int, page);
+    QFETCH(PageId, page);
     QFETCH(QStringList, picks);
     QFETCH(QStringList, order);
-    FormFixture fixture(0);
+    FormFixture fixture(PageId::Introduction);
     QVERIFY(QTest::qWaitForWindowActive(&fixture.form));
-    UserInput::press(Qt::ALT | Qt::Key(Qt::Key_1 + page));
+    UserInput::press(Qt::ALT | Qt::Key(Qt::Key_1 + fixture.ui.PageIndex(page)));
     pick(fixture, picks);
     control(fixture, order.first())->setFocus(Qt::OtherFocusReason);
 
@@ -366,17 +390,19 @@ void KeysTest::tabReachesTheMeaningsAfterTheLists()
 
 void KeysTest::meaningsAreSelectedWithTheKeyboard_data()
 {
-    QTest::addColumn<int>("page");
+    QTest::addColumn<PageId>("page");
     QTest::addColumn<QStringList>("picks");
     QTest::addColumn<QString>("text");
-    QTest::newRow("pair meaning") << 2 << QStringList{"Sel1=3", "Sel2=17"} << "StaticText1";
-    QTest::newRow("triad meaning") << 3 << QStringList{"triadasComboBox=5"} << "StaticText2";
-    QTest::newRow("About note") << 6 << QStringList{} << "StaticText3";
+    QTest::newRow("pair meaning") << PageId::Pairs << QStringList{"Sel1=3", "Sel2=17"}
+                                  << "StaticText1";
+    QTest::newRow("triad meaning")
+        << PageId::Triads << QStringList{"triadasComboBox=5"} << "StaticText2";
+    QTest::newRow("About note") << PageId::About << QStringList{} << "StaticText3";
 }
 
 void KeysTest::meaningsAreSelectedWithTheKeyboard()
 {
-    QFETCH(int, page);
+    QFETCH(PageId, page);
     QFETCH(QStringList, picks);
     QFETCH(QString, text);
     FormFixture fixture(page);
@@ -384,7 +410,7 @@ void KeysTest::meaningsAreSelectedWithTheKeyboard()
     pick(fixture, picks);
     auto *box = fixture.form.findChild<TStaticText *>(text);
     // Reached with Tab from the page's lists.
-    fixture.ui.PageControl1->FocusPage(page);
+    fixture.form.ShowPage(page);
     for (int i = 0; i < 3 && QApplication::focusWidget() != box; ++i) {
         UserInput::press(QKeyCombination(Qt::Key_Tab));
     }
@@ -403,29 +429,29 @@ void KeysTest::meaningsAreSelectedWithTheKeyboard()
 
 void KeysTest::focusFrameSurroundsTheFocusedControl_data()
 {
-    QTest::addColumn<int>("page");
+    QTest::addColumn<PageId>("page");
     QTest::addColumn<QStringList>("picks");
     QTest::addColumn<QString>("focus");
     const QStringList none;
-    QTest::newRow("introduction") << 0 << none << "InfootorivalMemo";
-    QTest::newRow("card list") << 1 << none << "cards";
-    QTest::newRow("card description") << 1 << none << "Memo1";
-    QTest::newRow("pair list") << 2 << none << "Sel1";
-    QTest::newRow("pair meaning") << 2 << none << "StaticText1";
-    QTest::newRow("triad list") << 3 << none << "triadasComboBox";
-    QTest::newRow("triad meaning") << 3 << none << "StaticText2";
-    QTest::newRow("spread button") << 4 << none << "dealButton";
-    QTest::newRow("spread place") << 4 << QStringList{"dealButton"} << "place2Image";
-    QTest::newRow("spread reading") << 4 << QStringList{"dealButton"} << "Memo2";
-    QTest::newRow("search field") << 5 << none << "searchEdit";
-    QTest::newRow("search results") << 5 << none << "resultsList";
-    QTest::newRow("About note") << 6 << none << "StaticText3";
-    QTest::newRow("row of tabs") << 2 << none << "tabs";
+    QTest::newRow("introduction") << PageId::Introduction << none << "InfootorivalMemo";
+    QTest::newRow("card list") << PageId::Cards << none << "cards";
+    QTest::newRow("card description") << PageId::Cards << none << "Memo1";
+    QTest::newRow("pair list") << PageId::Pairs << none << "Sel1";
+    QTest::newRow("pair meaning") << PageId::Pairs << none << "StaticText1";
+    QTest::newRow("triad list") << PageId::Triads << none << "triadasComboBox";
+    QTest::newRow("triad meaning") << PageId::Triads << none << "StaticText2";
+    QTest::newRow("spread button") << PageId::Spread << none << "dealButton";
+    QTest::newRow("spread place") << PageId::Spread << QStringList{"dealButton"} << "place2Image";
+    QTest::newRow("spread reading") << PageId::Spread << QStringList{"dealButton"} << "Memo2";
+    QTest::newRow("search field") << PageId::Search << none << "searchEdit";
+    QTest::newRow("search results") << PageId::Search << none << "resultsList";
+    QTest::newRow("About note") << PageId::About << none << "StaticText3";
+    QTest::newRow("row of tabs") << PageId::Pairs << none << "tabs";
 }
 
 void KeysTest::focusFrameSurroundsTheFocusedControl()
 {
-    QFETCH(int, page);
+    QFETCH(PageId, page);
     QFETCH(QStringList, picks);
     QFETCH(QString, focus);
     FormFixture fixture(page);
@@ -484,40 +510,41 @@ void KeysTest::focusFrameSurroundsTheFocusedControl()
 
 void KeysTest::copyKeyCopiesTheReadingShown_data()
 {
-    QTest::addColumn<int>("page");
+    QTest::addColumn<PageId>("page");
     QTest::addColumn<QStringList>("picks");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("card 3") << 1 << QStringList{"cards=3"}
+    QTest::newRow("card 3") << PageId::Cards << QStringList{"cards=3"}
                             << QStringLiteral("Карта 3 — Корабль\n\nКарта 3: Корабль\n\n"
                                               "Описание карты.");
-    QTest::newRow("no card yet") << 1 << QStringList{} << QString();
+    QTest::newRow("no card yet") << PageId::Cards << QStringList{} << QString();
     QTest::newRow("a description that failed to load")
-        << 1 << QStringList{"cards=3", "-cards/des/5.txt", "cards=5"} << QString();
-    QTest::newRow("Дом + Собака") << 2 << QStringList{"Sel1=3", "Sel2=17"}
+        << PageId::Cards << QStringList{"cards=3", "-cards/des/5.txt", "cards=5"} << QString();
+    QTest::newRow("Дом + Собака") << PageId::Pairs << QStringList{"Sel1=3", "Sel2=17"}
                                   << QStringLiteral("Дом + Собака — ") +
                                          PairMeanings::lookup(4, 18).text;
-    QTest::newRow("only a first card") << 2 << QStringList{"Sel1=3"} << QString();
-    QTest::newRow("the refusal") << 2 << QStringList{"Sel1=27"} << QString();
+    QTest::newRow("only a first card") << PageId::Pairs << QStringList{"Sel1=3"} << QString();
+    QTest::newRow("the refusal") << PageId::Pairs << QStringList{"Sel1=27"} << QString();
     QTest::newRow("a combination")
-        << 3 << QStringList{"triadasComboBox=0"}
+        << PageId::Triads << QStringList{"triadasComboBox=0"}
         << QStringLiteral("Всадник+Собака+Письмо\nКарта 1 — Всадник\nКарта 18 — Собака\n"
                           "Карта 27 — Письмо\n\n") +
                TriadTable::row(0)->meaning;
-    QTest::newRow("no combination yet") << 3 << QStringList{} << QString();
+    QTest::newRow("no combination yet") << PageId::Triads << QStringList{} << QString();
     QTest::newRow("a spread of two cards")
-        << 4 << QStringList{"spreadCards=2", "addButton", "spreadCards=17", "addButton"}
+        << PageId::Spread
+        << QStringList{"spreadCards=2", "addButton", "spreadCards=17", "addButton"}
         << QStringLiteral("Линия из 3 карт, разложено 2\n\nКарты\nМесто 1. Корабль\n"
                           "Место 2. Собака\n\nПары соседей\nКорабль → Собака: ") +
                PairMeanings::lookup(3, 18).text;
-    QTest::newRow("introduction") << 0 << QStringList{} << QString();
-    QTest::newRow("search page") << 5 << QStringList{} << QString();
-    QTest::newRow("About page") << 6 << QStringList{} << QString();
+    QTest::newRow("introduction") << PageId::Introduction << QStringList{} << QString();
+    QTest::newRow("search page") << PageId::Search << QStringList{} << QString();
+    QTest::newRow("About page") << PageId::About << QStringList{} << QString();
 }
 
 void KeysTest::copyKeyCopiesTheReadingShown()
 {
-    QFETCH(int, page);
+    QFETCH(PageId, page);
     QFETCH(QStringList, picks);
     QFETCH(QString, expected);
     FormFixture fixture(page);

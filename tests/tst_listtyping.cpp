@@ -67,7 +67,7 @@ private slots:
     void typing();
 
 private:
-    static int pageOf(const QString &list);
+    static PageId pageOf(const QString &list);
     TComboBox *list(const QString &name) const;
     Shown shown(const QString &list) const;
 
@@ -79,12 +79,12 @@ void ListTypingTest::cleanup()
     m_fixture.reset();
 }
 
-int ListTypingTest::pageOf(const QString &list)
+PageId ListTypingTest::pageOf(const QString &list)
 {
     if (list == QStringLiteral("cards")) {
-        return 1;
+        return PageId::Cards;
     }
-    return list == QStringLiteral("triadasComboBox") ? 3 : 2;
+    return list == QStringLiteral("triadasComboBox") ? PageId::Triads : PageId::Pairs;
 }
 
 TComboBox *ListTypingTest::list(const QString &name) const
@@ -103,10 +103,10 @@ Shown ListTypingTest::shown(const QString &list) const
 {
     const Controls &ui = m_fixture->ui;
     switch (pageOf(list)) {
-    case 1:
+    case PageId::Cards:
         return {{DataFolder::cardIn(ui.karta->Picture())},
                 ui.cardname->Caption() + u'\n' + ui.Memo1->Text()};
-    case 2:
+    case PageId::Pairs:
         return {{DataFolder::cardIn(ui.sel1Image->Picture()),
                  DataFolder::cardIn(ui.sel2Image->Picture())},
                 ui.StaticText1->Text()};
@@ -237,10 +237,10 @@ void ListTypingTest::typing()
     m_fixture = std::make_unique<FormFixture>(pageOf(list));
     const Controls &ui = m_fixture->ui;
     switch (pageOf(list)) {
-    case 1:
+    case PageId::Cards:
         UserInput::pickInOpenList(ui.cards, 7);
         break;
-    case 2:
+    case PageId::Pairs:
         UserInput::pickInOpenList(ui.Sel1, 5);
         UserInput::pickInOpenList(ui.Sel2, 6);
         break;

@@ -406,7 +406,7 @@ void LoadErrorsTest::folderNamedInAnyEncoding()
 {
     QFETCH(QByteArray, name);
     QFETCH(QString, readable);
-    FormFixture fixture(1, name);
+    FormFixture fixture(PageId::Cards, name);
     QCOMPARE(fixture.errors.take(), QStringList{});
     QCOMPARE(fixture.ui.InfootorivalMemo->Text(), QStringLiteral("Знакомство\r\nс колодой\r\n"));
     QCOMPARE(fixture.ui.Sel1->count(), kCardCount);

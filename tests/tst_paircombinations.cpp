@@ -69,7 +69,7 @@ private:
 
 void PairCombinationsTest::init()
 {
-    m_fixture = std::make_unique<FormFixture>(2);
+    m_fixture = std::make_unique<FormFixture>(PageId::Pairs);
     QCOMPARE(m_fixture->errors.take(), QStringList{});
 }
 

@@ -31,7 +31,6 @@
 
 namespace {
 
-constexpr int kSearchPage = 5;
 const QString kIntroduction = QStringLiteral("Знакомство с системой Ториваль");
 
 // The introduction: the word «Дорога» far enough down that the memo must scroll to show it.
@@ -63,7 +62,7 @@ struct SearchWindow {
         if (!QTest::qWaitForWindowActive(&form)) {
             qWarning("the window was not activated");
         }
-        ui.PageControl1->FocusPage(kSearchPage);
+        form.ShowPage(PageId::Search);
     }
 
     // Types a query into the field, as it stands, key by key.
@@ -145,28 +144,28 @@ void SearchPageTest::initTestCase()
 
 void SearchPageTest::ctrlFBringsTheFieldWithItsTextSelected_data()
 {
-    QTest::addColumn<int>("page");
+    QTest::addColumn<PageId>("page");
     QTest::addColumn<QString>("focus");
-    QTest::newRow("from the card list") << 1 << "cards";
-    QTest::newRow("from the introduction") << 0 << "InfootorivalMemo";
-    QTest::newRow("from the results") << kSearchPage << "resultsList";
+    QTest::newRow("from the card list") << PageId::Cards << "cards";
+    QTest::newRow("from the introduction") << PageId::Introduction << "InfootorivalMemo";
+    QTest::newRow("from the results") << PageId::Search << "resultsList";
     // Already in the field, with nothing selected: the whole text is selected all the same.
-    QTest::newRow("from the field itself") << kSearchPage << "searchEdit";
+    QTest::newRow("from the field itself") << PageId::Search << "searchEdit";
 }
 
 void SearchPageTest::ctrlFBringsTheFieldWithItsTextSelected()
 {
-    QFETCH(int, page);
+    QFETCH(PageId, page);
     QFETCH(QString, focus);
     SearchWindow window;
     window.type(QStringLiteral("дорога"));
-    window.ui.PageControl1->FocusPage(page);
+    window.form.ShowPage(page);
     QWidget *focused = window.form.findChild<QWidget *>(focus);
     focused->setFocus(Qt::MouseFocusReason);
     window.ui.searchEdit->deselect();
 
     UserInput::press(Qt::CTRL | Qt::Key_F, &window.form);
-    QCOMPARE(window.ui.PageControl1->ActivePageIndex(), kSearchPage);
+    QCOMPARE(window.ui.ActivePage(), PageId::Search);
     QCOMPARE(QApplication::focusWidget(), window.ui.searchEdit);
     QCOMPARE(window.ui.searchEdit->selectedText(), QStringLiteral("дорога"));
     // The next word typed replaces the query.
@@ -251,7 +250,7 @@ void SearchPageTest::nothingFoundAndABlankField()
     QCOMPARE(ui.resultsList->ItemIndex(), -1);
     // Enter with nothing found stays on the page.
     UserInput::press(QKeyCombination(Qt::Key_Return));
-    QCOMPARE(ui.PageControl1->ActivePageIndex(), kSearchPage);
+    QCOMPARE(ui.ActivePage(), PageId::Search);
 
     // Back to «дом»: the list follows each key, and a blank field finds nothing and says
     // nothing.
@@ -347,36 +346,36 @@ void SearchPageTest::resultOpensWhereItLives_data()
     QTest::addColumn<QString>("query");
     QTest::addColumn<QString>("place");
     QTest::addColumn<Open>("open");
-    QTest::addColumn<int>("page");
+    QTest::addColumn<PageId>("page");
     QTest::addColumn<int>("first");
     QTest::addColumn<int>("second");
 
     const QString road = QStringLiteral("дорога");
     QTest::newRow("card, Enter in the field")
-        << road << "Дом" << Open::EnterInTheField << 1 << 4 << 0;
+        << road << "Дом" << Open::EnterInTheField << PageId::Cards << 4 << 0;
     QTest::newRow("pair, Enter in the list")
         << "вседозволенностью"
-        << "Дом + Собака" << Open::EnterInTheList << 2 << 4 << 18;
+        << "Дом + Собака" << Open::EnterInTheList << PageId::Pairs << 4 << 18;
     QTest::newRow("pair beside the querent, double click")
         << "«верный друг на вашей стороне»"
-        << "Собака + Мужчина или Женщина" << Open::DoubleClick << 2 << 18 << 28;
+        << "Собака + Мужчина или Женщина" << Open::DoubleClick << PageId::Pairs << 18 << 28;
     QTest::newRow("a card paired with itself")
         << "одинаковых"
-        << "Карта + та же карта" << Open::EnterInTheList << 2 << 1 << 1;
+        << "Карта + та же карта" << Open::EnterInTheList << PageId::Pairs << 1 << 1;
     QTest::newRow("the querent as a first card")
         << "используеться"
-        << "Мужчина или Женщина + любая карта" << Open::DoubleClick << 2 << 28 << 0;
+        << "Мужчина или Женщина + любая карта" << Open::DoubleClick << PageId::Pairs << 28 << 0;
     const int roadRow = triadOnTheRoad();
     QVERIFY(roadRow >= 0);
     const QString roadTriad = TriadTable::row(roadRow)->name;
     QTest::newRow("triad, Enter in the list")
-        << road << roadTriad << Open::EnterInTheList << 3 << roadRow << 0;
+        << road << roadTriad << Open::EnterInTheList << PageId::Triads << roadRow << 0;
     QTest::newRow("triad, double click")
-        << road << roadTriad << Open::DoubleClick << 3 << roadRow << 0;
+        << road << roadTriad << Open::DoubleClick << PageId::Triads << roadRow << 0;
     QTest::newRow("introduction, Enter in the list")
-        << road << kIntroduction << Open::EnterInTheList << 0 << 0 << 0;
+        << road << kIntroduction << Open::EnterInTheList << PageId::Introduction << 0 << 0;
     QTest::newRow("introduction, double click")
-        << road << kIntroduction << Open::DoubleClick << 0 << 0 << 0;
+        << road << kIntroduction << Open::DoubleClick << PageId::Introduction << 0 << 0;
 }
 
 void SearchPageTest::resultOpensWhereItLives()
@@ -384,7 +383,7 @@ void SearchPageTest::resultOpensWhereItLives()
     QFETCH(QString, query);
     QFETCH(QString, place);
     QFETCH(Open, open);
-    QFETCH(int, page);
+    QFETCH(PageId, page);
     QFETCH(int, first);
     QFETCH(int, second);
     SearchWindow window;
@@ -418,14 +417,14 @@ void SearchPageTest::resultOpensWhereItLives()
     }
     }
 
-    QCOMPARE(ui.PageControl1->ActivePageIndex(), page);
+    QCOMPARE(ui.ActivePage(), page);
     switch (page) {
-    case 1:
+    case PageId::Cards:
         QCOMPARE(ui.TabSheet2->ShownCard(), first);
         QCOMPARE(ui.cardname->Caption(), place);
         QCOMPARE(ui.cards->ItemIndex(), first);
         break;
-    case 2: {
+    case PageId::Pairs: {
         // Both lists as if picked, and the meaning the page shows for them.
         QCOMPARE(ui.Sel1->ItemIndex() + 1, first);
         QCOMPARE(DataFolder::cardIn(ui.sel1Image->Picture()), first);
@@ -440,12 +439,12 @@ void SearchPageTest::resultOpensWhereItLives()
         }
         break;
     }
-    case 3:
+    case PageId::Triads:
         QCOMPARE(ui.TabSheet4->ShownRow(), first);
         QCOMPARE(ui.triadasComboBox->Text(), place);
         QCOMPARE(ui.StaticText2->Text(), TriadTable::row(first)->meaning);
         break;
-    case 0: {
+    case PageId::Introduction: {
         // The hit selected in the memo, in view, with the keyboard there so that it shows.
         TMemo *memo = ui.InfootorivalMemo;
         const QTextCursor cursor = memo->textCursor();
@@ -457,6 +456,8 @@ void SearchPageTest::resultOpensWhereItLives()
         QVERIFY(memo->viewport()->rect().contains(memo->cursorRect(cursor)));
         break;
     }
+    default:
+        QFAIL("no result opens on that page");
     }
     QCOMPARE(window.errors.texts(), QStringList{});
 }
@@ -475,10 +476,10 @@ void SearchPageTest::goingBackKeepsTheQueryAndTheList()
     const int third = ui.resultsList->ItemIndex();
     const QString opened = ui.resultsList->Title(third);
     UserInput::press(QKeyCombination(Qt::Key_Return));
-    QCOMPARE(ui.PageControl1->ActivePageIndex(), 2);
+    QCOMPARE(ui.ActivePage(), PageId::Pairs);
 
-    UserInput::clickTab(ui.PageControl1, kSearchPage);
-    QCOMPARE(ui.PageControl1->ActivePageIndex(), kSearchPage);
+    UserInput::clickTab(ui.PageControl1, ui.PageIndex(PageId::Search));
+    QCOMPARE(ui.ActivePage(), PageId::Search);
     QCOMPARE(ui.searchEdit->Text(), QStringLiteral("дорога"));
     QCOMPARE(titles(ui.resultsList), before);
     QCOMPARE(ui.foundLabel->Caption(), found);
@@ -535,7 +536,7 @@ void SearchPageTest::editedDescriptionIsFoundAsItNowReads()
     window.folder.writeText(QStringLiteral("cards/des/7.txt"),
                             QStringLiteral("Карта 7: Змея\r\n\r\nЗмея свернулась у самовара.\r\n"));
     window.folder.writeText(QStringLiteral("cards/des/4.txt"), DataFolder::descriptionText(4));
-    UserInput::clickTab(ui.PageControl1, kSearchPage);
+    UserInput::clickTab(ui.PageControl1, ui.PageIndex(PageId::Search));
     QCOMPARE(titles(ui.resultsList), (QStringList{QStringLiteral("Карты — 1"), "Змея"}));
     QCOMPARE(ui.foundLabel->Caption(), QStringLiteral("Найдено: 1"));
     QCOMPARE(ui.resultsList->ItemIndex(), 1);

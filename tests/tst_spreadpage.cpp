@@ -67,7 +67,7 @@ private:
 
 void SpreadPageTest::init()
 {
-    m_fixture = std::make_unique<FormFixture>(4);
+    m_fixture = std::make_unique<FormFixture>(PageId::Spread);
     QCOMPARE(m_fixture->ui.PageControl1->TabCaption(4), QStringLiteral("Расклад"));
     QCOMPARE(m_fixture->errors.take(), QStringList{});
 }
@@ -211,18 +211,18 @@ void SpreadPageTest::pictureOpensItsCard()
     lay(QStringLiteral("7"));
     lay(QStringLiteral("8"));
     QTest::mouseClick(place(2), Qt::LeftButton);
-    QCOMPARE(m_fixture->ui.PageControl1->ActivePageIndex(), 1);
+    QCOMPARE(m_fixture->ui.ActivePage(), PageId::Cards);
     QCOMPARE(m_fixture->ui.TabSheet2->ShownCard(), 8);
     QCOMPARE(m_fixture->ui.cards->ItemIndex(), 8);
 
-    m_fixture->ui.PageControl1->FocusPage(4);
+    m_fixture->form.ShowPage(PageId::Spread);
     place(1)->setFocus();
     QTest::keyClick(place(1), Qt::Key_Return);
     QCOMPARE(m_fixture->ui.TabSheet2->ShownCard(), 7);
     // An empty place opens nothing.
-    m_fixture->ui.PageControl1->FocusPage(4);
+    m_fixture->form.ShowPage(PageId::Spread);
     QTest::mouseClick(place(3), Qt::LeftButton);
-    QCOMPARE(m_fixture->ui.PageControl1->ActivePageIndex(), 4);
+    QCOMPARE(m_fixture->ui.ActivePage(), PageId::Spread);
     QCOMPARE(m_fixture->errors.take(), QStringList{});
 }
 

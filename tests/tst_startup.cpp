@@ -45,7 +45,7 @@ void StartupTest::completeFolder()
     const Controls ui(form);
     QCOMPARE(errors.texts(), QStringList{});
     QCOMPARE(form.Paths().Folder(), folder.location());
-    QCOMPARE(ui.PageControl1->ActivePageIndex(), 0);
+    QCOMPARE(ui.ActivePage(), PageId::Introduction);
     QCOMPARE(ui.InfootorivalMemo->Text(), QStringLiteral("Знакомство\r\nс колодой\r\n"));
     QCOMPARE(ui.Sel1->count(), 36);
     QCOMPARE(ui.Sel1->itemText(11), QStringLiteral("Совы (Птицы)"));
@@ -74,7 +74,7 @@ void StartupTest::missingFiles()
     QCOMPARE(errors.texts(), QStringList{QStringLiteral("Cannot open file \"%1\". %2.")
                                              .arg(folder.file(missing),
                                                   QString::fromLocal8Bit(std::strerror(ENOENT)))});
-    QCOMPARE(ui.PageControl1->ActivePageIndex(), 6);
+    QCOMPARE(ui.ActivePage(), PageId::About);
     QCOMPARE(ui.InfootorivalMemo->Text(), memo);
     QCOMPARE(ui.Sel1->count(), 0);
     form.Show();
@@ -166,11 +166,11 @@ void StartupTest::ctrlTabMovesToTheNextPage()
     form.Show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QTest::keyClick(&form, Qt::Key_Tab, Qt::ControlModifier);
-    QCOMPARE(ui.PageControl1->ActivePageIndex(), 1);
+    QCOMPARE(ui.ActivePage(), PageId::Cards);
     QTRY_COMPARE(QApplication::focusWidget(), ui.cards);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab,
                     Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(ui.PageControl1->ActivePageIndex(), 0);
+    QCOMPARE(ui.ActivePage(), PageId::Introduction);
 }
 
 // The tests find the window's controls by name and class, as a tool outside the program does; a

@@ -42,7 +42,7 @@ private:
 
 void TriadsTest::init()
 {
-    m_fixture = std::make_unique<FormFixture>(3);
+    m_fixture = std::make_unique<FormFixture>(PageId::Triads);
     QCOMPARE(m_fixture->errors.take(), QStringList{});
 }
 

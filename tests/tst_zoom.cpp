@@ -144,7 +144,7 @@ void ZoomTest::boundsAndFontsScale_data()
 void ZoomTest::boundsAndFontsScale()
 {
     QFETCH(double, factor);
-    FormFixture fixture(1);
+    FormFixture fixture(PageId::Cards);
     UserInput::pickInOpenList(fixture.ui.cards, 12);
     fixture.form.SetZoom(factor);
     QCOMPARE(fixture.form.ZoomFactor(), factor);
@@ -217,7 +217,7 @@ void ZoomTest::keysStepThroughTheZoom()
     QFETCH(int, key);
     QFETCH(int, modifiers);
     QFETCH(double, to);
-    FormFixture fixture(1);
+    FormFixture fixture(PageId::Cards);
     fixture.form.SetZoom(from);
     QWidget *target = fixture.form.findChild<QWidget *>(control);
     if (auto *box = dynamic_cast<TComboBox *>(target)) {
@@ -231,7 +231,7 @@ void ZoomTest::keysStepThroughTheZoom()
 
 void ZoomTest::wheelWithCtrlZoomsTheWindowNotTheText()
 {
-    FormFixture fixture(1);
+    FormFixture fixture(PageId::Cards);
     fixture.folder.writeText(QStringLiteral("cards/des/5.txt"), longDescription());
     UserInput::pickInOpenList(fixture.ui.cards, 5);
     QWidget *viewport = fixture.ui.Memo1->viewport();
@@ -258,7 +258,7 @@ void ZoomTest::wheelWithCtrlZoomsTheWindowNotTheText()
 
 void ZoomTest::windowSizeFollowsTheZoom()
 {
-    FormFixture fixture(0);
+    FormFixture fixture(PageId::Introduction);
     TMainForm &form = fixture.form;
     form.SetZoom(1.5);
     QCOMPARE(form.size(), QSize(1200, 764));
@@ -303,13 +303,13 @@ void ZoomTest::fittingZoom()
 {
     QFETCH(QSize, area);
     QFETCH(double, zoom);
-    FormFixture fixture(0);
+    FormFixture fixture(PageId::Introduction);
     QCOMPARE(fixture.form.FittingZoom(area), zoom);
 }
 
 void ZoomTest::picksSelectionsAndScrollingSurvive()
 {
-    FormFixture fixture(1);
+    FormFixture fixture(PageId::Cards);
     fixture.folder.writeText(QStringLiteral("cards/des/5.txt"), longDescription());
     UserInput::pickInOpenList(fixture.ui.cards, 5);
     TMemo *memo = fixture.ui.Memo1;
@@ -337,7 +337,7 @@ void ZoomTest::picksSelectionsAndScrollingSurvive()
     }
 
     // A selection in a meaning text stays too.
-    fixture.ui.PageControl1->SetActivePageIndex(3);
+    fixture.ui.PageControl1->SetActivePageIndex(fixture.ui.PageIndex(PageId::Triads));
     UserInput::pickInOpenList(fixture.ui.triadasComboBox, 1);
     TStaticText *meaning = fixture.ui.StaticText2;
     meaning->setSelection(2, 9);
@@ -349,7 +349,7 @@ void ZoomTest::picksSelectionsAndScrollingSurvive()
 
     // A layout chosen at a zoom is laid out at that zoom, and the cards dealt stay.
     fixture.form.SetZoom(1.5);
-    fixture.ui.PageControl1->SetActivePageIndex(4);
+    fixture.ui.PageControl1->SetActivePageIndex(fixture.ui.PageIndex(PageId::Spread));
     TComboBox *layouts = fixture.ui.layoutComboBox;
     UserInput::pickInOpenList(layouts, layouts->Items().indexOf(QStringLiteral("Квадрат 3×3")));
     QTest::mouseClick(fixture.ui.dealButton, Qt::LeftButton);
@@ -367,7 +367,7 @@ void ZoomTest::picksSelectionsAndScrollingSurvive()
 
 void ZoomTest::pictureRedrawnSharpAtTheNewSize()
 {
-    FormFixture fixture(1);
+    FormFixture fixture(PageId::Cards);
     fixture.folder.write(QStringLiteral("cards/img/7.gif"), checkered(330, 430));
     UserInput::pickInOpenList(fixture.ui.cards, 7);
     TImage *karta = fixture.ui.karta;
@@ -385,7 +385,7 @@ void ZoomTest::pictureRedrawnSharpAtTheNewSize()
 
 void ZoomTest::searchResultsGrowWithTheZoom()
 {
-    FormFixture fixture(0);
+    FormFixture fixture(PageId::Introduction);
     UserInput::press(Qt::CTRL | Qt::Key_F, &fixture.form);
     UserInput::type(fixture.ui.searchEdit, QStringLiteral("собака"));
     TListBox *list = fixture.ui.resultsList;

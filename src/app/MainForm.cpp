@@ -27,15 +27,6 @@ constexpr int kClientHeight = 499;
 constexpr int kBorderWidth = 5;
 constexpr int kPageWidth = 782;
 constexpr int kPageHeight = 468;
-constexpr int kSearchPage = 5;
-
-template <class Page>
-Page *addPage(TPageControl *control, Page *page, const char *name, const QString &caption)
-{
-    page->setObjectName(QString::fromLatin1(name));
-    control->AddPage(page, caption);
-    return page;
-}
 } // namespace
 
 TMainForm::TMainForm(FolderSource appFolder)
@@ -48,27 +39,29 @@ TMainForm::TMainForm(FolderSource appFolder)
 
     PageControl1 = place(new TPageControl(Client(), kPageWidth, kPageHeight), "PageControl1", 0, 0,
                          kClientWidth, kClientHeight);
-    TabSheet1 = addPage(PageControl1, new IntroductionPage(PageControl1, m_paths), "TabSheet1",
-                        QStringLiteral("Знакомство с системой Ториваль"));
-    TabSheet2 = addPage(PageControl1, new CardMeaningsPage(PageControl1, m_paths), "TabSheet2",
-                        QStringLiteral("Значения карт"));
-    TabSheet3 = addPage(PageControl1, new PairCombinationsPage(PageControl1, m_paths), "TabSheet3",
-                        QStringLiteral("Парные сочетания карт"));
-    TabSheet4 = addPage(PageControl1, new TriadsPage(PageControl1, m_paths), "TabSheet4",
-                        QStringLiteral("Кармическое значение триад"));
-    TabSheet6 = addPage(PageControl1, new SpreadPage(PageControl1, m_paths), "TabSheet6",
-                        QStringLiteral("Расклад"));
+
+    // The registry: the pages in the order of their tabs. The reference comes first, then the
+    // reader's own work with the cards, then the page about the program.
+    TabSheet1 = addPage(new IntroductionPage(PageControl1, m_paths), "TabSheet1");
+    TabSheet2 = addPage(new CardMeaningsPage(PageControl1, m_paths), "TabSheet2");
+    TabSheet3 = addPage(new PairCombinationsPage(PageControl1, m_paths), "TabSheet3");
+    TabSheet4 = addPage(new TriadsPage(PageControl1, m_paths), "TabSheet4");
+    TabSheet6 = addPage(new SpreadPage(PageControl1, m_paths), "TabSheet6", true);
+    TabSheet7 = addPage(new SearchPage(PageControl1, m_paths), "TabSheet7");
+    TabSheet5 = addPage(new AboutPage(PageControl1), "TabSheet5");
+
+    // More rows of tabs make the window taller; the pages keep their size.
+    const int height = PageControl1->DesignHeight();
+    SetClientSize(kClientWidth, height);
+    Zoom::setDesignGeometry(PageControl1, QRect(0, 0, kClientWidth, height));
+
     TabSheet6->OnOpenCard = [this](int card) {
-        PageControl1->FocusPage(1);
+        ShowPage(PageId::Cards);
         TabSheet2->ShowCard(card);
     };
-    TabSheet7 = addPage(PageControl1, new SearchPage(PageControl1, m_paths), "TabSheet7",
-                        QStringLiteral("Поиск"));
     TabSheet7->OnOpenResult = [this](const SearchText &text, SearchSpan firstHit) {
         openResult(text, firstHit);
     };
-    TabSheet5 = addPage(PageControl1, new AboutPage(PageControl1), "TabSheet5",
-                        QStringLiteral("О программе"));
 
     // The window is stored showing its last page; creation brings the first to the front.
     PageControl1->SetActivePageIndex(PageControl1->PageCount() - 1);
@@ -76,20 +69,47 @@ TMainForm::TMainForm(FolderSource appFolder)
 
     // The keyboard starts on the page in front: the introduction, or the last page when
     // creation failed.
-    PageControl1->FocusPage(PageControl1->ActivePageIndex());
+    PageControl1->FocusPage(PageControl1->Page(PageControl1->ActivePageIndex()));
     new TFocusFrame(this);
-    new WindowKeys(this, PageControl1,
-                   {{},
-                    [this] { return TabSheet2->CurrentReading(); },
-                    [this] { return TabSheet3->CurrentReading(); },
-                    [this] { return TabSheet4->CurrentReading(); },
-                    [this] { return TabSheet6->CurrentReading(); },
-                    {},
-                    {}},
-                   [this] {
-                       PageControl1->FocusPage(kSearchPage);
-                       TabSheet7->FocusQuery();
-                   });
+    new WindowKeys(this, {[this] { ShowPage(PageId::Introduction); },
+                          [this] {
+                              ShowPage(PageId::Search);
+                              TabSheet7->FocusQuery();
+                          },
+                          [this] { return currentReading(); }});
+}
+
+template <class Page> Page *TMainForm::addPage(Page *page, const char *name, bool startsGroup)
+{
+    page->setObjectName(QString::fromLatin1(name));
+    m_registry.emplace_back(Page::Id, page);
+    PageControl1->AddPage(page, Page::Caption(), startsGroup);
+    return page;
+}
+
+TTabSheet *TMainForm::page(PageId id) const
+{
+    for (const auto &[registered, page] : m_registry) {
+        if (registered == id) {
+            return page;
+        }
+    }
+    return nullptr;
+}
+
+PageId TMainForm::ActivePage() const
+{
+    return m_registry.at(size_t(PageControl1->ActivePageIndex())).first;
+}
+
+int TMainForm::PageIndex(PageId id) const
+{
+    return PageControl1->IndexOf(page(id));
+}
+
+void TMainForm::ShowPage(PageId id)
+{
+    PageControl1->FocusPage(page(id));
 }
 
 void TMainForm::FormCreate(QObject *)
@@ -97,7 +117,7 @@ void TMainForm::FormCreate(QObject *)
     m_paths.Fix(m_appFolder());
     TabSheet1->LoadIntroduction();
     TabSheet3->LoadFirstCards();
-    PageControl1->SetActivePageIndex(0);
+    PageControl1->SetActivePageIndex(PageIndex(PageId::Introduction));
     m_created = true;
 }
 
@@ -105,44 +125,63 @@ void TMainForm::openResult(const SearchText &text, SearchSpan firstHit)
 {
     switch (text.kind) {
     case SearchText::Kind::Card:
-        PageControl1->FocusPage(1);
+        ShowPage(PageId::Cards);
         TabSheet2->ShowCard(text.first);
         break;
     case SearchText::Kind::Pair:
-        PageControl1->FocusPage(2);
+        ShowPage(PageId::Pairs);
         TabSheet3->ShowPair(text.first, text.second);
         break;
     case SearchText::Kind::Triad:
-        PageControl1->FocusPage(3);
+        ShowPage(PageId::Triads);
         TabSheet4->ShowRow(text.row);
         break;
     case SearchText::Kind::Introduction:
-        PageControl1->FocusPage(0);
+        ShowPage(PageId::Introduction);
         TabSheet1->ShowPassage(firstHit.start, firstHit.length);
         break;
     }
 }
 
-Session TMainForm::CurrentSession() const
+QString TMainForm::currentReading() const
 {
-    Session session;
-    session.zoomPercent = int(std::lround(NormalZoomFactor() * 100));
-    session.page = PageControl1->ActivePageIndex();
-    session.card = TabSheet2->ShownCard();
-    session.pairFirst = TabSheet3->ShownFirst();
-    session.pairSecond = TabSheet3->ShownSecond();
-    session.triad = TabSheet4->ShownRow();
-    return session;
+    switch (ActivePage()) {
+    case PageId::Cards:
+        return TabSheet2->CurrentReading();
+    case PageId::Pairs:
+        return TabSheet3->CurrentReading();
+    case PageId::Triads:
+        return TabSheet4->CurrentReading();
+    case PageId::Spread:
+        return TabSheet6->CurrentReading();
+    case PageId::Introduction:
+    case PageId::Search:
+    case PageId::About:
+        break;
+    }
+    return {};
 }
 
-void TMainForm::RestoreSession(const Session &session)
+Settings TMainForm::CurrentSettings() const
 {
-    SetZoom(session.zoomPercent / 100.0);
+    Settings settings;
+    settings.zoomPercent = int(std::lround(NormalZoomFactor() * 100));
+    settings.page = ActivePage();
+    settings.card = TabSheet2->ShownCard();
+    settings.pairFirst = TabSheet3->ShownFirst();
+    settings.pairSecond = TabSheet3->ShownSecond();
+    settings.triad = TabSheet4->ShownRow();
+    return settings;
+}
+
+void TMainForm::RestoreSettings(const Settings &settings)
+{
+    SetZoom(settings.zoomPercent / 100.0);
     if (!m_created) {
         return;
     }
-    TabSheet2->RestoreCard(session.card);
-    TabSheet3->RestorePair(session.pairFirst, session.pairSecond);
-    TabSheet4->RestoreRow(session.triad);
-    PageControl1->FocusPage(session.page);
+    TabSheet2->RestoreCard(settings.card);
+    TabSheet3->RestorePair(settings.pairFirst, settings.pairSecond);
+    TabSheet4->RestoreRow(settings.triad);
+    ShowPage(settings.page);
 }

@@ -3,14 +3,17 @@
 
 #pragma once
 
-#include "app/Session.h"
+#include "app/Settings.h"
 #include "deck/DataPaths.h"
+#include "pages/PageId.h"
 #include "search/SearchIndex.h"
 #include "toolkit/TForm.h"
 
 #include <QString>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 class AboutPage;
 class CardMeaningsPage;
@@ -19,10 +22,13 @@ class PairCombinationsPage;
 class SearchPage;
 class SpreadPage;
 class TPageControl;
+class TTabSheet;
 class TriadsPage;
 
-// The program's one window: seven pages behind flat tab buttons, each page a class of its own
-// holding its controls and their handlers.
+// The program's one window: its pages behind flat tab buttons, each page a class of its own
+// holding its controls and their handlers. The window knows its pages by their ids, in the
+// order of its registry: a new page is one more entry there, and takes the next tab and the
+// next Alt+digit key.
 //
 // The controls keep the names the window has always had, for whoever compares it with its
 // description: TabSheet1 to TabSheet4 are the first four pages in tab order, TabSheet6 the
@@ -45,20 +51,37 @@ public:
     // The data folder's paths, fixed by the window's creation.
     const DataPaths &Paths() const { return m_paths; }
 
+    // The page in front.
+    PageId ActivePage() const;
+    // Where a page's tab stands among the tabs, the first being 0.
+    int PageIndex(PageId page) const;
+    // Brings a page to the front with the keyboard on its first control.
+    void ShowPage(PageId page);
+
     // What the window shows, to be remembered for the next run.
-    Session CurrentSession() const;
-    // Takes up a remembered session: its zoom always; once start-up has read the data folder,
-    // also its page and picks, each pick only if its files can still be read, without an error.
-    void RestoreSession(const Session &session);
+    Settings CurrentSettings() const;
+    // Takes up remembered settings: the zoom always; once start-up has read the data folder,
+    // also the page and the picks, each pick only if its files can still be read, without an
+    // error.
+    void RestoreSettings(const Settings &settings);
 
 private:
+    // Registers a page under its id and gives it the next tab; one that starts a group of
+    // pages begins a row of tabs of its own when the tabs no longer fit one row.
+    template <class Page> Page *addPage(Page *page, const char *name, bool startsGroup = false);
+    TTabSheet *page(PageId id) const;
+
     void FormCreate(QObject *Sender);
     // Shows a search result where it lives, as if the user had picked it there.
     void openResult(const SearchText &text, SearchSpan firstHit);
+    // The reading the page in front shows, as text to copy.
+    QString currentReading() const;
 
     FolderSource m_appFolder;
     DataPaths m_paths;
     bool m_created = false;
+    // The pages in the order of their tabs.
+    std::vector<std::pair<PageId, TTabSheet *>> m_registry;
     TPageControl *PageControl1;
     IntroductionPage *TabSheet1;
     CardMeaningsPage *TabSheet2;

@@ -3,39 +3,33 @@
 
 #include "app/WindowKeys.h"
 
-#include "toolkit/TPageControl.h"
-
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QShortcut>
 #include <QWidget>
 
-WindowKeys::WindowKeys(QWidget *window, TPageControl *pages, std::vector<Reading> readings,
-                       std::function<void()> search)
-    : QObject(window), m_pages(pages), m_readings(std::move(readings)), m_search(std::move(search))
+WindowKeys::WindowKeys(QWidget *window, Actions actions)
+    : QObject(window), m_actions(std::move(actions))
 {
     auto *quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), window);
     connect(quit, &QShortcut::activated, window, &QWidget::close);
-    auto *help = new QShortcut(QKeySequence(Qt::Key_F1), window);
-    connect(help, &QShortcut::activated, this, [this] { m_pages->FocusPage(0); });
-    auto *find = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), window);
-    connect(find, &QShortcut::activated, this, [this] {
-        if (m_search) {
-            m_search();
-        }
-    });
-    auto *copy = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), window);
-    connect(copy, &QShortcut::activated, this, [this] { copyReading(); });
+    const auto bind = [this, window](QKeySequence keys, const std::function<void()> &action) {
+        auto *shortcut = new QShortcut(keys, window);
+        connect(shortcut, &QShortcut::activated, this, [action] {
+            if (action) {
+                action();
+            }
+        });
+    };
+    bind(QKeySequence(Qt::Key_F1), m_actions.help);
+    bind(QKeySequence(Qt::CTRL | Qt::Key_F), m_actions.search);
+    bind(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), [this] { copyReading(); });
 }
 
 void WindowKeys::copyReading() const
 {
-    const size_t page = size_t(m_pages->ActivePageIndex());
-    if (page >= m_readings.size() || !m_readings[page]) {
-        return;
-    }
     // A page that shows no reading leaves the clipboard as it was.
-    const QString text = m_readings[page]();
+    const QString text = m_actions.reading ? m_actions.reading() : QString();
     if (!text.isEmpty()) {
         QGuiApplication::clipboard()->setText(text);
     }

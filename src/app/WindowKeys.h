@@ -7,10 +7,8 @@
 #include <QString>
 
 #include <functional>
-#include <vector>
 
 class QWidget;
-class TPageControl;
 
 // The window's own keys, wherever the focus is in it (not while a list's drop-down or the
 // error box has the keyboard): Ctrl+Q closes the window as its close button does, F1 brings
@@ -19,18 +17,17 @@ class TPageControl;
 // letters under another layout (Й for Q, А for F, С for C).
 class WindowKeys : public QObject {
 public:
-    // What a page shows as a reading to copy; empty when it shows none.
-    using Reading = std::function<QString()>;
+    struct Actions {
+        std::function<void()> help;
+        std::function<void()> search;
+        // The reading the page in front shows, as text to copy; empty when it shows none.
+        std::function<QString()> reading;
+    };
 
-    // `readings` holds one entry per page, in page order; an empty function for a page that
-    // has no readings. `search` brings the search to the front.
-    WindowKeys(QWidget *window, TPageControl *pages, std::vector<Reading> readings,
-               std::function<void()> search);
+    WindowKeys(QWidget *window, Actions actions);
 
 private:
     void copyReading() const;
 
-    TPageControl *m_pages;
-    std::vector<Reading> m_readings;
-    std::function<void()> m_search;
+    Actions m_actions;
 };

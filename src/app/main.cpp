@@ -5,7 +5,7 @@
 #include "app/Desktop.h"
 #include "app/ErrorDisplay.h"
 #include "app/MainForm.h"
-#include "app/Session.h"
+#include "app/Settings.h"
 #include "toolkit/TApplication.h"
 
 #include <QApplication>
@@ -41,13 +41,13 @@ int main(int argc, char *argv[])
     Desktop::prepare(answer.styleGiven);
     TApplication::SetErrorDisplay(showErrorBox);
     {
-        const QString settings = Session::defaultFile();
+        const QString settings = Settings::defaultFile();
         TMainForm MainForm;
-        MainForm.RestoreSession(Session::load(settings));
+        MainForm.RestoreSettings(Settings::load(settings));
         MainForm.Show();
         QApplication::exec();
         // Closing the window is the one moment the program writes a file.
-        MainForm.CurrentSession().save(settings);
+        MainForm.CurrentSettings().save(settings);
     }
     return 0;
 }

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "pages/PageId.h"
 #include "toolkit/TTabSheet.h"
 
 #include <QString>
@@ -16,6 +17,9 @@ class TStaticText;
 // and nothing on it comes from the data folder.
 class AboutPage : public TTabSheet {
 public:
+    static constexpr PageId Id = PageId::About;
+    static QString Caption() { return QStringLiteral("О программе"); }
+
     // The author's details the note names: build settings, empty unless the builder gives them.
     struct AuthorDetails {
         QString firstName;

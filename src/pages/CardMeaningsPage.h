@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "pages/PageId.h"
 #include "toolkit/TTabSheet.h"
 
 #include <QString>
@@ -18,6 +19,9 @@ class TMemo;
 // description.
 class CardMeaningsPage : public TTabSheet {
 public:
+    static constexpr PageId Id = PageId::Cards;
+    static QString Caption() { return QStringLiteral("Значения карт"); }
+
     CardMeaningsPage(QWidget *parent, const DataPaths &paths);
 
     // Shows card n: its picture, then its name, then its description, each step only once the

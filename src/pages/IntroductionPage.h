@@ -3,7 +3,10 @@
 
 #pragma once
 
+#include "pages/PageId.h"
 #include "toolkit/TTabSheet.h"
+
+#include <QString>
 
 class DataPaths;
 class TImage;
@@ -14,6 +17,9 @@ class TMemo;
 // that the window's creation reads from the data folder.
 class IntroductionPage : public TTabSheet {
 public:
+    static constexpr PageId Id = PageId::Introduction;
+    static QString Caption() { return QStringLiteral("Знакомство с системой Ториваль"); }
+
     IntroductionPage(QWidget *parent, const DataPaths &paths);
 
     // Replaces the text with the data folder's introduction.

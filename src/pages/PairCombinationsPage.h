@@ -3,7 +3,10 @@
 
 #pragma once
 
+#include "pages/PageId.h"
 #include "toolkit/TTabSheet.h"
+
+#include <QString>
 
 class DataPaths;
 class QObject;
@@ -16,6 +19,9 @@ class TStaticText;
 // of the ordered pair between them.
 class PairCombinationsPage : public TTabSheet {
 public:
+    static constexpr PageId Id = PageId::Pairs;
+    static QString Caption() { return QStringLiteral("Парные сочетания карт"); }
+
     PairCombinationsPage(QWidget *parent, const DataPaths &paths);
 
     // Fills the first list from the data folder's card list.

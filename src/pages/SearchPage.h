@@ -3,8 +3,11 @@
 
 #pragma once
 
+#include "pages/PageId.h"
 #include "search/SearchIndex.h"
 #include "toolkit/TTabSheet.h"
+
+#include <QString>
 
 #include <QList>
 
@@ -24,6 +27,9 @@ class TListBox;
 // front, so that an edited file is found as it now reads.
 class SearchPage : public TTabSheet {
 public:
+    static constexpr PageId Id = PageId::Search;
+    static QString Caption() { return QStringLiteral("Поиск"); }
+
     SearchPage(QWidget *parent, const DataPaths &paths);
 
     // Raised with the text a result lives in and its first hit when the user opens it.

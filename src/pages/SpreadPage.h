@@ -4,6 +4,7 @@
 #pragma once
 
 #include "deck/Spread.h"
+#include "pages/PageId.h"
 #include "toolkit/TTabSheet.h"
 
 #include <QSet>
@@ -27,6 +28,9 @@ class TMemo;
 // saved as a PDF file with the pictures.
 class SpreadPage : public TTabSheet {
 public:
+    static constexpr PageId Id = PageId::Spread;
+    static QString Caption() { return QStringLiteral("Расклад"); }
+
     SpreadPage(QWidget *parent, const DataPaths &paths);
 
     // Raised with a laid card's number when the user opens its picture.

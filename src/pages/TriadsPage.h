@@ -3,7 +3,10 @@
 
 #pragma once
 
+#include "pages/PageId.h"
 #include "toolkit/TTabSheet.h"
+
+#include <QString>
 
 class DataPaths;
 class QObject;
@@ -16,6 +19,9 @@ class TStaticText;
 // meaning below them.
 class TriadsPage : public TTabSheet {
 public:
+    static constexpr PageId Id = PageId::Triads;
+    static QString Caption() { return QStringLiteral("Кармическое значение триад"); }
+
     TriadsPage(QWidget *parent, const DataPaths &paths);
 
     // The row of the combination the page shows; -1 for none.

@@ -117,7 +117,7 @@ private:
 // front, and pressed to bring the page to the front.
 class TabAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
-    TabAccessible(QTabBar *bar, int index) : m_bar(bar), m_index(index) {}
+    TabAccessible(TTabButtons *bar, int index) : m_bar(bar), m_index(index) {}
 
     void *interface_cast(QAccessible::InterfaceType type) override
     {
@@ -178,14 +178,16 @@ public:
     int index() const { return m_index; }
 
 private:
-    QPointer<QTabBar> m_bar;
+    QPointer<TTabButtons> m_bar;
     int m_index;
 };
 
-// The row of tabs: a tab list whose children are the tabs, the front page's tab selected.
+// The tab buttons: a tab list whose children are the tabs, the front page's tab selected.
 class TabListAccessible : public QAccessibleWidget {
 public:
-    explicit TabListAccessible(QTabBar *bar) : QAccessibleWidget(bar, QAccessible::PageTabList) {}
+    explicit TabListAccessible(TTabButtons *bar) : QAccessibleWidget(bar, QAccessible::PageTabList)
+    {
+    }
     ~TabListAccessible() override
     {
         for (const QAccessible::Id id : std::as_const(m_tabs)) {
@@ -228,7 +230,7 @@ public:
     }
 
 private:
-    QTabBar *bar() const { return static_cast<QTabBar *>(widget()); }
+    TTabButtons *bar() const { return static_cast<TTabButtons *>(widget()); }
 
     mutable QHash<int, QAccessible::Id> m_tabs;
 };

@@ -42,6 +42,14 @@ TForm::TForm(int clientWidth, int clientHeight, int borderWidth)
     qApp->installEventFilter(this);
 }
 
+void TForm::SetClientSize(int clientWidth, int clientHeight)
+{
+    m_designClient = QSize(clientWidth, clientHeight);
+    setMinimumSize(LayoutSize(Zoom::kMin));
+    resize(LayoutSize(m_zoom));
+    placeClient();
+}
+
 QSize TForm::LayoutSize(double factor) const
 {
     return Zoom::scaled(factor, QRect(QPoint(),

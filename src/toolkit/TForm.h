@@ -16,6 +16,9 @@ public:
     TForm(int clientWidth, int clientHeight, int borderWidth);
 
     void SetCaption(const QString &caption) { setWindowTitle(caption); }
+    // Another size of the client area at the design's size, for a layout that grew before the
+    // window is shown.
+    void SetClientSize(int clientWidth, int clientHeight);
 
     // Where the controls go: the client area, inside the margin.
     QWidget *Client() const { return m_client; }

@@ -8,27 +8,56 @@
 
 #include <QShortcut>
 
+#include <algorithm>
+
 #include <utility>
 
 TPageControl::TPageControl(QWidget *parent, int pageWidth, int pageHeight)
     : QWidget(parent), m_pageWidth(pageWidth), m_pageHeight(pageHeight),
       m_tabs(new TTabButtons(this))
 {
-    connect(m_tabs, &QTabBar::currentChanged, this, [this](int index) { show(index); });
+    m_tabs->OnChange = [this](int index) { show(index); };
+    // The buttons may take the width the pages have, less their own margin at each side.
+    m_tabs->SetRowWidth(m_pageWidth + 2 * (kPageLeft - kButtonsLeft));
     bindStepKeys();
 }
 
-void TPageControl::AddPage(TTabSheet *page, const QString &caption)
+void TPageControl::AddPage(TTabSheet *page, const QString &caption, bool startsGroup)
 {
     page->setParent(this);
-    Zoom::setDesignGeometry(page, QRect(kPageLeft, kPageTop, m_pageWidth, m_pageHeight));
     page->hide();
     page->setAccessibleName(caption);
     m_pages.push_back(page);
     bindPageKey(PageCount() - 1);
     // The first tab becomes current as it is added, which shows its page.
-    m_tabs->addTab(caption);
+    m_tabs->addTab(caption, startsGroup);
     placeTabs();
+    // A new row of buttons moves every page down.
+    placePages();
+}
+
+int TPageControl::IndexOf(const TTabSheet *page) const
+{
+    const auto found = std::find(m_pages.begin(), m_pages.end(), page);
+    return found == m_pages.end() ? -1 : int(found - m_pages.begin());
+}
+
+int TPageControl::TabRows() const
+{
+    return m_tabs->Rows();
+}
+
+int TPageControl::DesignHeight() const
+{
+    return kPageTop + (TabRows() - 1) * TTabButtons::kRowPitch + m_pageHeight + kPageBottom;
+}
+
+void TPageControl::placePages()
+{
+    const int top = kPageTop + (TabRows() - 1) * TTabButtons::kRowPitch;
+    for (TTabSheet *page : m_pages) {
+        Zoom::setDesignGeometry(page, QRect(kPageLeft, top, m_pageWidth, m_pageHeight));
+    }
 }
 
 void TPageControl::ZoomChanged()
@@ -38,8 +67,9 @@ void TPageControl::ZoomChanged()
 
 void TPageControl::placeTabs()
 {
+    const QSize size = m_tabs->sizeHint();
     m_tabs->setGeometry(Zoom::scaled(this, kButtonsLeft), Zoom::scaled(this, kButtonsTop),
-                        m_tabs->sizeHint().width(), Zoom::scaled(this, TTabButtons::kButtonHeight));
+                        size.width(), size.height());
 }
 
 QString TPageControl::TabCaption(int index) const
@@ -94,21 +124,28 @@ void TPageControl::bindStepKeys()
 
 void TPageControl::bindPageKey(int index)
 {
-    if (index >= 9) {
+    // The keys follow the digits along the keyboard: Alt+1 to Alt+9, then Alt+0.
+    if (index > 9) {
         return;
     }
-    auto *shortcut = new QShortcut(QKeySequence(Qt::ALT | Qt::Key(Qt::Key_1 + index)), this);
-    connect(shortcut, &QShortcut::activated, this, [this, index] { FocusPage(index); });
+    const Qt::Key digit = index == 9 ? Qt::Key_0 : Qt::Key(Qt::Key_1 + index);
+    auto *shortcut = new QShortcut(QKeySequence(Qt::ALT | digit), this);
+    connect(shortcut, &QShortcut::activated, this, [this, index] { focusPage(index); });
 }
 
 void TPageControl::step(int delta)
 {
     if (PageCount() > 0) {
-        FocusPage((m_active + delta + PageCount()) % PageCount());
+        focusPage((m_active + delta + PageCount()) % PageCount());
     }
 }
 
-void TPageControl::FocusPage(int index)
+void TPageControl::FocusPage(TTabSheet *page)
+{
+    focusPage(IndexOf(page));
+}
+
+void TPageControl::focusPage(int index)
 {
     if (index < 0 || index >= PageCount()) {
         return;
@@ -123,6 +160,6 @@ void TPageControl::FocusPage(int index)
             return;
         }
     }
-    // A page with nothing to focus leaves the keyboard on the row of tabs.
+    // A page with nothing to focus leaves the keyboard on the tab buttons.
     m_tabs->setFocus(Qt::TabFocusReason);
 }

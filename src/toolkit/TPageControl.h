@@ -12,21 +12,29 @@
 class TTabButtons;
 class TTabSheet;
 
-// Pages behind one row of flat tab buttons. The button under the mouse pointer lights up;
-// choosing a button or the arrow keys on the row bring a page to the front and run no code of
-// the program. So do these keys anywhere in the window, and the keyboard follows to the page's
-// first control: Ctrl+Tab and Ctrl+PgDown the next page, Ctrl+Shift+Tab and Ctrl+PgUp the one
-// before (both round the ends), Alt+1 to Alt+9 the page of that number.
+// Pages behind flat tab buttons, in one row while they fit and otherwise a row for each group of
+// pages (TTabButtons). The button under the mouse pointer lights up; choosing a button or the
+// arrow keys on the buttons bring a page to the front and run no code of the program. So do
+// these keys anywhere in the window, and the keyboard follows to the page's first control:
+// Ctrl+Tab and Ctrl+PgDown the next page, Ctrl+Shift+Tab and Ctrl+PgUp the one before (both
+// round the ends), Alt+1 to Alt+9 the page of that number and Alt+0 the tenth.
 class TPageControl : public QWidget, public Zoomable {
 public:
     // Each page gets `pageWidth` x `pageHeight` pixels below the row of buttons.
     TPageControl(QWidget *parent, int pageWidth, int pageHeight);
 
-    // Takes the page (created with this control as its parent) and gives it a tab.
-    void AddPage(TTabSheet *page, const QString &caption);
+    // Takes the page (created with this control as its parent) and gives it a tab; a page that
+    // starts a group begins a row of buttons of its own once the buttons no longer fit one row.
+    void AddPage(TTabSheet *page, const QString &caption, bool startsGroup = false);
 
     int PageCount() const { return int(m_pages.size()); }
     TTabSheet *Page(int index) const { return m_pages.at(size_t(index)); }
+    // The page's position among the tabs; -1 for a page not added.
+    int IndexOf(const TTabSheet *page) const;
+    // The rows of tab buttons.
+    int TabRows() const;
+    // The control's height at the design's size: its buttons, the page below them.
+    int DesignHeight() const;
     QString TabCaption(int index) const;
     // Where a page's button is, in this control's coordinates.
     QRect TabRect(int index) const;
@@ -35,14 +43,16 @@ public:
     void SetActivePageIndex(int index);
 
     // Brings a page to the front with the keyboard on its first control that takes focus, or
-    // on the row of tabs when it has none.
-    void FocusPage(int index);
+    // on the tab buttons when it has none.
+    void FocusPage(TTabSheet *page);
 
     void ZoomChanged() override;
 
 private:
     void show(int index);
+    void focusPage(int index);
     void placeTabs();
+    void placePages();
     void bindStepKeys();
     void bindPageKey(int index);
     void step(int delta);
@@ -51,6 +61,7 @@ private:
     static constexpr int kButtonsTop = 2;
     static constexpr int kPageLeft = 4;
     static constexpr int kPageTop = 27;
+    static constexpr int kPageBottom = 4;
 
     int m_pageWidth;
     int m_pageHeight;

@@ -3,6 +3,7 @@
 
 #include "support/Controls.h"
 
+#include "app/MainForm.h"
 #include "toolkit/TButton.h"
 #include "toolkit/TComboBox.h"
 #include "toolkit/TEdit.h"
@@ -49,4 +50,14 @@ TLabel *Controls::PlaceLabel(int n) const
 {
     return require<TLabel>(*m_form,
                            QByteArray("place" + QByteArray::number(n) + "Label").constData());
+}
+
+PageId Controls::ActivePage() const
+{
+    return dynamic_cast<const TMainForm &>(*m_form).ActivePage();
+}
+
+int Controls::PageIndex(PageId page) const
+{
+    return dynamic_cast<const TMainForm &>(*m_form).PageIndex(page);
 }

@@ -33,6 +33,10 @@ struct Controls {
     // when it is of another class, even one built on the same Qt class.
     template <class Control> static Control *find(const QWidget &form, const char *name);
 
+    // The page in front, and where a page's tab stands.
+    PageId ActivePage() const;
+    int PageIndex(PageId page) const;
+
     // The spread page's picture at place `n` (1 to 9) and its caption.
     TImage *PlaceImage(int n) const;
     TLabel *PlaceLabel(int n) const;

@@ -10,16 +10,16 @@
 #include <cerrno>
 #include <cstring>
 
-FormFixture::FormFixture(int page) : FormFixture(page, QByteArrayLiteral("app")) {}
+FormFixture::FormFixture(PageId page) : FormFixture(page, QByteArrayLiteral("app")) {}
 
-FormFixture::FormFixture(int page, const QByteArray &folderName)
+FormFixture::FormFixture(PageId page, const QByteArray &folderName)
     : folder(folderName), form([this] { return folder.location(); })
 {
     form.Show();
     if (!QTest::qWaitForWindowExposed(&form)) {
         qWarning("the window was not shown");
     }
-    ui.PageControl1->SetActivePageIndex(page);
+    ui.PageControl1->SetActivePageIndex(form.PageIndex(page));
 }
 
 QString FormFixture::cannotOpen(const QString &relative) const

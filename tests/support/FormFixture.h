@@ -12,9 +12,9 @@
 // The program's window on a complete data folder of its own, shown on one page, with the
 // error box replaced by a recorder.
 struct FormFixture {
-    explicit FormFixture(int page);
+    explicit FormFixture(PageId page);
     // On a folder of that name, given as the file system's bytes (see DataFolder).
-    FormFixture(int page, const QByteArray &folderName);
+    FormFixture(PageId page, const QByteArray &folderName);
 
     // The error text for a data file that is missing, in a folder named in UTF-8.
     QString cannotOpen(const QString &relative) const;

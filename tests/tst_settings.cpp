@@ -7,7 +7,7 @@
 #include "support/FormFixture.h"
 #include "support/UserInput.h"
 
-#include "app/Session.h"
+#include "app/Settings.h"
 #include "toolkit/TComboBox.h"
 #include "toolkit/TImage.h"
 #include "toolkit/TLabel.h"
@@ -19,7 +19,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-class SessionTest : public QObject {
+class SettingsTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -30,19 +30,20 @@ private slots:
     void aSecondWindowShowsWhatTheFirstShowed();
     void picksWhoseFilesAreGoneAreNotRestored();
     void afterAFailedStartOnlyTheZoom();
+    void aPageKeptByNumberIsWrittenBackByKey();
 
 private:
     QTemporaryDir m_config;
     QString file() const { return m_config.filePath(QStringLiteral("torival/torival.conf")); }
 };
 
-void SessionTest::firstStart()
+void SettingsTest::firstStart()
 {
-    QCOMPARE(Session::load(file()), Session{});
+    QCOMPARE(Settings::load(file()), Settings{});
     QVERIFY(!QFile::exists(file()));
-    FormFixture fixture(0);
-    fixture.form.RestoreSession(Session::load(file()));
-    QCOMPARE(fixture.ui.PageControl1->ActivePageIndex(), 0);
+    FormFixture fixture(PageId::Introduction);
+    fixture.form.RestoreSettings(Settings::load(file()));
+    QCOMPARE(fixture.ui.ActivePage(), PageId::Introduction);
     QCOMPARE(fixture.form.ZoomFactor(), 1.0);
     QCOMPARE(fixture.ui.cards->Text(), QStringLiteral("Выберите карту:"));
     QVERIFY(fixture.ui.karta->Picture().isNull());
@@ -51,26 +52,30 @@ void SessionTest::firstStart()
     QVERIFY(QDir(m_config.path()).isEmpty());
 }
 
-void SessionTest::savedAndReadBack()
+void SettingsTest::savedAndReadBack()
 {
-    const Session session{150, 3, 14, 4, 18, 27};
+    const Settings session{150, PageId::Triads, 14, 4, 18, 27};
     session.save(file());
-    QCOMPARE(Session::load(file()), session);
+    QCOMPARE(Settings::load(file()), session);
+    // The page by its key, which stays when pages are added.
+    QFile saved(file());
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QVERIFY(saved.readAll().contains("page=triads"));
     // Nothing picked is written as nothing.
     const QString other = m_config.filePath(QStringLiteral("other/torival.conf"));
-    const Session nothing{90, 1, 0, 0, 0, -1};
+    const Settings nothing{90, PageId::Triads, 0, 0, 0, -1};
     nothing.save(other);
-    QCOMPARE(Session::load(other), nothing);
+    QCOMPARE(Settings::load(other), nothing);
     QFile written(other);
     QVERIFY(written.open(QIODevice::ReadOnly));
     QVERIFY(!written.readAll().contains("card"));
 }
 
-void SessionTest::valuesOutOfRangeAreLeftAtTheirDefault_data()
+void SettingsTest::valuesOutOfRangeAreLeftAtTheirDefault_data()
 {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<int>("zoom");
-    QTest::addColumn<int>("page");
+    QTest::addColumn<PageId>("page");
     QTest::addColumn<int>("card");
     QTest::addColumn<int>("first");
     QTest::addColumn<int>("second");
@@ -78,20 +83,32 @@ void SessionTest::valuesOutOfRangeAreLeftAtTheirDefault_data()
     QTest::newRow("all in range")
         << QByteArray("[window]\nzoom=80\npage=6\n[cards]\ncard=36\n[pairs]\nfirst=28\n"
                       "second=1\n[triads]\nrow=67\n")
-        << 80 << 6 << 36 << 28 << 1 << 67;
+        << 80 << PageId::About << 36 << 28 << 1 << 67;
     QTest::newRow("each just out of range")
         << QByteArray("[window]\nzoom=201\npage=7\n[cards]\ncard=0\n[pairs]\nfirst=37\n"
                       "second=2\n[triads]\nrow=68\n")
-        << 100 << 0 << 0 << 0 << 0 << -1;
+        << 100 << PageId::Introduction << 0 << 0 << 0 << -1;
     QTest::newRow("words and fractions")
         << QByteArray("[window]\nzoom=large\npage=1.5\n[cards]\ncard=-3\n[pairs]\nfirst=2\n"
                       "second=x\n[triads]\nrow=\n")
-        << 100 << 0 << 0 << 2 << 0 << -1;
-    QTest::newRow("not a settings file")
-        << QByteArray("\x01\x02 GIF89a \xff\xfe") << 100 << 0 << 0 << 0 << 0 << -1;
+        << 100 << PageId::Introduction << 0 << 2 << 0 << -1;
+    // Every page by its key; a number as earlier versions wrote it, in the order of the pages
+    // then; a key no page has.
+    QTest::newRow("the spread by its key")
+        << QByteArray("[window]\npage=spread\n") << 100 << PageId::Spread << 0 << 0 << 0 << -1;
+    QTest::newRow("the search by its key")
+        << QByteArray("[window]\npage=search\n") << 100 << PageId::Search << 0 << 0 << 0 << -1;
+    QTest::newRow("the spread by its old number")
+        << QByteArray("[window]\npage=4\n") << 100 << PageId::Spread << 0 << 0 << 0 << -1;
+    QTest::newRow("the search by its old number")
+        << QByteArray("[window]\npage=5\n") << 100 << PageId::Search << 0 << 0 << 0 << -1;
+    QTest::newRow("a key no page has") << QByteArray("[window]\npage=Spread\n") << 100
+                                       << PageId::Introduction << 0 << 0 << 0 << -1;
+    QTest::newRow("not a settings file") << QByteArray("\x01\x02 GIF89a \xff\xfe") << 100
+                                         << PageId::Introduction << 0 << 0 << 0 << -1;
 }
 
-void SessionTest::valuesOutOfRangeAreLeftAtTheirDefault()
+void SettingsTest::valuesOutOfRangeAreLeftAtTheirDefault()
 {
     QFETCH(QByteArray, content);
     // A file of its own for each row: the settings of one process keep what a file held as
@@ -103,7 +120,7 @@ void SessionTest::valuesOutOfRangeAreLeftAtTheirDefault()
     QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
     out.write(content);
     out.close();
-    const Session read = Session::load(path);
+    const Settings read = Settings::load(path);
     QTEST(read.zoomPercent, "zoom");
     QTEST(read.page, "page");
     QTEST(read.card, "card");
@@ -112,29 +129,29 @@ void SessionTest::valuesOutOfRangeAreLeftAtTheirDefault()
     QTEST(read.triad, "triad");
 }
 
-void SessionTest::aSecondWindowShowsWhatTheFirstShowed()
+void SettingsTest::aSecondWindowShowsWhatTheFirstShowed()
 {
-    Session saved;
+    Settings saved;
     {
-        FormFixture first(1);
+        FormFixture first(PageId::Cards);
         UserInput::pickInOpenList(first.ui.cards, 14);
-        first.ui.PageControl1->SetActivePageIndex(2);
+        first.ui.PageControl1->SetActivePageIndex(first.ui.PageIndex(PageId::Pairs));
         UserInput::pickInOpenList(first.ui.Sel1, 3);
         UserInput::pickInOpenList(first.ui.Sel2, 17);
-        first.ui.PageControl1->SetActivePageIndex(3);
+        first.ui.PageControl1->SetActivePageIndex(first.ui.PageIndex(PageId::Triads));
         UserInput::pickInOpenList(first.ui.triadasComboBox, 27);
         first.form.SetZoom(1.25);
-        saved = first.form.CurrentSession();
-        QCOMPARE(saved, (Session{125, 3, 14, 4, 18, 27}));
+        saved = first.form.CurrentSettings();
+        QCOMPARE(saved, (Settings{125, PageId::Triads, 14, 4, 18, 27}));
         QCOMPARE(first.errors.texts(), QStringList{});
     }
     saved.save(file());
 
-    FormFixture second(0);
-    second.form.RestoreSession(Session::load(file()));
+    FormFixture second(PageId::Introduction);
+    second.form.RestoreSettings(Settings::load(file()));
     const Controls &ui = second.ui;
     QCOMPARE(second.form.ZoomFactor(), 1.25);
-    QCOMPARE(ui.PageControl1->ActivePageIndex(), 3);
+    QCOMPARE(ui.ActivePage(), PageId::Triads);
     QCOMPARE(ui.cards->ItemIndex(), 14);
     QCOMPARE(ui.cards->Text(), QStringLiteral("14  Лиса"));
     QCOMPARE(ui.cardname->Caption(), QStringLiteral("Лиса"));
@@ -150,17 +167,17 @@ void SessionTest::aSecondWindowShowsWhatTheFirstShowed()
     QCOMPARE(ui.triadasComboBox->ItemIndex(), 27);
     QCOMPARE(ui.triadasComboBox->Text(), QStringLiteral("Аист+Гора+Звёзды"));
     QCOMPARE(DataFolder::cardIn(ui.tr3Image->Picture()), 16);
-    QCOMPARE(second.form.CurrentSession(), saved);
+    QCOMPARE(second.form.CurrentSettings(), saved);
     QCOMPARE(second.errors.texts(), QStringList{});
 }
 
-void SessionTest::picksWhoseFilesAreGoneAreNotRestored()
+void SettingsTest::picksWhoseFilesAreGoneAreNotRestored()
 {
-    FormFixture fixture(0);
+    FormFixture fixture(PageId::Introduction);
     fixture.folder.remove(QStringLiteral("cards/des/14.txt"));
     fixture.folder.remove(QStringLiteral("cards/img/18.gif"));
     fixture.folder.write(QStringLiteral("cards/img/16.gif"), QByteArray("GIF89a, cut short"));
-    fixture.form.RestoreSession(Session{100, 1, 14, 4, 18, 27});
+    fixture.form.RestoreSettings(Settings{100, PageId::Cards, 14, 4, 18, 27});
     const Controls &ui = fixture.ui;
     QCOMPARE(fixture.errors.texts(), QStringList{});
     // The card page as at start, though the picture had already been read.
@@ -179,22 +196,22 @@ void SessionTest::picksWhoseFilesAreGoneAreNotRestored()
     QCOMPARE(ui.triadasComboBox->Text(), QStringLiteral("Выберите сочетание:"));
     QVERIFY(ui.tr1Image->Picture().isNull());
     QCOMPARE(ui.StaticText2->Text(), QString());
-    QCOMPARE(fixture.form.CurrentSession(), (Session{100, 1, 0, 4, 0, -1}));
+    QCOMPARE(fixture.form.CurrentSettings(), (Settings{100, PageId::Cards, 0, 4, 0, -1}));
 
     // A first card whose picture is gone leaves the pair page as at start.
-    FormFixture again(0);
+    FormFixture again(PageId::Introduction);
     again.folder.remove(QStringLiteral("cards/img/4.gif"));
-    again.form.RestoreSession(Session{100, 2, 0, 4, 18, -1});
+    again.form.RestoreSettings(Settings{100, PageId::Pairs, 0, 4, 18, -1});
     QCOMPARE(again.errors.texts(), QStringList{});
     QCOMPARE(again.ui.Sel1->ItemIndex(), -1);
     QCOMPARE(again.ui.Sel1->Text(), QStringLiteral("Выберите первую карту"));
     QVERIFY(!again.ui.Sel2->isEnabled());
     QCOMPARE(again.ui.Sel2->count(), 0);
     QCOMPARE(again.ui.StaticText1->Text(), QString());
-    QCOMPARE(again.ui.PageControl1->ActivePageIndex(), 2);
+    QCOMPARE(again.ui.ActivePage(), PageId::Pairs);
 }
 
-void SessionTest::afterAFailedStartOnlyTheZoom()
+void SettingsTest::afterAFailedStartOnlyTheZoom()
 {
     DataFolder folder;
     folder.fillComplete();
@@ -203,13 +220,33 @@ void SessionTest::afterAFailedStartOnlyTheZoom()
     TMainForm form([&] { return folder.path(); });
     const Controls ui(form);
     QCOMPARE(errors.texts().size(), 1);
-    form.RestoreSession(Session{90, 1, 14, 4, 18, 27});
+    form.RestoreSettings(Settings{90, PageId::Cards, 14, 4, 18, 27});
     QCOMPARE(form.ZoomFactor(), 0.9);
     // The window opens on the page it was made showing, nothing picked.
-    QCOMPARE(ui.PageControl1->ActivePageIndex(), 6);
+    QCOMPARE(ui.ActivePage(), PageId::About);
     QCOMPARE(ui.cards->ItemIndex(), -1);
     QCOMPARE(errors.texts().size(), 1);
 }
 
-QTEST_MAIN(SessionTest)
-#include "tst_session.moc"
+// A settings file of an earlier version keeps the page by its number: the window opens on that
+// page as it stood then, and closing writes the page's key instead.
+void SettingsTest::aPageKeptByNumberIsWrittenBackByKey()
+{
+    QVERIFY(QDir().mkpath(QFileInfo(file()).path()));
+    QFile old(file());
+    QVERIFY(old.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    old.write("[window]\nzoom=100\npage=5\n");
+    old.close();
+
+    FormFixture fixture(PageId::Introduction);
+    fixture.form.RestoreSettings(Settings::load(file()));
+    QCOMPARE(fixture.ui.ActivePage(), PageId::Search);
+    fixture.form.CurrentSettings().save(file());
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    const QByteArray written = old.readAll();
+    QVERIFY2(written.contains("page=search"), written.constData());
+    QVERIFY(!written.contains("page=5"));
+}
+
+QTEST_MAIN(SettingsTest)
+#include "tst_settings.moc"
