@@ -17,6 +17,7 @@
 #include "deck/Spread.h"
 #include "imaging/PictureLoader.h"
 #include "pages/SpreadPage.h"
+#include "reading/PlainText.h"
 #include "reading/SpreadReading.h"
 #include "toolkit/TApplication.h"
 #include "toolkit/TButton.h"
@@ -107,7 +108,8 @@ int run(int argc, char *argv[])
     for (int i = 0; i < 10; ++i) {
         QCoreApplication::processEvents();
     }
-    if (!page->isVisible() || page->Shown().places() != Spread::kMaxPlaces) {
+    const int nine = Layout::square().places();
+    if (!page->isVisible() || page->Shown().places() != nine) {
         throw std::runtime_error("the Spread page does not show a square of nine");
     }
 
@@ -169,8 +171,7 @@ int run(int argc, char *argv[])
 
         const int ninth = eightLaid();
         const double c = timedMs(pressEnter);
-        if (page->Shown().cards().size() != Spread::kMaxPlaces ||
-            page->Shown().cards().last() != ninth) {
+        if (page->Shown().cards().size() != nine || page->Shown().cards().last() != ninth) {
             throw std::runtime_error("Enter in the card field did not lay the ninth card");
         }
         const QList<int> now = page->Shown().cards();
@@ -189,7 +190,7 @@ int run(int argc, char *argv[])
     Series decode{"PictureLoader::loadAll, nine side by side", {}};
     Series read{"TextFile::read, nine descriptions", {}};
     Series build{"SpreadReading::build from the texts read", {}};
-    Series set{"Memo2->SetText", {}};
+    Series set{"PlainText::of + Memo2->SetText", {}};
     Series paint{"a paint of the whole page", {}};
     for (int i = 0; i < presses; ++i) {
         deal->click();
@@ -207,11 +208,11 @@ int run(int argc, char *argv[])
                 texts.insert(card, readDescription(paths, card));
             }
         }));
-        QString reading;
+        Reading reading;
         build.samples.push_back(timedMs([&] {
             reading = SpreadReading::build(spread, [&](int card) { return texts.value(card); });
         }));
-        set.samples.push_back(timedMs([&] { memo->SetText(reading); }));
+        set.samples.push_back(timedMs([&] { memo->SetText(PlainText::of(reading)); }));
         paint.samples.push_back(timedMs([&] { page->repaint(); }));
         QCoreApplication::processEvents();
     }

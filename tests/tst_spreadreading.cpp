@@ -8,6 +8,7 @@
 #include "deck/Spread.h"
 #include "meanings/PairTable.h"
 #include "meanings/TriadTable.h"
+#include "reading/PlainText.h"
 #include "reading/SpreadReading.h"
 
 #include <QMap>
@@ -15,6 +16,7 @@
 #include <QSet>
 #include <QtTest>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -114,13 +116,14 @@ class SpreadReadingTest : public QObject {
 private slots:
     void reading_data();
     void reading();
+    void readingLines_data();
+    void readingLines();
     void layingAndDealing();
 };
 
 void SpreadReadingTest::reading_data()
 {
-    QTest::addColumn<Spread::Shape>("shape");
-    QTest::addColumn<int>("places");
+    QTest::addColumn<Layout>("layout");
     QTest::addColumn<QList<int>>("cards");
     // Descriptions other than the usual one; kUnreadable for one that cannot be read.
     QTest::addColumn<Descriptions>("descriptions");
@@ -128,16 +131,14 @@ void SpreadReadingTest::reading_data()
     // Beginnings no line may have.
     QTest::addColumn<QStringList>("absent");
 
-    const auto line = Spread::Shape::Line;
-    const auto square = Spread::Shape::Square;
     const QString combinations = QStringLiteral("Сочетания");
     const QString heart = QStringLiteral("Сердце расклада");
 
-    QTest::newRow("nothing laid") << line << 3 << QList<int>{} << Descriptions{}
+    QTest::newRow("nothing laid") << Layout::line(3) << QList<int>{} << Descriptions{}
                                   << QStringList{QString()} << QStringList{};
 
     QTest::newRow("a line of 2: cards and their pair, no combinations yet")
-        << line << 2 << QList<int>{2, 3} << Descriptions{}
+        << Layout::line(2) << QList<int>{2, 3} << Descriptions{}
         << QStringList{QStringLiteral("Линия из 2 карт"),
                        QString(),
                        QStringLiteral("Карты"),
@@ -149,7 +150,7 @@ void SpreadReadingTest::reading_data()
         << QStringList{combinations};
 
     QTest::newRow("a line of 3 holding a triad in another order")
-        << line << 3 << QList<int>{27, 1, 18} << Descriptions{}
+        << Layout::line(3) << QList<int>{27, 1, 18} << Descriptions{}
         << QStringList{QStringLiteral("Линия из 3 карт"),
                        kGap,
                        QStringLiteral("Пары соседей"),
@@ -161,7 +162,7 @@ void SpreadReadingTest::reading_data()
         << QStringList{};
 
     QTest::newRow("a line partly laid, without a combination")
-        << line << 5 << QList<int>{2, 3, 4} << Descriptions{}
+        << Layout::line(5) << QList<int>{2, 3, 4} << Descriptions{}
         << QStringList{QStringLiteral("Линия из 5 карт, разложено 3"),
                        kGap,
                        pairLine(3, 4),
@@ -173,7 +174,7 @@ void SpreadReadingTest::reading_data()
     // Крысы, Женщина, Солнце lie at places 4 to 6; the combinations come in the order they
     // lie, not the table's.
     QTest::newRow("a line of 9 with the querent in the middle")
-        << line << 9 << QList<int>{11, 4, 33, 23, 29, 31, 1, 18, 27} << Descriptions{}
+        << Layout::line(9) << QList<int>{11, 4, 33, 23, 29, 31, 1, 18, 27} << Descriptions{}
         << QStringList{QStringLiteral("Линия из 9 карт"),
                        kGap,
                        cardLine(5, 29),
@@ -190,7 +191,7 @@ void SpreadReadingTest::reading_data()
         << QStringList{heart};
 
     QTest::newRow("Женщина next to Мужчина")
-        << line << 3 << QList<int>{5, 29, 28} << Descriptions{}
+        << Layout::line(3) << QList<int>{5, 29, 28} << Descriptions{}
         << QStringList{kGap,
                        QStringLiteral("Пары соседей"),
                        pairLine(5, 29),
@@ -204,7 +205,7 @@ void SpreadReadingTest::reading_data()
 
     // Аист, Гора, Звёзды down the middle column; no row or other column is a combination.
     QTest::newRow("a square whose middle column holds a triad")
-        << square << 9 << QList<int>{2, 16, 3, 6, 21, 9, 12, 17, 34} << Descriptions{}
+        << Layout::square() << QList<int>{2, 16, 3, 6, 21, 9, 12, 17, 34} << Descriptions{}
         << QStringList{QStringLiteral("Квадрат 3×3"),
                        QString(),
                        QStringLiteral("Карты"),
@@ -236,7 +237,7 @@ void SpreadReadingTest::reading_data()
         << QStringList{};
 
     QTest::newRow("descriptions without key words or unreadable")
-        << line << 5 << QList<int>{1, 2, 3, 4, 5}
+        << Layout::line(5) << QList<int>{1, 2, 3, 4, 5}
         << Descriptions{{1,
                          QStringLiteral("Символ\nКлючевые слова здесь не названы.\nКарта пути.\n")},
                         {2, kUnreadable},
@@ -259,7 +260,7 @@ void SpreadReadingTest::reading_data()
     // However long a description's key words run, its line in the reading stays short.
     QStringList many(60, QStringLiteral("слово"));
     QTest::newRow("key words that run on")
-        << line << 2 << QList<int>{1, 2}
+        << Layout::line(2) << QList<int>{1, 2}
         << Descriptions{{1, QStringLiteral("Ключевые слова\n%1\n").arg(many.join(u", "))},
                         {2, QStringLiteral("Ключевые слова\n%1\n").arg(QString(2000, u'ж'))}}
         << QStringList{kGap,
@@ -269,7 +270,7 @@ void SpreadReadingTest::reading_data()
 
     // Places 1 to 4: the first row and the first card of the second.
     QTest::newRow("a square partly laid")
-        << square << 9 << QList<int>{2, 3, 4, 5} << Descriptions{}
+        << Layout::square() << QList<int>{2, 3, 4, 5} << Descriptions{}
         << QStringList{QStringLiteral("Квадрат 3×3, разложено 4"),
                        kGap,
                        QStringLiteral("Пары в строках"),
@@ -284,7 +285,7 @@ void SpreadReadingTest::reading_data()
         << QStringList{heart, QStringLiteral("Дом → ")};
 
     QTest::newRow("a square with its centre laid")
-        << square << 9 << QList<int>{2, 3, 4, 5, 6} << Descriptions{}
+        << Layout::square() << QList<int>{2, 3, 4, 5, 6} << Descriptions{}
         << QStringList{QStringLiteral("Квадрат 3×3, разложено 5"),
                        kGap,
                        pairLine(2, 5),
@@ -295,7 +296,7 @@ void SpreadReadingTest::reading_data()
         << QStringList{};
 
     QTest::newRow("a square with a single row's pair: no heading of columns")
-        << square << 9 << QList<int>{2, 3} << Descriptions{}
+        << Layout::square() << QList<int>{2, 3} << Descriptions{}
         << QStringList{QStringLiteral("Квадрат 3×3, разложено 2"), kGap,
                        QStringLiteral("Пары в строках"), pairLine(2, 3)}
         << QStringList{QStringLiteral("Пары в столбцах"), combinations};
@@ -303,24 +304,24 @@ void SpreadReadingTest::reading_data()
 
 void SpreadReadingTest::reading()
 {
-    QFETCH(Spread::Shape, shape);
-    QFETCH(int, places);
+    QFETCH(Layout, layout);
     QFETCH(QList<int>, cards);
     QFETCH(Descriptions, descriptions);
     QFETCH(QStringList, expected);
     QFETCH(QStringList, absent);
 
-    Spread spread(shape, places);
+    Spread spread(layout);
     for (const int card : cards) {
         QVERIFY(spread.lay(card));
     }
-    const QString text = SpreadReading::build(spread, [&](int card) -> std::optional<QString> {
-        const QString given = descriptions.value(card, description(card));
-        if (given == kUnreadable) {
-            return std::nullopt;
-        }
-        return given;
-    });
+    const QString text =
+        PlainText::of(SpreadReading::build(spread, [&](int card) -> std::optional<QString> {
+            const QString given = descriptions.value(card, description(card));
+            if (given == kUnreadable) {
+                return std::nullopt;
+            }
+            return given;
+        }));
 
     const QStringList lines = text.split(u'\n');
     QString why;
@@ -332,9 +333,79 @@ void SpreadReadingTest::reading()
     }
 }
 
+void SpreadReadingTest::readingLines_data()
+{
+    QTest::addColumn<Layout>("layout");
+    QTest::addColumn<QList<int>>("cards");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<Reading::Line>("line");
+
+    using Kind = Reading::Kind;
+    const QList<int> square{2, 16, 3, 6, 21, 9, 12, 17, 34};
+    const QList<int> line{11, 4, 33, 23, 29, 31, 1, 18, 27};
+    QTest::newRow("a card") << Layout::square() << square << QStringLiteral("Карты")
+                            << Reading::Line{Kind::Card, {8}, {34}, cardLine(9, 34)};
+    QTest::newRow("a pair in a row")
+        << Layout::square() << square << QStringLiteral("Пары в строках")
+        << Reading::Line{Kind::Pair, {3, 4}, {6, 21}, pairLine(6, 21)};
+    QTest::newRow("a pair in a column")
+        << Layout::square() << square << QStringLiteral("Пары в столбцах")
+        << Reading::Line{Kind::Pair, {4, 7}, {21, 17}, pairLine(21, 17)};
+    QTest::newRow("a combination down a column")
+        << Layout::square() << square << QStringLiteral("Сочетания")
+        << Reading::Line{Kind::Combination, {1, 4, 7}, {16, 21, 17}, triadLine(27)};
+    QTest::newRow("the centre") << Layout::square() << square << QStringLiteral("Сердце расклада")
+                                << Reading::Line{Kind::Centre, {4}, {21}, centreLine(21)};
+    QTest::newRow("the querent first in a pair")
+        << Layout::line(9) << line << QStringLiteral("Пары соседей")
+        << Reading::Line{Kind::Pair, {4, 5}, {29, 31}, querentFirstLine(29, 31)};
+    QTest::newRow("a combination of four")
+        << Layout::line(9) << line << QStringLiteral("Сочетания")
+        << Reading::Line{Kind::Combination, {0, 1, 2, 3}, {11, 4, 33, 23}, triadLine(67)};
+    QTest::newRow("no combination")
+        << Layout::square() << QList<int>{2, 3, 4, 5} << QStringLiteral("Сочетания")
+        << Reading::Line{
+               Kind::Note, {}, {}, QStringLiteral("Сочетаний из таблицы триад в раскладе нет.")};
+}
+
+// Each line of the reading says what it reads and where: the line found under its heading by
+// its places, and every line's cards those lying at its places.
+void SpreadReadingTest::readingLines()
+{
+    QFETCH(Layout, layout);
+    QFETCH(QList<int>, cards);
+    QFETCH(QString, heading);
+    QFETCH(Reading::Line, line);
+
+    Spread spread(layout);
+    for (const int card : cards) {
+        QVERIFY(spread.lay(card));
+    }
+    const Reading reading = SpreadReading::build(spread, description);
+    for (const Reading::Section &section : reading.sections) {
+        for (const Reading::Line &each : section.lines) {
+            QCOMPARE(each.cards.size(), each.places.size());
+            for (qsizetype i = 0; i < each.places.size(); ++i) {
+                QCOMPARE(each.cards.at(i), cards.value(each.places.at(i)));
+            }
+        }
+    }
+    const auto section =
+        std::find_if(reading.sections.begin(), reading.sections.end(),
+                     [&](const Reading::Section &section) { return section.heading == heading; });
+    QVERIFY2(section != reading.sections.end(), qPrintable(heading));
+    const auto found =
+        std::find_if(section->lines.begin(), section->lines.end(),
+                     [&](const Reading::Line &each) { return each.places == line.places; });
+    QVERIFY2(found != section->lines.end(), qPrintable(line.text));
+    QVERIFY(found->kind == line.kind);
+    QCOMPARE(found->cards, line.cards);
+    QCOMPARE(found->text, line.text);
+}
+
 void SpreadReadingTest::layingAndDealing()
 {
-    Spread spread(Spread::Shape::Line, 9);
+    Spread spread(Layout::line(9));
     QVERIFY(!spread.lay(0));
     QVERIFY(!spread.lay(37));
     for (int card = 1; card <= 9; ++card) {
@@ -346,13 +417,13 @@ void SpreadReadingTest::layingAndDealing()
     QVERIFY(spread.lay(36));
     QCOMPARE(spread.cards(), (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 36}));
 
-    spread.setLayout(Spread::Shape::Line, 4);
+    spread.setLayout(Layout::line(4));
     QCOMPARE(spread.cards(), (QList<int>{1, 2, 3, 4}));
     QCOMPARE(spread.name(), QStringLiteral("Линия из 4 карт"));
-    spread.setLayout(Spread::Shape::Square, 4);
+    spread.setLayout(Layout::square());
     QCOMPARE(spread.places(), 9);
     QCOMPARE(spread.cards(), (QList<int>{1, 2, 3, 4}));
-    QCOMPARE(spread.runs(),
+    QCOMPARE(spread.layout().rowRuns() + spread.layout().columnRuns(),
              (QList<QList<int>>{{0, 1, 2}, {3, 4, 5}, {6, 7, 8}, {0, 3, 6}, {1, 4, 7}, {2, 5, 8}}));
     QVERIFY(spread.takeBack());
     QVERIFY(spread.takeBack());
@@ -363,7 +434,7 @@ void SpreadReadingTest::layingAndDealing()
     QList<QList<int>> deals;
     for (const quint32 seed : {1u, 2u}) {
         QRandomGenerator random(seed);
-        Spread dealt(Spread::Shape::Line, 7);
+        Spread dealt(Layout::line(7));
         dealt.deal(random);
         const QList<int> &laid = dealt.cards();
         QCOMPARE(laid.size(), 7);

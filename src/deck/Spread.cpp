@@ -10,41 +10,13 @@
 #include <algorithm>
 #include <numeric>
 
-namespace {
+Spread::Spread(const Layout &layout) : m_layout(layout) {}
 
-constexpr int kSquareSide = 3;
-
-int placesOf(Spread::Shape shape, int places)
+void Spread::setLayout(const Layout &layout)
 {
-    if (shape == Spread::Shape::Square) {
-        return kSquareSide * kSquareSide;
-    }
-    return std::clamp(places, Spread::kMinLine, Spread::kMaxPlaces);
-}
-
-} // namespace
-
-Spread::Spread(Shape shape, int places) : m_shape(shape), m_places(placesOf(shape, places)) {}
-
-int Spread::columns() const
-{
-    return m_shape == Shape::Square ? kSquareSide : m_places;
-}
-
-QString Spread::name() const
-{
-    if (m_shape == Shape::Square) {
-        return QStringLiteral("Квадрат 3×3");
-    }
-    return QStringLiteral("Линия из %1 карт").arg(m_places);
-}
-
-void Spread::setLayout(Shape shape, int places)
-{
-    m_shape = shape;
-    m_places = placesOf(shape, places);
-    if (m_cards.size() > m_places) {
-        m_cards.resize(m_places);
+    m_layout = layout;
+    if (m_cards.size() > places()) {
+        m_cards.resize(places());
     }
 }
 
@@ -71,27 +43,6 @@ void Spread::deal(QRandomGenerator &random)
     QList<int> deck(kCardCount);
     std::iota(deck.begin(), deck.end(), 1);
     std::shuffle(deck.begin(), deck.end(), random);
-    m_cards = deck.first(m_places);
-}
-
-QList<QList<int>> Spread::runs() const
-{
-    if (m_shape == Shape::Line) {
-        QList<int> line(m_places);
-        std::iota(line.begin(), line.end(), 0);
-        return {line};
-    }
-    QList<QList<int>> runs;
-    for (int row = 0; row < kSquareSide; ++row) {
-        runs.append({row * kSquareSide, row * kSquareSide + 1, row * kSquareSide + 2});
-    }
-    for (int column = 0; column < kSquareSide; ++column) {
-        runs.append({column, column + kSquareSide, column + 2 * kSquareSide});
-    }
-    return runs;
-}
-
-int Spread::centre() const
-{
-    return m_shape == Shape::Square ? kSquareSide * kSquareSide / 2 : -1;
+    // A layout of more places than the deck has cards keeps the rest empty.
+    m_cards = deck.first(std::min(places(), kCardCount));
 }

@@ -8,7 +8,9 @@
 #include "deck/CardNames.h"
 #include "deck/DataPaths.h"
 #include "export/PdfFile.h"
+#include "export/ReadingDocument.h"
 #include "imaging/PictureLoader.h"
+#include "reading/PlainText.h"
 #include "reading/SpreadReading.h"
 #include "toolkit/ControlFont.h"
 #include "toolkit/Place.h"
@@ -25,30 +27,45 @@
 #include <QGuiApplication>
 #include <QRandomGenerator>
 #include <QStandardPaths>
-#include <QTextCursor>
 #include <QTextDocument>
-#include <QTextTable>
-#include <QUrl>
+
+#include <algorithm>
+#include <memory>
 
 namespace {
 
-// The layouts in the order of their list: lines of 2 to 9, then the square.
-constexpr int kSquareEntry = Spread::kMaxPlaces - Spread::kMinLine + 1;
-constexpr int kDefaultEntry = 1;
+// The layouts the page offers, in the order of their list: lines of 2 to 9, then the square.
+const QList<Layout> &offeredLayouts()
+{
+    static const QList<Layout> layouts = [] {
+        QList<Layout> offered;
+        for (int places = Layout::kShortestLine; places <= Layout::kLongestLine; ++places) {
+            offered << Layout::line(places);
+        }
+        offered << Layout::square();
+        return offered;
+    }();
+    return layouts;
+}
 
-// The places' design: a line's pictures in one row above the reading, a square's beside it.
+int mostPlaces()
+{
+    const QList<Layout> &layouts = offeredLayouts();
+    return std::max_element(
+               layouts.begin(), layouts.end(),
+               [](const Layout &a, const Layout &b) { return a.places() < b.places(); })
+        ->places();
+}
+
+// The places' design: a line's pictures in one row above the reading, those of a layout of
+// several rows beside it.
 constexpr int kTop = 64;
+constexpr int kBottom = 464;
 constexpr int kPitch = 86;
 constexpr int kCaptionHeight = 32;
 constexpr QSize kLinePicture{80, 104};
-constexpr QSize kSquarePicture{72, 94};
-constexpr int kSquareRowPitch = 128;
-
-Spread layoutAt(int entry)
-{
-    return entry == kSquareEntry ? Spread(Spread::Shape::Square)
-                                 : Spread(Spread::Shape::Line, Spread::kMinLine + entry);
-}
+constexpr QSize kRowsPicture{72, 94};
+constexpr int kRowPitch = 128;
 
 QString placeName(int place)
 {
@@ -58,18 +75,19 @@ QString placeName(int place)
 } // namespace
 
 SpreadPage::SpreadPage(QWidget *parent, const DataPaths &paths)
-    : TTabSheet(parent), m_paths(paths), m_spread(layoutAt(kDefaultEntry))
+    // A line of three until the reader chooses another layout.
+    : TTabSheet(parent), m_paths(paths), m_spread(Layout::line(3))
 {
     Label5 = place(new TLabel(this, 16, ControlColor::Red), "Label5", 8, 6, 70, 20);
     Label5->SetCaption(QStringLiteral("Расклад:"));
     QStringList layouts;
-    for (int entry = 0; entry <= kSquareEntry; ++entry) {
-        layouts << layoutAt(entry).name();
+    for (const Layout &layout : offeredLayouts()) {
+        layouts << layout.name();
     }
     layoutComboBox = place(new TComboBox(this), "layoutComboBox", 84, 5, 166, 21);
     layoutComboBox->SetItems(layouts);
-    layoutComboBox->SetItemIndex(kDefaultEntry);
-    layoutComboBox->SetDropDownCount(kSquareEntry + 1);
+    layoutComboBox->SetItemIndex(int(offeredLayouts().indexOf(m_spread.layout())));
+    layoutComboBox->SetDropDownCount(int(layouts.size()));
     layoutComboBox->SetItemHeight(13);
     layoutComboBox->SetCaption(QStringLiteral("Расклад"));
     layoutComboBox->OnChange = [this](QObject *sender) { layoutComboBoxChange(sender); };
@@ -113,18 +131,20 @@ SpreadPage::SpreadPage(QWidget *parent, const DataPaths &paths)
     // The line ends at the page's edge whatever it says.
     stateLabel->SetAutoSize(false);
 
-    for (int i = 0; i < Spread::kMaxPlaces; ++i) {
-        const QByteArray image = QByteArrayLiteral("place") + QByteArray::number(i + 1);
-        placeImages[size_t(i)] = place(new TImage(this), (image + "Image").constData(), 0, 0, 0, 0);
-        placeImages[size_t(i)]->SetStretch(true);
-        placeImages[size_t(i)]->SetEmptyFrame(true);
-        placeImages[size_t(i)]->SetClickable(true);
-        placeImages[size_t(i)]->OnClick = [this](QObject *sender) { placeClick(sender); };
+    const int placeCount = mostPlaces();
+    for (int i = 0; i < placeCount; ++i) {
+        const QByteArray name = QByteArrayLiteral("place") + QByteArray::number(i + 1);
+        TImage *image = place(new TImage(this), (name + "Image").constData(), 0, 0, 0, 0);
+        image->SetStretch(true);
+        image->SetEmptyFrame(true);
+        image->SetClickable(true);
+        image->OnClick = [this](QObject *sender) { placeClick(sender); };
+        placeImages << image;
         TLabel *caption = place(new TLabel(this, 12, ControlColor::WindowText),
-                                (image + "Label").constData(), 0, 0, 0, 0);
+                                (name + "Label").constData(), 0, 0, 0, 0);
         caption->SetAutoSize(false);
         caption->SetAlignment(Qt::AlignHCenter);
-        placeLabels[size_t(i)] = caption;
+        placeLabels << caption;
     }
 
     Memo2 = place(new TMemo(this), "Memo2", 0, 0, 0, 0);
@@ -158,43 +178,46 @@ SpreadPage::SpreadPage(QWidget *parent, const DataPaths &paths)
 
 void SpreadPage::arrange()
 {
-    const bool square = m_spread.shape() == Spread::Shape::Square;
-    const QSize picture = square ? kSquarePicture : kLinePicture;
-    const int columns = m_spread.columns();
-    // A line stands in the middle of the page; the square at its left, the reading beside it.
-    const int left = square ? 8 : (782 - columns * kPitch) / 2;
-    for (int i = 0; i < Spread::kMaxPlaces; ++i) {
-        TImage *image = placeImages[size_t(i)];
-        TLabel *caption = placeLabels[size_t(i)];
-        const bool used = i < m_spread.places();
+    const Layout &layout = m_spread.layout();
+    // A line stands in the middle of the page; a layout of several rows at its left, the
+    // reading beside it.
+    const bool oneRow = layout.rows() == 1;
+    const QSize picture = oneRow ? kLinePicture : kRowsPicture;
+    const int width = layout.columns() * kPitch;
+    const int left = oneRow ? (782 - width) / 2 : 8;
+    for (int i = 0; i < placeImages.size(); ++i) {
+        TImage *image = placeImages.at(i);
+        TLabel *caption = placeLabels.at(i);
+        const bool used = i < layout.places();
         image->setVisible(used);
         caption->setVisible(used);
         if (!used) {
             continue;
         }
-        const int x = left + (i % columns) * kPitch;
-        const int y = kTop + (i / columns) * kSquareRowPitch;
+        const Layout::Cell cell = layout.cell(i);
+        const int x = left + cell.column * kPitch;
+        const int y = kTop + cell.row * kRowPitch;
         Zoom::setDesignGeometry(
             image, QRect(x + (kPitch - picture.width()) / 2, y, picture.width(), picture.height()));
         Zoom::setDesignGeometry(caption,
                                 QRect(x, y + picture.height() + 2, kPitch, kCaptionHeight));
     }
-    if (square) {
-        Zoom::setDesignGeometry(Memo2, QRect(8 + 3 * kPitch + 10, kTop, 776 - 276, 400));
-    } else {
+    if (oneRow) {
         const int top = kTop + kLinePicture.height() + 2 + kCaptionHeight + 6;
-        Zoom::setDesignGeometry(Memo2, QRect(8, top, 768, 464 - top));
+        Zoom::setDesignGeometry(Memo2, QRect(8, top, 768, kBottom - top));
+    } else {
+        const int beside = left + width + 10;
+        Zoom::setDesignGeometry(Memo2, QRect(beside, kTop, 776 - beside, kBottom - kTop));
     }
 }
 
 void SpreadPage::layoutComboBoxChange(QObject *)
 {
     const int entry = layoutComboBox->ItemIndex();
-    if (entry < 0) {
+    if (entry < 0 || entry >= offeredLayouts().size()) {
         return;
     }
-    const Spread layout = layoutAt(entry);
-    m_spread.setLayout(layout.shape(), layout.places());
+    m_spread.setLayout(offeredLayouts().at(entry));
     arrange();
     showSpread();
 }
@@ -262,7 +285,7 @@ void SpreadPage::copyButtonClick(QObject *)
 void SpreadPage::placeClick(QObject *Sender)
 {
     for (int i = 0; i < m_spread.cards().size(); ++i) {
-        if (placeImages[size_t(i)] == Sender && OnOpenCard) {
+        if (placeImages.at(i) == Sender && OnOpenCard) {
             OnOpenCard(m_spread.cards().at(i));
         }
     }
@@ -293,8 +316,8 @@ void SpreadPage::showSpread()
     const QList<PictureLoader::Loaded> pictures = PictureLoader::loadAll(files);
     QStringList errors;
     for (int i = 0; i < m_spread.places(); ++i) {
-        TImage *image = placeImages[size_t(i)];
-        TLabel *caption = placeLabels[size_t(i)];
+        TImage *image = placeImages.at(i);
+        TLabel *caption = placeLabels.at(i);
         if (i >= cards.size()) {
             image->SetPicture(QImage(), placeName(i) + QStringLiteral(": пусто"));
             caption->SetCaption(placeName(i));
@@ -315,7 +338,7 @@ void SpreadPage::showSpread()
         image->SetPicture(loaded.picture, placeName(i) + QStringLiteral(": ") + name);
         caption->SetCaption(placeName(i) + u'\n' + name);
     }
-    const QString reading = SpreadReading::build(m_spread, [&](int card) -> std::optional<QString> {
+    m_reading = SpreadReading::build(m_spread, [&](int card) -> std::optional<QString> {
         QString error;
         const QString text = readDescription(card, error);
         if (!error.isEmpty()) {
@@ -324,7 +347,7 @@ void SpreadPage::showSpread()
         }
         return text;
     });
-    Memo2->SetText(reading);
+    Memo2->SetText(PlainText::of(m_reading));
     showState();
     // Each fault is told once: laying the next card reads the folder again, and a file that
     // still fails would otherwise interrupt every card laid after it.
@@ -360,78 +383,7 @@ void SpreadPage::showState()
 
 QString SpreadPage::CurrentReading() const
 {
-    return m_spread.isEmpty() ? QString() : Memo2->toPlainText();
-}
-
-QTextDocument *SpreadPage::document() const
-{
-    auto *document = new QTextDocument;
-    // A printed page measures type in points: a font sized in pixels would shrink to the
-    // printer's pixels.
-    QFont font = ControlFont::font(13);
-    font.setPointSizeF(10.5);
-    document->setDefaultFont(font);
-    // The reading's sections stand apart by an empty line; the first is its title, each other
-    // opens with its heading.
-    const QStringList sections = Memo2->toPlainText().split(QStringLiteral("\n\n"));
-    QTextCursor cursor(document);
-    QTextCharFormat title;
-    title.setFontPointSize(15);
-    title.setFontWeight(QFont::Bold);
-    QTextBlockFormat centred;
-    centred.setAlignment(Qt::AlignHCenter);
-    centred.setBottomMargin(8);
-    cursor.setBlockFormat(centred);
-    cursor.insertText(sections.value(0), title);
-    const int columns = m_spread.columns();
-    const int rows = (m_spread.places() + columns - 1) / columns;
-    // Nine in a row must fit the width of a printed page; fewer are shown larger.
-    const QSize size = columns > 5 ? QSize(64, 83) : QSize(96, 125);
-    QTextTableFormat format;
-    format.setBorder(0);
-    format.setCellPadding(4);
-    format.setAlignment(Qt::AlignHCenter);
-    QTextTable *table = cursor.insertTable(rows, columns, format);
-    QTextCharFormat caption;
-    caption.setFontPointSize(8);
-    for (int i = 0; i < m_spread.places(); ++i) {
-        QTextCursor cell = table->cellAt(i / columns, i % columns).firstCursorPosition();
-        QTextBlockFormat middle;
-        middle.setAlignment(Qt::AlignHCenter);
-        cell.setBlockFormat(middle);
-        const QImage &picture = placeImages[size_t(i)]->Picture();
-        if (!picture.isNull()) {
-            const QUrl url(QStringLiteral("place%1").arg(i + 1));
-            document->addResource(QTextDocument::ImageResource, url, picture);
-            QTextImageFormat image;
-            image.setName(url.toString());
-            image.setWidth(size.width());
-            image.setHeight(size.height());
-            cell.insertImage(image);
-            cell.insertBlock(middle);
-        }
-        QString text = placeName(i);
-        if (i < m_spread.cards().size()) {
-            text += QChar::LineSeparator + cardName(m_spread.cards().at(i));
-        }
-        cell.insertText(text, caption);
-    }
-    cursor.movePosition(QTextCursor::End);
-    QTextBlockFormat paragraph;
-    paragraph.setTopMargin(3);
-    QTextBlockFormat heading;
-    heading.setTopMargin(12);
-    heading.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
-    QTextCharFormat bold;
-    bold.setFontWeight(QFont::Bold);
-    for (qsizetype i = 1; i < sections.size(); ++i) {
-        const QStringList lines = sections.at(i).split(u'\n');
-        for (qsizetype j = 0; j < lines.size(); ++j) {
-            cursor.insertBlock(j == 0 ? heading : paragraph);
-            cursor.insertText(lines.at(j), j == 0 ? bold : QTextCharFormat());
-        }
-    }
-    return document;
+    return PlainText::of(m_reading);
 }
 
 void SpreadPage::pdfButtonClick(QObject *)
@@ -450,7 +402,12 @@ void SpreadPage::pdfButtonClick(QObject *)
     if (QFileInfo(path).suffix().isEmpty()) {
         path += QStringLiteral(".pdf");
     }
-    const std::unique_ptr<QTextDocument> pdf(document());
-    PdfFile::Write(path, *pdf, m_spread.name());
+    QList<QImage> pictures;
+    for (int i = 0; i < m_spread.places(); ++i) {
+        pictures << placeImages.at(i)->Picture();
+    }
+    const std::unique_ptr<QTextDocument> document =
+        ReadingDocument::build(m_reading, m_spread, pictures, ControlFont::font(13));
+    PdfFile::Write(path, *document, m_spread.name());
     stateLabel->SetCaption(QStringLiteral("Файл PDF сохранён"));
 }

@@ -5,17 +5,17 @@
 
 #include "deck/Spread.h"
 #include "pages/PageId.h"
+#include "reading/Reading.h"
 #include "toolkit/TTabSheet.h"
 
+#include <QList>
 #include <QSet>
 #include <QString>
 
-#include <array>
 #include <functional>
 
 class DataPaths;
 class QObject;
-class QTextDocument;
 class TButton;
 class TComboBox;
 class TImage;
@@ -62,10 +62,12 @@ private:
     void showSpread();
     void showState();
     QString readDescription(int card, QString &error) const;
-    QTextDocument *document() const;
 
     const DataPaths &m_paths;
     Spread m_spread;
+    // The reading of the spread as it is shown: what the memo, the clipboard and the PDF file
+    // write out.
+    Reading m_reading;
     QSet<QString> m_reported;
     TLabel *Label5;
     TComboBox *layoutComboBox;
@@ -78,7 +80,8 @@ private:
     TButton *copyButton;
     TButton *pdfButton;
     TLabel *stateLabel;
-    std::array<TImage *, Spread::kMaxPlaces> placeImages;
-    std::array<TLabel *, Spread::kMaxPlaces> placeLabels;
+    // As many as the largest layout offered has places.
+    QList<TImage *> placeImages;
+    QList<TLabel *> placeLabels;
     TMemo *Memo2;
 };

@@ -82,21 +82,68 @@ QString pairLine(int first, int second)
 }
 
 // The pairs of neighbours laid in the given runs, under their heading; nothing without a pair.
-QStringList pairSection(const Spread &spread, const QList<QList<int>> &runs, const QString &heading)
+void addPairs(Reading &reading, const Spread &spread, const QList<QList<int>> &runs,
+              const QString &heading)
 {
     const QList<int> &cards = spread.cards();
-    QStringList lines;
+    Reading::Section section{heading, {}};
     for (const QList<int> &run : runs) {
         for (qsizetype i = 0; i + 1 < run.size(); ++i) {
-            if (run.at(i) < cards.size() && run.at(i + 1) < cards.size()) {
-                lines << pairLine(cards.at(run.at(i)), cards.at(run.at(i + 1)));
+            const int first = run.at(i);
+            const int second = run.at(i + 1);
+            if (first < cards.size() && second < cards.size()) {
+                section.lines << Reading::Line{Reading::Kind::Pair,
+                                               {first, second},
+                                               {cards.at(first), cards.at(second)},
+                                               pairLine(cards.at(first), cards.at(second))};
             }
         }
     }
-    if (!lines.isEmpty()) {
-        lines.prepend(heading);
+    if (!section.lines.isEmpty()) {
+        reading.sections << section;
     }
-    return lines;
+}
+
+// A combination of the triad table and the places where its cards lie.
+struct Found {
+    int position;
+    QList<int> places;
+};
+
+// The combinations whose cards lie side by side, in any order, within one run of the layout,
+// rows first; in the order the runs are read, each once.
+QList<Found> findCombinations(const Spread &spread)
+{
+    const QList<int> &cards = spread.cards();
+    const auto &triads = sortedTriads();
+    QList<Found> found;
+    const auto known = [&found](int position) {
+        return std::any_of(found.begin(), found.end(),
+                           [position](const Found &f) { return f.position == position; });
+    };
+    const QList<QList<int>> runs = spread.layout().rowRuns() + spread.layout().columnRuns();
+    for (const QList<int> &run : runs) {
+        for (qsizetype start = 0; start < run.size(); ++start) {
+            for (const qsizetype size : {3, 4}) {
+                // Places grow along a run, and cards are laid place after place.
+                if (start + size > run.size() || run.at(start + size - 1) >= cards.size()) {
+                    continue;
+                }
+                const QList<int> places = run.sliced(start, size);
+                QList<int> window;
+                for (const int place : places) {
+                    window << cards.at(place);
+                }
+                std::sort(window.begin(), window.end());
+                for (int position = 0; position < TriadTable::kRowCount; ++position) {
+                    if (triads[size_t(position)] == window && !known(position)) {
+                        found << Found{position, places};
+                    }
+                }
+            }
+        }
+    }
+    return found;
 }
 
 } // namespace
@@ -122,94 +169,80 @@ QString SpreadReading::keyWords(const QString &description)
 
 QList<int> SpreadReading::combinations(const Spread &spread)
 {
-    const QList<int> &cards = spread.cards();
-    const auto &triads = sortedTriads();
-    QList<int> found;
-    for (const QList<int> &run : spread.runs()) {
-        for (qsizetype start = 0; start < run.size(); ++start) {
-            for (const qsizetype size : {3, 4}) {
-                // Places grow along a run, and cards are laid place after place.
-                if (start + size > run.size() || run.at(start + size - 1) >= cards.size()) {
-                    continue;
-                }
-                QList<int> window;
-                for (qsizetype i = start; i < start + size; ++i) {
-                    window << cards.at(run.at(i));
-                }
-                std::sort(window.begin(), window.end());
-                for (int position = 0; position < TriadTable::kRowCount; ++position) {
-                    if (triads[size_t(position)] == window && !found.contains(position)) {
-                        found << position;
-                    }
-                }
-            }
-        }
+    QList<int> positions;
+    for (const Found &found : findCombinations(spread)) {
+        positions << found.position;
     }
-    return found;
+    return positions;
 }
 
-QString SpreadReading::build(const Spread &spread, const Description &description)
+Reading SpreadReading::build(const Spread &spread, const Description &description)
 {
     const QList<int> &cards = spread.cards();
     if (cards.isEmpty()) {
         return {};
     }
-    QList<QStringList> sections;
-
-    QString title = spread.name();
+    const Layout &layout = spread.layout();
+    Reading reading;
+    reading.title = spread.name();
     if (!spread.isFull()) {
-        title = QStringLiteral("%1, разложено %2").arg(title).arg(cards.size());
+        reading.title = QStringLiteral("%1, разложено %2").arg(reading.title).arg(cards.size());
     }
-    sections << QStringList{title};
 
-    QStringList laid{QStringLiteral("Карты")};
-    for (qsizetype place = 0; place < cards.size(); ++place) {
+    Reading::Section laid{QStringLiteral("Карты"), {}};
+    for (int place = 0; place < cards.size(); ++place) {
         const int card = cards.at(place);
         const std::optional<QString> text = description ? description(card) : std::nullopt;
         const QString words = text ? shortened(keyWords(*text)) : QString();
-        laid << (words.isEmpty() ? QStringLiteral("Место %1. %2").arg(place + 1).arg(cardName(card))
-                                 : QStringLiteral("Место %1. %2 — %3")
-                                       .arg(place + 1)
-                                       .arg(cardName(card), words));
+        laid.lines << Reading::Line{
+            Reading::Kind::Card,
+            {place},
+            {card},
+            words.isEmpty()
+                ? QStringLiteral("Место %1. %2").arg(place + 1).arg(cardName(card))
+                : QStringLiteral("Место %1. %2 — %3").arg(place + 1).arg(cardName(card), words)};
     }
-    sections << laid;
+    reading.sections << laid;
 
-    const QList<QList<int>> runs = spread.runs();
-    if (spread.shape() == Spread::Shape::Square) {
-        // The square's rows come first among its runs.
-        const qsizetype rows = spread.places() / spread.columns();
-        sections << pairSection(spread, runs.first(rows), QStringLiteral("Пары в строках"));
-        sections << pairSection(spread, runs.sliced(rows), QStringLiteral("Пары в столбцах"));
+    if (layout.rows() == 1) {
+        addPairs(reading, spread, layout.rowRuns(), QStringLiteral("Пары соседей"));
     } else {
-        sections << pairSection(spread, runs, QStringLiteral("Пары соседей"));
+        addPairs(reading, spread, layout.rowRuns(), QStringLiteral("Пары в строках"));
+        addPairs(reading, spread, layout.columnRuns(), QStringLiteral("Пары в столбцах"));
     }
 
     if (cards.size() >= 3) {
-        QStringList found{QStringLiteral("Сочетания")};
-        for (const int position : combinations(spread)) {
-            const TriadTable::Triad triad = *TriadTable::row(position);
-            found << QStringLiteral("%1: %2").arg(triad.name, triad.meaning.trimmed());
+        Reading::Section found{QStringLiteral("Сочетания"), {}};
+        for (const Found &combination : findCombinations(spread)) {
+            const TriadTable::Triad triad = *TriadTable::row(combination.position);
+            QList<int> laidThere;
+            for (const int place : combination.places) {
+                laidThere << cards.at(place);
+            }
+            found.lines << Reading::Line{
+                Reading::Kind::Combination, combination.places, laidThere,
+                QStringLiteral("%1: %2").arg(triad.name, triad.meaning.trimmed())};
         }
-        if (found.size() == 1) {
-            found << QStringLiteral("Сочетаний из таблицы триад в раскладе нет.");
+        if (found.lines.isEmpty()) {
+            found.lines << Reading::Line{
+                Reading::Kind::Note,
+                {},
+                {},
+                QStringLiteral("Сочетаний из таблицы триад в раскладе нет.")};
         }
-        sections << found;
+        reading.sections << found;
     }
 
-    const int centre = spread.centre();
+    const int centre = layout.centre();
     if (centre >= 0 && centre < cards.size()) {
-        sections << QStringList{
+        reading.sections << Reading::Section{
             QStringLiteral("Сердце расклада"),
-            QStringLiteral("В центре — %1: это сердце дела, и остальные карты читаются "
-                           "вокруг него.")
-                .arg(cardName(cards.at(centre)))};
+            {Reading::Line{Reading::Kind::Centre,
+                           {centre},
+                           {cards.at(centre)},
+                           QStringLiteral("В центре — %1: это сердце дела, и остальные карты "
+                                          "читаются вокруг него.")
+                               .arg(cardName(cards.at(centre)))}}};
     }
-
-    QStringList text;
-    for (const QStringList &section : sections) {
-        if (!section.isEmpty()) {
-            text << section.join(u'\n');
-        }
-    }
-    return text.join(QStringLiteral("\n\n"));
+    return reading;
 }

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "reading/Reading.h"
+
 #include <QList>
 #include <QString>
 
@@ -11,9 +13,9 @@
 
 class Spread;
 
-// The reading of a spread, written out as the text the page shows and copies: each card with
-// its place and key words, each pair of neighbours with the pair table's meaning, each fixed
-// combination that lies side by side in a row or column, and in a square its centre card.
+// The reading of a spread: each card with its place and key words, each pair of neighbours in
+// a row or column with the pair table's meaning, each fixed combination that lies side by side
+// in a row or column, and the centre card of a layout that has a centre.
 class SpreadReading {
 public:
     // A card's description as the data folder holds it; nothing when it cannot be read.
@@ -24,9 +26,11 @@ public:
     static QString keyWords(const QString &description);
 
     // The positions in the triad table of the combinations whose cards lie side by side, in
-    // any order, within one run of the spread; in the order the runs are read, each once.
+    // any order, within one run of the layout's rows or columns; in the order the runs are
+    // read, rows first, each once.
     static QList<int> combinations(const Spread &spread);
 
-    // The whole reading; empty while no card is laid.
-    static QString build(const Spread &spread, const Description &description);
+    // The whole reading; empty while no card is laid. A layout of one row reads its pairs as
+    // «Пары соседей», one of several rows under «Пары в строках» and «Пары в столбцах».
+    static Reading build(const Spread &spread, const Description &description);
 };

@@ -1,0 +1,26 @@
+// SPDX-FileCopyrightText: 2026 The Torival developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <QList>
+
+#include <memory>
+
+class QFont;
+class QImage;
+class QTextDocument;
+class Spread;
+struct Reading;
+
+// A spread's reading as a document to print or save: the reading's title, the places as a table
+// laid out as the layout's grid, each with its picture and its caption, then the sections, each
+// heading in bold above its lines.
+class ReadingDocument {
+public:
+    // `pictures` holds the picture of each place, place 1 first; a place whose picture is null
+    // or missing has its caption only. The document is lettered in `font`'s family at its own
+    // sizes, in points.
+    static std::unique_ptr<QTextDocument> build(const Reading &reading, const Spread &spread,
+                                                const QList<QImage> &pictures, const QFont &font);
+};

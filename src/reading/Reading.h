@@ -1,0 +1,37 @@
+// SPDX-FileCopyrightText: 2026 The Torival developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// A reading as data: its title, then sections, each under its heading, each line saying what
+// it reads (a card, a pair of neighbours, a combination, the centre, or a note), the places
+// and cards it is about, and its text as shown. What shows it, copies it, prints it or keeps
+// it writes it out in its own way from the same lines.
+struct Reading {
+    enum class Kind { Card, Pair, Combination, Centre, Note };
+
+    struct Line {
+        Kind kind = Kind::Note;
+        // Places counted from 0, in the order the line reads them; the card at each.
+        QList<int> places;
+        QList<int> cards;
+        QString text;
+        bool operator==(const Line &) const = default;
+    };
+
+    struct Section {
+        // May be empty.
+        QString heading;
+        QList<Line> lines;
+        bool operator==(const Section &) const = default;
+    };
+
+    QString title;
+    QList<Section> sections;
+
+    bool isEmpty() const { return title.isEmpty() && sections.isEmpty(); }
+    bool operator==(const Reading &) const = default;
+};
