@@ -51,7 +51,7 @@ SearchPage::SearchPage(QWidget *parent, const DataPaths &paths) : TTabSheet(pare
     Label7 = new TLabel(this, 16, ControlColor::Red);
     Label7->setObjectName(QStringLiteral("Label7"));
     Label7->SetCaption(QStringLiteral("Искать:"));
-    // The captions of the window's pages stand in a column of their own before their fields.
+    // The field starts where the spread page's list does, after a caption 70 pixels wide.
     Zoom::setDesignMinimumSize(Label7, QSize(70, 0));
     row->addWidget(Label7, 0, Qt::AlignBottom);
 
@@ -62,7 +62,7 @@ SearchPage::SearchPage(QWidget *parent, const DataPaths &paths) : TTabSheet(pare
     searchEdit->OnChange = [this](QObject *sender) { searchEditChange(sender); };
     searchEdit->OnKeyDown = [this](QObject *sender, int &key) { searchEditKeyDown(sender, key); };
     Label7->setBuddy(searchEdit);
-    // As wide as the window's other fields, and as high as they are where its font allows.
+    // The design's 330 pixels wide and 21 high, or higher where its font needs more room.
     Zoom::setDesignMinimumSize(searchEdit, QSize(330, 21));
     row->addWidget(searchEdit, 0, Qt::AlignBottom);
     Zoom::addDesignSpacing(row, 8);
