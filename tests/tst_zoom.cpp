@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Torival developers
 // SPDX-License-Identifier: MIT
 
-// The window at another zoom: every control's bounds and font scale together, the keys and
-// the wheel step through the zoom, the window's size follows, and what the user picked,
-// selected and scrolled to stays. Runs on an offscreen screen large enough for 200 %.
+// The window at another zoom: every control's bounds and font scale together (on a page that
+// lays itself out, its fonts and the room between its controls), the keys and the wheel step
+// through the zoom, the window's size follows, and what the user picked, selected and scrolled
+// to stays. Runs on an offscreen screen large enough for 200 %.
 #include "support/FormFixture.h"
 #include "support/GifWriter.h"
 #include "support/UserInput.h"
@@ -102,6 +103,30 @@ QByteArray checkered(int width, int height)
     return GifWriter::write(picture);
 }
 
+// The room between the Search page's controls, and between them and the page's edges: left of
+// the caption, between it and the field, the field and the count, right of the count; above
+// the row, below it, left and right of the list, below it, and below the line under it.
+QList<int> searchPageRoom(const Controls &ui)
+{
+    const QRect page = ui.TabSheet7->rect();
+    const QRect caption = ui.Label7->geometry();
+    const QRect field = ui.searchEdit->geometry();
+    const QRect count = ui.foundLabel->geometry();
+    const QRect list = ui.resultsList->geometry();
+    const QRect line = ui.unreadLabel->geometry();
+    const QRect row = caption.united(field).united(count);
+    return {caption.left(),
+            field.left() - caption.right() - 1,
+            count.left() - field.right() - 1,
+            page.right() - count.right(),
+            row.top(),
+            list.top() - row.bottom() - 1,
+            list.left(),
+            page.right() - list.right(),
+            line.top() - list.bottom() - 1,
+            page.bottom() - line.bottom()};
+}
+
 } // namespace
 
 class ZoomTest : public QObject {
@@ -192,30 +217,6 @@ void ZoomTest::laidOutPageScales_data()
     boundsAndFontsScale_data();
 }
 
-// The room between the Search page's controls, and between them and the page's edges: left of
-// the caption, between it and the field, the field and the count, right of the count; above
-// the row, below it, left and right of the list, below it, and below the line under it.
-QList<int> searchPageRoom(const Controls &ui)
-{
-    const QRect page = ui.TabSheet7->rect();
-    const QRect caption = ui.Label7->geometry();
-    const QRect field = ui.searchEdit->geometry();
-    const QRect count = ui.foundLabel->geometry();
-    const QRect list = ui.resultsList->geometry();
-    const QRect line = ui.unreadLabel->geometry();
-    const QRect row = caption.united(field).united(count);
-    return {caption.left(),
-            field.left() - caption.right() - 1,
-            count.left() - field.right() - 1,
-            page.right() - count.right(),
-            row.top(),
-            list.top() - row.bottom() - 1,
-            list.left(),
-            page.right() - list.right(),
-            line.top() - list.bottom() - 1,
-            page.bottom() - line.bottom()};
-}
-
 // The Search page lays itself out rather than being placed: at every zoom its fonts, its
 // margins and the room between its controls scale together, and no control is cut short or
 // laid over another.
@@ -228,6 +229,7 @@ void ZoomTest::laidOutPageScales()
     UserInput::press(Qt::CTRL | Qt::Key_F, &fixture.form);
     UserInput::type(fixture.ui.searchEdit, QStringLiteral("собака"));
     const Controls &ui = fixture.ui;
+    // The count's new caption is laid out at the event loop's next turn, as the user sees it.
     QApplication::processEvents();
     const QList<int> designRoom = searchPageRoom(ui);
     // The list takes the page's width, less the margins, at 100 % as at any other zoom.
