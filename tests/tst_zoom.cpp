@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Torival developers
 // SPDX-License-Identifier: MIT
 
-// The window at another zoom: every control's bounds and font scale together, the keys and
-// the wheel step through the zoom, the window's size follows, and what the user picked,
-// selected and scrolled to stays. Runs on an offscreen screen large enough for 200 %.
+// The window at another zoom: every control's bounds and font scale together (on a page that
+// lays itself out, its fonts and the room between its controls), the keys and the wheel step
+// through the zoom, the window's size follows, and what the user picked, selected and scrolled
+// to stays. Runs on an offscreen screen large enough for 200 %.
 #include "support/FormFixture.h"
 #include "support/GifWriter.h"
 #include "support/UserInput.h"
@@ -19,6 +20,7 @@
 #include "toolkit/TPageControl.h"
 #include "toolkit/TStaticText.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -70,11 +72,6 @@ const Designed kDesign[] = {
     {"dealButton", {258, 4, 100, 23}, 13},
     {"place1Image", {265, 64, 80, 104}, 11},
     {"Memo2", {8, 208, 768, 256}, 13},
-    {"Label7", {8, 6, 70, 20}, 16},
-    {"searchEdit", {84, 5, 330, 21}, 11},
-    {"foundLabel", {428, 8, 348, 18}, 14},
-    {"resultsList", {8, 34, 768, 404}, 13},
-    {"unreadLabel", {8, 444, 768, 18}, 14},
     {"Image2", {0, 0, 297, 468}, 11},
     {"Panel1", {304, 0, 478, 468}, 11},
     {"StaticText3", {8, 8, 462, 281}, 16},
@@ -106,6 +103,30 @@ QByteArray checkered(int width, int height)
     return GifWriter::write(picture);
 }
 
+// The room between the Search page's controls, and between them and the page's edges: left of
+// the caption, between it and the field, the field and the count, right of the count; above
+// the row, below it, left and right of the list, below it, and below the line under it.
+QList<int> searchPageRoom(const Controls &ui)
+{
+    const QRect page = ui.TabSheet7->rect();
+    const QRect caption = ui.Label7->geometry();
+    const QRect field = ui.searchEdit->geometry();
+    const QRect count = ui.foundLabel->geometry();
+    const QRect list = ui.resultsList->geometry();
+    const QRect line = ui.unreadLabel->geometry();
+    const QRect row = caption.united(field).united(count);
+    return {caption.left(),
+            field.left() - caption.right() - 1,
+            count.left() - field.right() - 1,
+            page.right() - count.right(),
+            row.top(),
+            list.top() - row.bottom() - 1,
+            list.left(),
+            page.right() - list.right(),
+            line.top() - list.bottom() - 1,
+            page.bottom() - line.bottom()};
+}
+
 } // namespace
 
 class ZoomTest : public QObject {
@@ -115,6 +136,8 @@ private slots:
     void initTestCase();
     void boundsAndFontsScale_data();
     void boundsAndFontsScale();
+    void laidOutPageScales_data();
+    void laidOutPageScales();
     void keysStepThroughTheZoom_data();
     void keysStepThroughTheZoom();
     void wheelWithCtrlZoomsTheWindowNotTheText();
@@ -187,6 +210,73 @@ void ZoomTest::boundsAndFontsScale()
     const QRect tab = fixture.ui.PageControl1->TabRect(6);
     QCOMPARE(tab.height(), scaled(factor, 23));
     QVERIFY(tab.right() < fixture.ui.PageControl1->width());
+}
+
+void ZoomTest::laidOutPageScales_data()
+{
+    boundsAndFontsScale_data();
+}
+
+// The Search page lays itself out rather than being placed: at every zoom its fonts, its
+// margins and the room between its controls scale together, and no control is cut short or
+// laid over another.
+void ZoomTest::laidOutPageScales()
+{
+    QFETCH(double, factor);
+    FormFixture fixture(0);
+    // A file that cannot be read brings the line under the list.
+    fixture.folder.remove(QStringLiteral("cards/des/5.txt"));
+    UserInput::press(Qt::CTRL | Qt::Key_F, &fixture.form);
+    UserInput::type(fixture.ui.searchEdit, QStringLiteral("собака"));
+    const Controls &ui = fixture.ui;
+    // The count's new caption is laid out at the event loop's next turn, as the user sees it.
+    QApplication::processEvents();
+    const QList<int> designRoom = searchPageRoom(ui);
+    // The list takes the page's width, less the margins, at 100 % as at any other zoom.
+    QCOMPARE(ui.resultsList->width(), ui.TabSheet7->width() - designRoom.at(6) - designRoom.at(7));
+
+    fixture.form.SetZoom(factor);
+    const struct {
+        QWidget *control;
+        int fontPixels;
+    } controls[] = {{ui.Label7, 16},
+                    {ui.searchEdit, 11},
+                    {ui.foundLabel, 14},
+                    {ui.resultsList, 13},
+                    {ui.unreadLabel, 14}};
+    const QRect page = ui.TabSheet7->rect();
+    for (const auto &[control, fontPixels] : controls) {
+        const QString name = control->objectName();
+        QCOMPARE(control->font().pixelSize(), scaled(factor, fontPixels));
+        QVERIFY2(control->isVisible(), qPrintable(name));
+        const QRect bounds = control->geometry();
+        const QSize hint = control->sizeHint();
+        QVERIFY2(page.contains(bounds) && bounds.width() >= hint.width() &&
+                     bounds.height() >= hint.height(),
+                 qPrintable(QStringLiteral("%1: %2,%3 %4x%5 for at least %6x%7 in %8x%9")
+                                .arg(name)
+                                .arg(bounds.x())
+                                .arg(bounds.y())
+                                .arg(bounds.width())
+                                .arg(bounds.height())
+                                .arg(hint.width())
+                                .arg(hint.height())
+                                .arg(page.width())
+                                .arg(page.height())));
+        for (const auto &other : controls) {
+            QVERIFY2(other.control == control || !bounds.intersects(other.control->geometry()),
+                     qPrintable(name + QStringLiteral(" and ") + other.control->objectName()));
+        }
+    }
+    const QList<int> room = searchPageRoom(ui);
+    for (int i = 0; i < room.size(); ++i) {
+        QVERIFY2(std::abs(room.at(i) - designRoom.at(i) * factor) <= 1.5,
+                 qPrintable(QStringLiteral("room %1: %2 at 100 %, %3 here")
+                                .arg(i)
+                                .arg(designRoom.at(i))
+                                .arg(room.at(i))));
+    }
+    QCOMPARE(ui.resultsList->width(), page.width() - room.at(6) - room.at(7));
 }
 
 void ZoomTest::keysStepThroughTheZoom_data()

@@ -6,11 +6,12 @@
 #include "deck/DataPaths.h"
 #include "search/SearchTexts.h"
 #include "toolkit/ControlFont.h"
-#include "toolkit/Place.h"
 #include "toolkit/TEdit.h"
 #include "toolkit/TLabel.h"
 #include "toolkit/TListBox.h"
+#include "toolkit/Zoom.h"
 
+#include <QBoxLayout>
 #include <QShowEvent>
 
 #include <array>
@@ -39,26 +40,54 @@ void announce(TLabel *label, const QString &caption)
 
 SearchPage::SearchPage(QWidget *parent, const DataPaths &paths) : TTabSheet(parent), m_paths(paths)
 {
-    Label7 = place(new TLabel(this, 16, ControlColor::Red), "Label7", 8, 6, 70, 20);
-    Label7->SetCaption(QStringLiteral("Искать:"));
+    // The page lays itself out: a row with the field, the list below it taking the rest, and
+    // under the list the line that names a file that could not be read.
+    auto *column = new QVBoxLayout;
+    setDesignLayout(column, QMargins(8, 5, 6, 6), 8);
+    auto *row = new QHBoxLayout;
+    column->addLayout(row);
+    Zoom::setDesignLayout(row, QMargins(), 6);
 
-    searchEdit = place(new TEdit(this), "searchEdit", 84, 5, 330, 21);
+    Label7 = new TLabel(this, 16, ControlColor::Red);
+    Label7->setObjectName(QStringLiteral("Label7"));
+    Label7->SetCaption(QStringLiteral("Искать:"));
+    // The field starts where the spread page's list does, after a caption 70 pixels wide.
+    Zoom::setDesignMinimumSize(Label7, QSize(70, 0));
+    row->addWidget(Label7, 0, Qt::AlignBottom);
+
+    searchEdit = new TEdit(this);
+    searchEdit->setObjectName(QStringLiteral("searchEdit"));
     searchEdit->setAccessibleName(QStringLiteral("Искать"));
     searchEdit->setPlaceholderText(QStringLiteral("слово из названия, описания или значения"));
     searchEdit->OnChange = [this](QObject *sender) { searchEditChange(sender); };
     searchEdit->OnKeyDown = [this](QObject *sender, int &key) { searchEditKeyDown(sender, key); };
     Label7->setBuddy(searchEdit);
+    // The design's 330 pixels wide and 21 high, or higher where its font needs more room.
+    Zoom::setDesignMinimumSize(searchEdit, QSize(330, 21));
+    row->addWidget(searchEdit, 0, Qt::AlignBottom);
+    Zoom::addDesignSpacing(row, 8);
 
-    foundLabel = place(new TLabel(this, 14, ControlColor::Maroon), "foundLabel", 428, 8, 348, 18);
+    foundLabel = new TLabel(this, 14, ControlColor::Maroon);
+    foundLabel->setObjectName(QStringLiteral("foundLabel"));
     foundLabel->SetAutoSize(false);
+    row->addWidget(foundLabel, 1, Qt::AlignBottom);
 
-    resultsList = place(new TListBox(this), "resultsList", 8, 34, 768, 404);
+    resultsList = new TListBox(this);
+    resultsList->setObjectName(QStringLiteral("resultsList"));
     resultsList->setAccessibleName(QStringLiteral("Найденное"));
     resultsList->OnKeyDown = [this](QObject *sender, int &key) { resultsListKeyDown(sender, key); };
     resultsList->OnDblClick = [this](QObject *sender) { resultsListDblClick(sender); };
+    column->addWidget(resultsList, 1);
 
-    unreadLabel = place(new TLabel(this, 14, ControlColor::Maroon), "unreadLabel", 8, 444, 768, 18);
+    unreadLabel = new TLabel(this, 14, ControlColor::Maroon);
+    unreadLabel->setObjectName(QStringLiteral("unreadLabel"));
     unreadLabel->SetAutoSize(false);
+    // A long list of files is cut at the page's edge. Hidden, the line keeps its room: the list
+    // stays where it is when a file goes missing or comes back.
+    QSizePolicy policy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    policy.setRetainSizeWhenHidden(true);
+    unreadLabel->setSizePolicy(policy);
+    column->addWidget(unreadLabel);
     unreadLabel->hide();
 
     setTabOrder(searchEdit, resultsList);

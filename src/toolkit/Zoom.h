@@ -6,9 +6,12 @@
 #include <QFont>
 #include <QMargins>
 #include <QRect>
+#include <QSize>
 
 #include <array>
 
+class QBoxLayout;
+class QLayout;
 class QWidget;
 
 // How large a window shows its controls. Every control is placed and lettered by the design
@@ -16,6 +19,11 @@ class QWidget;
 // window's zoom scales them all together: each edge and each font height is the design's
 // times the factor, rounded to a whole pixel. A control whose look rests on more than these
 // (a row of tabs, a frame drawn by hand) is told through Zoomable once the others are done.
+//
+// A page may lay its controls out with Qt's layouts instead of placing them: the design then
+// gives each layout's margins and the room between its items, the gaps added by hand, and the
+// least or fixed size of a control whose size hint would not do (a field's width, a picture's
+// box); the zoom scales those, the fonts scale the rest, and every layout is laid out afresh.
 class Zoom {
 public:
     // The steps the keys move through, in per cent.
@@ -36,8 +44,19 @@ public:
     static void setDesignFont(QWidget *control, const QFont &font);
     static void setDesignMargins(QWidget *control, const QMargins &margins);
 
-    // Gives a window a factor and shows every control in it at that factor; the window's own
-    // size is its caller's business.
+    // For controls in layouts. A layout's margins and the room between its items; a nested
+    // layout is given its own once it sits in its parent (before, it knows no window).
+    static void setDesignLayout(QLayout *layout, const QMargins &margins, int spacing);
+    // Room of `pixels` added at the end of a row or a column, as QBoxLayout::addSpacing.
+    static void addDesignSpacing(QBoxLayout *layout, int pixels);
+    // The least size a layout gives the control; a 0 leaves that direction to its size hint.
+    static void setDesignMinimumSize(QWidget *control, const QSize &size);
+    // The control's size whatever its layout has room for; a 0 leaves that direction free.
+    static void setDesignFixedSize(QWidget *control, const QSize &size);
+
+    // Gives a window a factor and shows every control in it at that factor, its layouts laid
+    // out before the Zoomable controls are told and again after; the window's own size is its
+    // caller's business.
     static void apply(QWidget *window, double factor);
 };
 
