@@ -223,7 +223,7 @@ void ZoomTest::laidOutPageScales_data()
 void ZoomTest::laidOutPageScales()
 {
     QFETCH(double, factor);
-    FormFixture fixture(0);
+    FormFixture fixture(PageId::Introduction);
     // A file that cannot be read brings the line under the list.
     fixture.folder.remove(QStringLiteral("cards/des/5.txt"));
     UserInput::press(Qt::CTRL | Qt::Key_F, &fixture.form);
