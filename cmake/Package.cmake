@@ -21,15 +21,19 @@ set(CPACK_PACKAGE_CONTACT "The Torival developers <developers@torival.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "reference for the 36-card Torival deck, in Russian")
 # The long description; CPack puts the summary above it and indents it as Debian wants.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION [=[A desktop reference for people who study the Torival fortune-telling deck.
-One window with five pages, every text in Russian:
+One window, every text in Russian:
  - an introduction to the deck and how to lay it out;
  - the picture, name and description of each of the 36 cards;
  - the meaning of any ordered pair of cards;
  - the karmic meaning of 68 fixed combinations of three or four cards;
+ - a spread laid from a real deck or dealt, read pair by pair, copied or
+   saved as a PDF file;
+ - a search through every text, in any word form;
  - a page about the program.
 
-Its texts and pictures lie in a data folder of their own; it keeps no
-settings and writes nothing.]=])
+Its texts and pictures lie in a data folder of their own. It remembers its
+zoom, the page in front and the cards picked in a settings file, and writes
+nothing else but the PDF files asked for.]=])
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
