@@ -36,6 +36,15 @@ QString describeOne(const QString &path)
     if (S_ISLNK(info.st_mode)) {
         return QStringLiteral("link to ") + QFile::symLinkTarget(path);
     }
+    if (S_ISREG(info.st_mode) && info.st_size > 64 * 1024) {
+        // Too large to be read at every look: the same file, untouched since.
+        return QStringLiteral("file %1 of %2 bytes, inode %3, changed at %4.%5")
+            .arg(modeOf(info))
+            .arg(info.st_size)
+            .arg(info.st_ino)
+            .arg(info.st_mtim.tv_sec)
+            .arg(info.st_mtim.tv_nsec);
+    }
     if (S_ISREG(info.st_mode)) {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) {

@@ -29,8 +29,9 @@ bool lay(const QString &path, Thing thing);
 bool layLinkTo(const QString &path, const QString &target, Thing thing);
 
 // Everything under `folder`, one line for each entry, in order: its path within the folder and
-// what it is: a link and where it leads, a file with its mode and bytes, a folder with its
-// mode, a FIFO, a socket, a device with its numbers. Nothing is opened but regular files.
+// what it is: a link and where it leads, a file with its mode and bytes (a large one with its
+// size, inode and time of change), a folder with its mode, a FIFO, a socket, a device with its
+// numbers. Nothing is opened but small regular files.
 QStringList describe(const QString &folder);
 
 } // namespace LaidFiles
