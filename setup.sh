@@ -12,7 +12,7 @@ mode=${1:-run}
 # What building and running the program need.
 packages=(
     cmake ninja-build g++ pkg-config                    # build tools
-    qt6-base-dev libgif-dev libjpeg62-turbo-dev libstemmer-dev  # libraries
+    qt6-base-dev libgif-dev libjpeg62-turbo-dev libstemmer-dev libsqlite3-dev  # libraries
     fonts-paratype                                      # the window's font
     qt6-translations-l10n                               # Qt's own texts in Russian
 )

@@ -6,7 +6,7 @@
 # a library of the domain that brings in Qt Gui or Qt Widgets, directly or through what it
 # links:
 #
-#   domain:   core <- deck <- meanings <- reading, search
+#   domain:   core <- deck <- meanings <- reading, search <- journal
 #   pictures: imaging (core, Qt Gui) <- export (reading)
 #   window:   toolkit (core, imaging, Qt Widgets) <- pages <- app
 #
@@ -19,15 +19,16 @@ set(TORIVAL_LAYERS
     "meanings:deck core"
     "reading:meanings deck core"
     "search:meanings deck core"
+    "journal:search meanings deck core"
     "imaging:core"
     "export:reading meanings deck core imaging"
     "toolkit:core imaging"
-    "pages:toolkit export imaging search reading meanings deck core"
-    "app:pages toolkit export imaging search reading meanings deck core"
+    "pages:toolkit export imaging journal search reading meanings deck core"
+    "app:pages toolkit export imaging journal search reading meanings deck core"
 )
 # The libraries that hold the program's knowledge of cards, texts and readings: tested
 # without a window, they never link the libraries of one.
-set(TORIVAL_DOMAIN core deck meanings reading search)
+set(TORIVAL_DOMAIN core deck meanings reading search journal)
 set(TORIVAL_WINDOW_LIBRARIES Qt6::Gui Qt6::Widgets)
 
 function(torival_headers target)

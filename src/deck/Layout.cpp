@@ -35,7 +35,8 @@ template <class At> QList<QList<int>> runsAlong(int lines, int length, At at)
 
 } // namespace
 
-Layout::Layout(const QString &name, QList<Cell> cells) : m_name(name), m_cells(std::move(cells))
+Layout::Layout(const QString &name, QList<Cell> cells, QString key)
+    : m_name(name), m_key(std::move(key)), m_cells(std::move(cells))
 {
     const auto readingOrder = [](const Cell &a, const Cell &b) {
         return a.row != b.row ? a.row < b.row : a.column < b.column;
@@ -61,7 +62,8 @@ Layout Layout::line(int places)
     for (int column = 0; column < length; ++column) {
         cells.append({0, column});
     }
-    return Layout(QStringLiteral("Линия из %1 карт").arg(length), cells);
+    return Layout(QStringLiteral("Линия из %1 карт").arg(length), cells,
+                  QStringLiteral("line-%1").arg(length));
 }
 
 Layout Layout::square()
@@ -72,7 +74,23 @@ Layout Layout::square()
             cells.append({row, column});
         }
     }
-    return Layout(QStringLiteral("Квадрат 3×3"), cells);
+    return Layout(QStringLiteral("Квадрат 3×3"), cells, QStringLiteral("square"));
+}
+
+std::optional<Layout> Layout::fromKey(QStringView key)
+{
+    if (key == u"square") {
+        return square();
+    }
+    if (key.startsWith(u"line-")) {
+        bool ok = false;
+        const int places = key.sliced(5).toInt(&ok);
+        if (ok && places >= kShortestLine && places <= kLongestLine &&
+            key == QStringLiteral("line-%1").arg(places)) {
+            return line(places);
+        }
+    }
+    return std::nullopt;
 }
 
 int Layout::placeAt(int row, int column) const

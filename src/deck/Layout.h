@@ -5,6 +5,9 @@
 
 #include <QList>
 #include <QString>
+#include <QStringView>
+
+#include <optional>
 
 // Where the places of a spread lie: each place is a cell of a grid of rows and columns, and the
 // places are numbered in reading order, row by row from the top and each row from the left,
@@ -24,15 +27,20 @@ public:
     // No places.
     Layout() = default;
     // The places at `cells` (rows and columns counted from 0), in any order; a cell named twice
-    // is one place, and one at a negative row or column none.
-    Layout(const QString &name, QList<Cell> cells);
+    // is one place, and one at a negative row or column none. The key names the layout where
+    // it is kept (a journal's entry): it stays when the name a reader sees changes.
+    Layout(const QString &name, QList<Cell> cells, QString key = {});
 
     // One row of `places` (2 to 9; out of range is brought within it): "Линия из 5 карт".
     static Layout line(int places);
     // Three rows of three: "Квадрат 3×3".
     static Layout square();
 
+    // The layout a key names: "line-2" to "line-9", "square"; none for another key.
+    static std::optional<Layout> fromKey(QStringView key);
+
     const QString &name() const { return m_name; }
+    const QString &key() const { return m_key; }
     int places() const { return int(m_cells.size()); }
     int rows() const { return m_rows; }
     int columns() const { return m_columns; }
@@ -55,6 +63,7 @@ public:
 
 private:
     QString m_name;
+    QString m_key;
     QList<Cell> m_cells;
     int m_rows = 0;
     int m_columns = 0;

@@ -1,0 +1,56 @@
+// SPDX-FileCopyrightText: 2026 The Torival developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "deck/CardNames.h"
+#include "journal/JournalEntry.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+
+#include <array>
+#include <optional>
+
+class JournalDatabase;
+
+// The readings kept in the journal: listed newest first, saved, updated, deleted and put back,
+// counted card by card, and written out to a file and read back from one to move the journal
+// to another machine. Reading a journal that is not there yet finds nothing; a failure to
+// write raises the program's error in the user's words and changes nothing.
+class Journal {
+public:
+    explicit Journal(JournalDatabase &database);
+
+    // Every entry, the newest first; none while there is no journal or it cannot be read.
+    QList<JournalEntry> entries();
+    std::optional<JournalEntry> find(qint64 id);
+
+    // Saves the entry: one without an id is added, with a new uid and `now` as the time it was
+    // made; one with an id replaces what that entry held. Returns it as it is now kept.
+    JournalEntry save(JournalEntry entry, const QDateTime &now);
+    // Deletes an entry and returns it as it was, so that it can be put back.
+    JournalEntry remove(qint64 id);
+    // Puts a deleted entry back as it was, under its id and uid.
+    void putBack(const JournalEntry &entry);
+
+    // How many times each card came up in the readings made from `from` up to `to` (an invalid
+    // time leaves that end open); card n at n - 1.
+    std::array<int, kCardCount> cardCounts(const QDateTime &from, const QDateTime &to);
+
+    // The whole journal as a JSON file (see JournalJson).
+    QByteArray exportJson();
+    struct Imported {
+        int added = 0;     // entries not in this journal before
+        int updated = 0;   // entries kept here too, changed later on the other side
+        int unchanged = 0; // entries already here as they are in the file
+        bool operator==(const Imported &) const = default;
+    };
+    // Merges the entries of such a file, in one transaction: an entry is known by its uid, and
+    // the later of two versions of it is kept. A file that is not one raises, naming why.
+    Imported importJson(const QByteArray &json);
+
+private:
+    JournalDatabase &m_database;
+};

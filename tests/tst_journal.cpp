@@ -1,0 +1,500 @@
+// SPDX-FileCopyrightText: 2026 The Torival developers
+// SPDX-License-Identifier: MIT
+
+// The journal's store as a reader uses it — saved, updated, deleted and put back, counted,
+// moved to another machine and back — and what it does with every bad file or condition it
+// may meet: nothing saved is ever lost, nothing that is not its own is ever written.
+#include "core/Exception.h"
+#include "journal/DayCard.h"
+#include "journal/Journal.h"
+#include "journal/JournalDatabase.h"
+#include "journal/JournalJson.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QtConcurrent/QtConcurrentRun>
+#include <QTimeZone>
+#include <QtTest>
+
+#include <sqlite3.h>
+
+#include <functional>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const QDateTime kMonday(QDate(2027, 1, 4), QTime(10, 15), QTimeZone(3 * 3600));
+
+JournalEntry reading(QList<int> cards, const QString &question = {}, const QString &notes = {})
+{
+    JournalEntry entry;
+    entry.layout = QStringLiteral("line-%1").arg(cards.size());
+    entry.cards = std::move(cards);
+    entry.question = question;
+    entry.notes = notes;
+    return entry;
+}
+
+// A statement run on the file directly, as another program would.
+QString answer(const QString &path, const char *sql)
+{
+    sqlite3 *db = nullptr;
+    sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_stmt *statement = nullptr;
+    QString result;
+    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK &&
+        sqlite3_step(statement) == SQLITE_ROW) {
+        result = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, 0)));
+    } else {
+        result = QString::fromUtf8(sqlite3_errmsg(db));
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close_v2(db);
+    return result;
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A small file system of its own for the rows that need a full disk or a read-only one; only
+// where the test may mount one (as root).
+class TinyDisk {
+public:
+    explicit TinyDisk(const QString &folder, int kilobytes) : m_folder(folder)
+    {
+        QDir().mkpath(folder);
+        const QByteArray options = "size=" + QByteArray::number(kilobytes) + "k";
+        m_mounted = ::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0,
+                            options.constData()) == 0;
+    }
+    ~TinyDisk()
+    {
+        if (m_mounted) {
+            ::umount2(QFile::encodeName(m_folder).constData(), MNT_DETACH);
+        }
+    }
+    bool mounted() const { return m_mounted; }
+    bool makeReadOnly()
+    {
+        return ::mount("tmpfs", QFile::encodeName(m_folder).constData(), "tmpfs",
+                       MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+    }
+
+private:
+    QString m_folder;
+    bool m_mounted = false;
+};
+
+} // namespace
+
+class JournalTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void keepsWhatIsSaved();
+    void nothingIsMadeBeforeTheFirstSave();
+    void countsTheCardsOfAPeriod();
+    void movesToAnotherMachineAndBack();
+    void refusesAFileThatIsNotAJournal_data();
+    void refusesAFileThatIsNotAJournal();
+    void newerVersionIsReadOnly();
+    void olderVersionIsBroughtUpToDateAtItsFirstWrite();
+    void lockedByAnotherCopy();
+    void twoCopiesSavingAtOnceKeepBoth();
+    void fullOrReadOnlyDisk_data();
+    void fullOrReadOnlyDisk();
+
+private:
+    QString file() const { return m_folder->filePath(QStringLiteral("torival/journal.sqlite")); }
+
+    std::unique_ptr<QTemporaryDir> m_folder;
+};
+
+void JournalTest::init()
+{
+    m_folder = std::make_unique<QTemporaryDir>();
+}
+
+// Whatever a test did, the journal it leaves is whole.
+void JournalTest::cleanup()
+{
+    const QFileInfo journal(file());
+    if (journal.isFile() &&
+        answer(file(), "SELECT count(*) FROM sqlite_schema WHERE name = 'entry'") == u"1") {
+        QCOMPARE(answer(file(), "PRAGMA integrity_check"), QStringLiteral("ok"));
+    }
+    m_folder.reset();
+}
+
+void JournalTest::keepsWhatIsSaved()
+{
+    JournalDatabase database{FilePath(file())};
+    Journal journal(database);
+    const JournalEntry first =
+        journal.save(reading({4, 18, 24}, QStringLiteral("Что ждёт дома?")), kMonday);
+    QVERIFY(first.id > 0);
+    QVERIFY(!first.uid.isEmpty());
+    QCOMPARE(first.created, kMonday);
+    // Made on the first save, the reader's alone.
+    struct stat status {};
+    QCOMPARE(::stat(QFile::encodeName(file()).constData(), &status), 0);
+    QCOMPARE(status.st_mode & 0777, 0600u);
+    QCOMPARE(answer(file(), "PRAGMA journal_mode"), QStringLiteral("wal"));
+
+    const JournalEntry second =
+        journal.save(reading({1, 2}, QString(), QStringLiteral("заметка")), kMonday.addDays(1));
+    QCOMPARE(journal.entries(), (QList<JournalEntry>{second, first}));
+
+    // Saved again: the same entry, its new notes, the time it was made kept.
+    JournalEntry edited = first;
+    edited.notes = QStringLiteral("Так и вышло: гости приехали.");
+    const JournalEntry updated = journal.save(edited, kMonday.addDays(2));
+    QCOMPARE(updated.id, first.id);
+    QCOMPARE(updated.created, kMonday);
+    QCOMPARE(updated.modified, kMonday.addDays(2));
+    QCOMPARE(journal.entries().size(), 2);
+    QCOMPARE(journal.find(first.id)->notes, edited.notes);
+
+    // Deleted and put back: as it was, under its number; a number is never given again.
+    const JournalEntry removed = journal.remove(second.id);
+    QCOMPARE(removed, second);
+    QCOMPARE(journal.entries(), QList<JournalEntry>{updated});
+    const JournalEntry third = journal.save(reading({5, 6, 7}), kMonday.addDays(3));
+    QVERIFY(third.id > second.id);
+    journal.putBack(removed);
+    QCOMPARE(journal.entries(), (QList<JournalEntry>{third, second, updated}));
+
+    // Read by another instance, as at the next start.
+    JournalDatabase again{FilePath(file())};
+    QCOMPARE(Journal(again).entries(), journal.entries());
+
+    // What the database would refuse is refused before.
+    QVERIFY_THROWS_EXCEPTION(Exception, journal.save(reading({3, 3}), kMonday));
+    QVERIFY_THROWS_EXCEPTION(Exception, journal.save(reading({0, 3}), kMonday));
+}
+
+void JournalTest::nothingIsMadeBeforeTheFirstSave()
+{
+    JournalDatabase database{FilePath(file())};
+    Journal journal(database);
+    QCOMPARE(journal.entries(), QList<JournalEntry>{});
+    QCOMPARE(database.state(), JournalDatabase::State::Absent);
+    QCOMPARE(journal.cardCounts({}, {})[0], 0);
+    QVERIFY(!QFileInfo::exists(m_folder->filePath(QStringLiteral("torival"))));
+}
+
+void JournalTest::countsTheCardsOfAPeriod()
+{
+    JournalDatabase database{FilePath(file())};
+    Journal journal(database);
+    journal.save(reading({4, 18}), kMonday);
+    journal.save(reading({18, 33, 4}), kMonday.addMonths(1));
+    journal.save(reading({18}), kMonday.addYears(1));
+    const auto all = journal.cardCounts({}, {});
+    QCOMPARE(all[18 - 1], 3);
+    QCOMPARE(all[4 - 1], 2);
+    QCOMPARE(all[33 - 1], 1);
+    QCOMPARE(all[1 - 1], 0);
+    // January 2027 only: the first reading.
+    const QDateTime january(QDate(2027, 1, 1), QTime(0, 0));
+    const auto month = journal.cardCounts(january, january.addMonths(1));
+    QCOMPARE(month[18 - 1], 1);
+    QCOMPARE(month[33 - 1], 0);
+}
+
+void JournalTest::movesToAnotherMachineAndBack()
+{
+    JournalDatabase here{FilePath(file())};
+    Journal journal(here);
+    const JournalEntry kept = journal.save(
+        reading({12, 28}, QStringLiteral("Вопрос «с кавычками»"), QStringLiteral("Ёлка\nи снег")),
+        kMonday);
+    JournalEntry day;
+    day.kind = JournalEntry::Kind::DayCard;
+    day.layout = QStringLiteral("day");
+    day.cards = {31};
+    day.dealt = true;
+    journal.save(day, kMonday.addDays(1));
+    const QByteArray file = journal.exportJson();
+    QVERIFY(file.contains("\"format\": \"torival-journal\""));
+    QVERIFY(file.contains(QStringLiteral("Совы (Птицы)").toUtf8()));
+
+    // Into an empty journal elsewhere: every entry as it was.
+    const QString elsewhere = m_folder->filePath(QStringLiteral("elsewhere/journal.sqlite"));
+    JournalDatabase there(FilePath{elsewhere});
+    Journal other(there);
+    QCOMPARE(other.importJson(file), (Journal::Imported{2, 0, 0}));
+    QList<JournalEntry> moved = other.entries();
+    QList<JournalEntry> original = journal.entries();
+    for (QList<JournalEntry> *list : {&moved, &original}) {
+        for (JournalEntry &entry : *list) {
+            entry.id = 0;
+        }
+    }
+    QCOMPARE(moved, original);
+
+    // Again: nothing doubled. An entry changed over there since comes back changed.
+    QCOMPARE(other.importJson(file), (Journal::Imported{0, 0, 2}));
+    JournalEntry there1 = other.entries().last();
+    there1.notes = QStringLiteral("дописано там");
+    other.save(there1, kMonday.addDays(5));
+    QCOMPARE(journal.importJson(other.exportJson()), (Journal::Imported{0, 1, 1}));
+    QCOMPARE(journal.find(kept.id)->notes, QStringLiteral("дописано там"));
+    QCOMPARE(journal.entries().size(), 2);
+
+    // Not such a file: refused whole, the journal unchanged.
+    for (const QByteArray &bad :
+         {QByteArray("not json"), QByteArray("{\"format\": \"other\"}"),
+          QByteArray("{\"format\": \"torival-journal\", \"version\": 1, \"entries\": [{}]}"),
+          QByteArray("{\"format\": \"torival-journal\", \"version\": 9, \"entries\": []}")}) {
+        QVERIFY_THROWS_EXCEPTION(Exception, journal.importJson(bad));
+    }
+    QCOMPARE(journal.entries().size(), 2);
+}
+
+void JournalTest::refusesAFileThatIsNotAJournal_data()
+{
+    QTest::addColumn<std::function<void(const QString &)>>("lay");
+    QTest::newRow("a damaged file") << std::function<void(const QString &)>([](const QString &path) {
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(QByteArray("SQLite format 3\0", 16) + QByteArray(4080, '\x7f'));
+    });
+    QTest::newRow("text") << std::function<void(const QString &)>([](const QString &path) {
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write("Мой дневник, записанный от руки.\n");
+    });
+    QTest::newRow("another program's database")
+        << std::function<void(const QString &)>([](const QString &path) {
+               sqlite3 *db = nullptr;
+               sqlite3_open(QFile::encodeName(path).constData(), &db);
+               sqlite3_exec(db, "CREATE TABLE notes (text TEXT); INSERT INTO notes VALUES ('x')",
+                            nullptr, nullptr, nullptr);
+               sqlite3_close(db);
+           });
+    QTest::newRow("a folder") << std::function<void(const QString &)>(
+        [](const QString &path) { QVERIFY(QDir().mkpath(path)); });
+    QTest::newRow("a FIFO") << std::function<void(const QString &)>([](const QString &path) {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    });
+    QTest::newRow("a link to a FIFO") << std::function<void(const QString &)>([](const QString &path) {
+        QCOMPARE(::mkfifo(QFile::encodeName(path + QStringLiteral(".fifo")).constData(), 0600), 0);
+        QVERIFY(QFile::link(path + QStringLiteral(".fifo"), path));
+    });
+    QTest::newRow("a link to nowhere") << std::function<void(const QString &)>(
+        [](const QString &path) { QVERIFY(QFile::link(path + QStringLiteral(".gone"), path)); });
+}
+
+void JournalTest::refusesAFileThatIsNotAJournal()
+{
+    QFETCH(std::function<void(const QString &)>, lay);
+    QVERIFY(QDir().mkpath(QFileInfo(file()).path()));
+    lay(file());
+    const QFileInfo before(file());
+    const QByteArray bytes = before.isFile() ? contents(file()) : QByteArray();
+
+    JournalDatabase database{FilePath(file())};
+    Journal journal(database);
+    QCOMPARE(journal.entries(), QList<JournalEntry>{});
+    QCOMPARE(database.state(), JournalDatabase::State::Unusable);
+    QVERIFY2(!database.problem().isEmpty(), "the reader is told");
+    QVERIFY_THROWS_EXCEPTION(Exception, journal.save(reading({1, 2}), kMonday));
+    // Left as it was, and nothing beside it.
+    const QFileInfo after(file());
+    QCOMPARE(after.isFile(), before.isFile());
+    QCOMPARE(after.isSymLink(), before.isSymLink());
+    if (before.isFile()) {
+        QCOMPARE(contents(file()), bytes);
+    }
+    QVERIFY(!QFileInfo::exists(file() + QStringLiteral("-wal")));
+
+    // Moved aside only when the reader agrees: then the next save begins a new journal.
+    if (before.isFile() && !before.isSymLink()) {
+        const FilePath aside = database.moveAside();
+        QCOMPARE(contents(aside.readable()), bytes);
+        QVERIFY(journal.save(reading({1, 2}), kMonday).id > 0);
+        QCOMPARE(database.state(), JournalDatabase::State::Ready);
+    }
+}
+
+void JournalTest::newerVersionIsReadOnly()
+{
+    {
+        JournalDatabase database{FilePath(file())};
+        Journal(database).save(reading({7, 8}), kMonday);
+    }
+    answer(file(), "PRAGMA user_version = 99");
+    JournalDatabase database{FilePath(file())};
+    Journal journal(database);
+    QCOMPARE(journal.entries().size(), 1);
+    QCOMPARE(database.state(), JournalDatabase::State::ReadOnly);
+    QVERIFY(database.problem().contains(QStringLiteral("более новой версией")));
+    QVERIFY_THROWS_EXCEPTION(Exception, journal.save(reading({1, 2}), kMonday));
+    QCOMPARE(answer(file(), "PRAGMA user_version"), QStringLiteral("99"));
+    QCOMPARE(answer(file(), "SELECT count(*) FROM entry"), QStringLiteral("1"));
+}
+
+void JournalTest::olderVersionIsBroughtUpToDateAtItsFirstWrite()
+{
+    {
+        JournalDatabase database{FilePath(file())};
+        Journal(database).save(reading({7, 8}, QStringLiteral("старая запись")), kMonday);
+    }
+    QList<JournalDatabase::Migration> later = JournalDatabase::schema();
+    later.append({later.last().version + 1, "ALTER TABLE entry ADD COLUMN mood TEXT"});
+    JournalDatabase database{FilePath(file()), later};
+    Journal journal(database);
+    // Read as it is; nothing written yet.
+    QCOMPARE(journal.entries().size(), 1);
+    QCOMPARE(answer(file(), "PRAGMA user_version"), QStringLiteral("1"));
+    const QString backup = file() + QStringLiteral(".v1.backup");
+    QVERIFY(!QFileInfo::exists(backup));
+
+    journal.save(reading({1, 2}), kMonday.addDays(1));
+    QCOMPARE(answer(file(), "PRAGMA user_version"), QStringLiteral("2"));
+    QCOMPARE(answer(file(), "SELECT count(*) FROM pragma_table_info('entry') WHERE name = 'mood'"),
+             QStringLiteral("1"));
+    QCOMPARE(journal.entries().size(), 2);
+    // The copy of the journal as it was before.
+    QCOMPARE(answer(backup, "PRAGMA user_version"), QStringLiteral("1"));
+    QCOMPARE(answer(backup, "SELECT question FROM entry"), QStringLiteral("старая запись"));
+    QCOMPARE(answer(backup, "PRAGMA integrity_check"), QStringLiteral("ok"));
+}
+
+void JournalTest::lockedByAnotherCopy()
+{
+    JournalDatabase database{FilePath(file()), JournalDatabase::schema(), 200};
+    Journal journal(database);
+    journal.save(reading({1, 2}), kMonday);
+
+    // Another copy in the middle of a long write.
+    sqlite3 *other = nullptr;
+    sqlite3_open(QFile::encodeName(file()).constData(), &other);
+    QCOMPARE(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    try {
+        journal.save(reading({3, 4}), kMonday);
+        QFAIL("saved past another copy's lock");
+    } catch (const Exception &e) {
+        QVERIFY2(e.message().contains(QStringLiteral("другая копия")), qPrintable(e.message()));
+    }
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    // Once it is done, the save goes through.
+    QCOMPARE(journal.entries().size(), 1);
+    journal.save(reading({3, 4}), kMonday);
+    QCOMPARE(journal.entries().size(), 2);
+}
+
+void JournalTest::twoCopiesSavingAtOnceKeepBoth()
+{
+    {
+        JournalDatabase database{FilePath(file())};
+        Journal(database).save(reading({1}), kMonday);
+    }
+    constexpr int kEach = 40;
+    const auto copy = [this](int first) {
+        JournalDatabase database{FilePath(file())};
+        Journal journal(database);
+        for (int i = 0; i < kEach; ++i) {
+            journal.save(reading({1 + (first + i) % 36}), kMonday.addSecs(i));
+        }
+    };
+    QFuture<void> one = QtConcurrent::run(copy, 0);
+    QFuture<void> two = QtConcurrent::run(copy, 7);
+    one.waitForFinished();
+    two.waitForFinished();
+    JournalDatabase database{FilePath(file())};
+    QCOMPARE(Journal(database).entries().size(), 1 + 2 * kEach);
+}
+
+void JournalTest::fullOrReadOnlyDisk_data()
+{
+    QTest::addColumn<bool>("readOnly");
+    QTest::newRow("a full disk") << false;
+    QTest::newRow("a disk mounted read-only") << true;
+}
+
+void JournalTest::fullOrReadOnlyDisk()
+{
+    QFETCH(bool, readOnly);
+    const QString disk = m_folder->filePath(QStringLiteral("torival"));
+    TinyDisk tiny(disk, 160);
+    if (!tiny.mounted()) {
+        QSKIP("a small file system of its own can be mounted only as root");
+    }
+    JournalEntry kept;
+    {
+        JournalDatabase database{FilePath(file())};
+        kept = Journal(database).save(reading({1, 2}), kMonday);
+    }
+    QString message;
+    if (readOnly) {
+        // Nothing may hold a file open for writing there as it is remounted.
+        QVERIFY(tiny.makeReadOnly());
+        JournalDatabase again{FilePath(file())};
+        Journal later(again);
+        QCOMPARE(later.entries().size(), 1);
+        QCOMPARE(again.state(), JournalDatabase::State::ReadOnly);
+        try {
+            later.save(reading({3, 4}), kMonday);
+        } catch (const Exception &e) {
+            message = e.message();
+        }
+    } else {
+        // Notes long enough to fill the disk before the journal is done.
+        JournalDatabase database{FilePath(file())};
+        Journal journal(database);
+        try {
+            for (int i = 0; i < 100; ++i) {
+                journal.save(reading({3, 4}, QString(), QString(2000, QChar(u'я'))), kMonday);
+            }
+        } catch (const Exception &e) {
+            message = e.message();
+        }
+        QVERIFY2(message.contains(QStringLiteral("не осталось места")), qPrintable(message));
+    }
+    QVERIFY2(message.startsWith(QStringLiteral("Не удалось сохранить дневник")),
+             qPrintable(message));
+    // What was saved before is there, whole.
+    JournalDatabase after{FilePath(file())};
+    QCOMPARE(Journal(after).find(kept.id), kept);
+}
+
+// One card a day, the same all day; over a year every card comes, none far more often than
+// the others; another reader's seed draws other cards.
+void JournalTest::cardOfTheDay()
+{
+    const quint64 seed = 0x5eed;
+    const QDate day(2027, 1, 4);
+    QCOMPARE(DayCard::of(day, seed), DayCard::of(QDate(2027, 1, 4), seed));
+    std::array<int, kCardCount> drawn{};
+    int same = 0;
+    int sameForOther = 0;
+    for (int i = 0; i < 3650; ++i) {
+        const int card = DayCard::of(day.addDays(i), seed);
+        QVERIFY(isCardNumber(card));
+        ++drawn[size_t(card - 1)];
+        same += i > 0 && card == DayCard::of(day.addDays(i - 1), seed);
+        sameForOther += card == DayCard::of(day.addDays(i), seed + 1);
+    }
+    for (const int times : drawn) {
+        // About 101 each; a fair draw keeps well within this.
+        QVERIFY2(times > 60 && times < 150, qPrintable(QString::number(times)));
+    }
+    QVERIFY(same < 200);
+    QVERIFY(sameForOther < 200);
+    QVERIFY(DayCard::newSeed() != DayCard::newSeed());
+}
+
+QTEST_GUILESS_MAIN(JournalTest)
+#include "tst_journal.moc"
