@@ -112,6 +112,7 @@ private slots:
     void twoCopiesSavingAtOnceKeepBoth();
     void fullOrReadOnlyDisk_data();
     void fullOrReadOnlyDisk();
+    void cardOfTheDay();
 
 private:
     QString file() const { return m_folder->filePath(QStringLiteral("torival/journal.sqlite")); }
