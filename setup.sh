@@ -28,6 +28,7 @@ test)
         qt6-gtk-platformtheme                           # a dark GTK desktop, reproduced
         python3-xlib strace                             # the random session, the no-write check
         poppler-utils xclip                             # the spread's PDF file and clipboard
+        tesseract-ocr                                   # the error box read back (English data included)
         valgrind                                        # memory checks of the decoders
         clang libclang-rt-14-dev                        # the fuzz targets
         libxcb1-dev                                     # start-up benchmark
