@@ -71,7 +71,7 @@ test)
     # The fuzz targets, built with clang, each run once over its corpus of seeds.
     cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
         -DCMAKE_CXX_COMPILER=clang++ -DTORIVAL_BUILD_FUZZ=ON -DTORIVAL_WERROR=ON
-    cmake --build build-fuzz --target fuzz_gif_picture fuzz_jpeg fuzz_text
+    cmake --build build-fuzz --target fuzz_gif_picture fuzz_jpeg fuzz_text fuzz_settings
     (cd build-fuzz && ctest --output-on-failure) || status=1
     exit "$status"
     ;;

@@ -5,6 +5,7 @@
 // they are read, and a second window taking up what the first showed, without an error box for
 // a pick whose files are gone.
 #include "support/FormFixture.h"
+#include "support/LaidFiles.h"
 #include "support/UserInput.h"
 
 #include "app/Settings.h"
@@ -15,9 +16,60 @@
 #include "toolkit/TPageControl.h"
 #include "toolkit/TStaticText.h"
 
+#include "core/IniFile.h"
+
 #include <QDir>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
+
+using LaidFiles::Thing;
+
+Q_DECLARE_METATYPE(Settings)
+
+namespace {
+
+// What this process has read from files so far, in bytes.
+qint64 bytesRead()
+{
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly)) {
+        qFatal("no /proc/self/io");
+    }
+    const QByteArray text = io.readAll();
+    const qsizetype at = text.indexOf("rchar: ");
+    return text.mid(at + 7, text.indexOf('\n', at) - at - 7).toLongLong();
+}
+
+// A file as Qt's own settings class writes it: the form of earlier versions' settings files.
+QByteArray writtenByQSettings(const std::function<void(QSettings &)> &fill)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("torival.conf"));
+    {
+        QSettings settings(path, QSettings::IniFormat);
+        fill(settings);
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qFatal("QSettings wrote no file");
+    }
+    return file.readAll();
+}
+
+// A value of Qt's own typed form: a list holding a list holding … `depth` deep. Qt's settings
+// class reads it by recursion, one level a frame.
+QByteArray nestedTypedValue(int depth)
+{
+    return "@Variant(" + QByteArray("\\0\\0\\0\\x9\\0\\0\\0\\x1").repeated(depth) + ")";
+}
+
+const Settings kSession{150, PageId::Triads, 14, 4, 18, 27};
+const QByteArray kSessionFile =
+    "[cards]\ncard=14\n\n[pairs]\nfirst=4\nsecond=18\n\n[triads]\nrow=27\n\n"
+    "[window]\npage=triads\nzoom=150\n";
+
+} // namespace
 
 class SettingsTest : public QObject {
     Q_OBJECT
@@ -31,6 +83,9 @@ private slots:
     void picksWhoseFilesAreGoneAreNotRestored();
     void afterAFailedStartOnlyTheZoom();
     void aPageKeptByNumberIsWrittenBackByKey();
+    void theFormerFormatBothWays();
+    void whatLiesAtThePath_data();
+    void whatLiesAtThePath();
 
 private:
     QTemporaryDir m_config;
@@ -111,8 +166,7 @@ void SettingsTest::valuesOutOfRangeAreLeftAtTheirDefault_data()
 void SettingsTest::valuesOutOfRangeAreLeftAtTheirDefault()
 {
     QFETCH(QByteArray, content);
-    // A file of its own for each row: the settings of one process keep what a file held as
-    // long as its size and time look unchanged.
+    // A file of its own for each row.
     const QString path = m_config.filePath(
         QStringLiteral("rows/%1.conf").arg(QString::fromUtf8(QTest::currentDataTag())));
     QVERIFY(QDir().mkpath(QFileInfo(path).path()));
@@ -246,6 +300,157 @@ void SettingsTest::aPageKeptByNumberIsWrittenBackByKey()
     const QByteArray written = old.readAll();
     QVERIFY2(written.contains("page=search"), written.constData());
     QVERIFY(!written.contains("page=5"));
+}
+
+// The file is written as Qt's own settings class wrote it in earlier versions, byte for byte,
+// and each reads what the other writes.
+void SettingsTest::theFormerFormatBothWays()
+{
+    const QByteArray former = writtenByQSettings([](QSettings &settings) {
+        settings.setValue(QStringLiteral("window/zoom"), 150);
+        settings.setValue(QStringLiteral("window/page"), QStringLiteral("triads"));
+        settings.setValue(QStringLiteral("cards/card"), 14);
+        settings.setValue(QStringLiteral("pairs/first"), 4);
+        settings.setValue(QStringLiteral("pairs/second"), 18);
+        settings.setValue(QStringLiteral("triads/row"), 27);
+    });
+    QCOMPARE(former, kSessionFile);
+    kSession.save(file());
+    QFile written(file());
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), former);
+    const QSettings reader(file(), QSettings::IniFormat);
+    QCOMPARE(reader.value(QStringLiteral("window/zoom")).toInt(), 150);
+    QCOMPARE(reader.value(QStringLiteral("window/page")).toString(), QStringLiteral("triads"));
+    QCOMPARE(reader.value(QStringLiteral("pairs/second")).toInt(), 18);
+    QCOMPARE(reader.value(QStringLiteral("triads/row")).toInt(), 27);
+}
+
+// Whatever lies at the settings path, or beside it where Qt's settings class kept its lock: the
+// start takes the values of a settings file and the defaults of anything else, without waiting
+// (a FIFO would hold the test for ever) and reading a few KiB at most; closing writes a regular
+// file or a link's regular target, and leaves anything else as it was.
+void SettingsTest::whatLiesAtThePath_data()
+{
+    QTest::addColumn<Thing>("thing");
+    QTest::addColumn<bool>("throughLink");
+    QTest::addColumn<QByteArray>("content"); // a regular file's
+    QTest::addColumn<Thing>("beside");       // at torival.conf.lock
+    QTest::addColumn<Settings>("loaded");
+    QTest::addColumn<bool>("saved");
+    const Settings defaults;
+    QTest::newRow("nothing") << Thing::Nothing << false << QByteArray() << Thing::Nothing
+                             << defaults << true;
+    QTest::newRow("a settings file")
+        << Thing::RegularFile << false << kSessionFile << Thing::Nothing << kSession << true;
+    QTest::newRow("a link to a settings file")
+        << Thing::RegularFile << true << kSessionFile << Thing::Nothing << kSession << true;
+    QTest::newRow("with CR LF") << Thing::RegularFile << false
+                                << QByteArray(kSessionFile).replace("\n", "\r\n") << Thing::Nothing
+                                << kSession << true;
+    // An earlier version's file with typed values: those are left out, the plain ones read.
+    QTest::newRow("typed values of the former format")
+        << Thing::RegularFile << false << writtenByQSettings([](QSettings &settings) {
+               settings.setValue(QStringLiteral("window/zoom"), QVariant::fromValue(QList<int>{1}));
+               settings.setValue(QStringLiteral("window/page"), 5);
+               settings.setValue(QStringLiteral("cards/card"), 14);
+               settings.setValue(QStringLiteral("pairs/first"), QByteArray("4"));
+               settings.setValue(QStringLiteral("pairs/second"), 18);
+               settings.setValue(QStringLiteral("triads/row"), QStringLiteral("27, 28"));
+           })
+        << Thing::Nothing << Settings{100, PageId::Search, 14, 0, 0, -1} << true;
+    QTest::newRow("a typed value nested a hundred deep")
+        << Thing::RegularFile << false
+        << "[window]\npage=spread\nzoom=" + nestedTypedValue(100) + "\n"
+        << Thing::Nothing << Settings{100, PageId::Spread, 0, 0, 0, -1} << true;
+    // 720 KB: Qt's settings class ran out of stack in it at every start.
+    QTest::newRow("a typed value nested 40,000 deep")
+        << Thing::RegularFile << false
+        << "[window]\npage=spread\nzoom=" + nestedTypedValue(40000) + "\n"
+        << Thing::Nothing << defaults << true;
+    QTest::newRow("a quoted value and a line beyond the bound")
+        << Thing::RegularFile << false
+        << "[window]\nzoom=\"150\"\npage=spread\n[cards]\ncard=" + QByteArray(200, '0') +
+               "14\n[triads]\nrow=27\n"
+        << Thing::Nothing << Settings{100, PageId::Spread, 0, 0, 0, 27} << true;
+    QTest::newRow("eight MB of keys")
+        << Thing::RegularFile << false
+        << kSessionFile + QByteArray("k=1\n").repeated(2 * 1024 * 1024) << Thing::Nothing
+        << defaults << true;
+    // Made at the path as it runs: a gibibyte of nothing, which takes no room on the disk.
+    QTest::newRow("a gibibyte") << Thing::RegularFile << false << QByteArray("sparse")
+                                << Thing::Nothing << defaults << true;
+    const QList<std::pair<const char *, Thing>> others = {{"a FIFO", Thing::Fifo},
+                                                          {"a folder", Thing::Folder},
+                                                          {"a socket", Thing::Socket},
+                                                          {"a device", Thing::Device},
+                                                          {"a loop of links", Thing::LinkToItself}};
+    for (const auto &[name, thing] : others) {
+        QTest::newRow(name) << thing << false << QByteArray() << Thing::Nothing << defaults
+                            << false;
+        if (thing != Thing::LinkToItself) {
+            QTest::addRow("a link to %s", name)
+                << thing << true << QByteArray() << Thing::Nothing << defaults << false;
+        }
+    }
+    // Where Qt's settings class kept the lock it waited on for ever.
+    QTest::newRow("a folder as the lock")
+        << Thing::RegularFile << false << kSessionFile << Thing::Folder << kSession << true;
+    QTest::newRow("a FIFO as the lock")
+        << Thing::RegularFile << false << kSessionFile << Thing::Fifo << kSession << true;
+}
+
+void SettingsTest::whatLiesAtThePath()
+{
+    QFETCH(Thing, thing);
+    QFETCH(bool, throughLink);
+    QFETCH(QByteArray, content);
+    QFETCH(Thing, beside);
+    QFETCH(Settings, loaded);
+    QFETCH(bool, saved);
+    QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("torival")));
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("dotfiles")));
+    const QString path = folder.filePath(QStringLiteral("torival/torival.conf"));
+    const QString target = folder.filePath(QStringLiteral("dotfiles/torival.conf"));
+    const QString written = throughLink ? target : path;
+    const bool laid =
+        (throughLink ? LaidFiles::layLinkTo(path, target, thing) : LaidFiles::lay(path, thing)) &&
+        LaidFiles::lay(path + QStringLiteral(".lock"), beside);
+    if (!laid && thing == Thing::Device) {
+        QSKIP("a device node can be made only as root");
+    }
+    QVERIFY(laid);
+    if (!content.isEmpty()) {
+        QFile file(written);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        if (content == "sparse") {
+            QVERIFY(file.resize(qint64(1) << 30));
+        } else {
+            QCOMPARE(file.write(content), content.size());
+        }
+    }
+    const QStringList before = LaidFiles::describe(folder.path());
+
+    const qint64 start = bytesRead();
+    QCOMPARE(Settings::load(path), loaded);
+    const qint64 read = bytesRead() - start;
+    QVERIFY2(read <= 16 * IniFile::kMaxBytes, qPrintable(QString::number(read)));
+
+    kSession.save(path);
+    QStringList expected = before;
+    if (saved) {
+        const QString name = QDir(folder.path()).relativeFilePath(written);
+        expected.removeIf([&](const QString &line) { return line.startsWith(name + u':'); });
+        // A file the test made keeps its mode; a new one is the user's alone.
+        const QString mode = content.isEmpty() ? QStringLiteral("600") : QStringLiteral("640");
+        expected << name + QStringLiteral(": file ") + mode + u' ' +
+                        QString::fromLatin1(kSessionFile.toPercentEncoding());
+        std::sort(expected.begin(), expected.end(), [](const QString &a, const QString &b) {
+            return a.section(u':', 0, 0) < b.section(u':', 0, 0);
+        });
+    }
+    QCOMPARE(LaidFiles::describe(folder.path()), expected);
 }
 
 QTEST_MAIN(SettingsTest)

@@ -4,6 +4,7 @@
 // The Spread page, driven as a user lays, takes back, deals, copies and saves a spread.
 #include "support/DataFolder.h"
 #include "support/FormFixture.h"
+#include "support/LaidFiles.h"
 #include "support/UserInput.h"
 
 #include "app/MainForm.h"
@@ -20,9 +21,14 @@
 
 #include <QAccessible>
 #include <QClipboard>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
+
+using LaidFiles::Thing;
 
 #include <memory>
 
@@ -42,6 +48,10 @@ private slots:
     void savesPdf();
     void failedSaveChangesNothing_data();
     void failedSaveChangesNothing();
+    void theDialogAsksAboutTheFileWritten();
+    void onlyAFileIsWritten_data();
+    void onlyAFileIsWritten();
+    void theStateLineNamesTheFile();
 
 private:
     template <class Control> Control *find(const char *name) const
@@ -61,6 +71,8 @@ private:
     // Types into the card list and presses Enter, as a reader lays a card from the table.
     void lay(const QString &typed) const;
     QList<int> shown() const;
+    // Saves the spread where the dialog answers, and returns the error box's messages.
+    QStringList saveAs(const QString &path);
 
     std::unique_ptr<FormFixture> m_fixture;
 };
@@ -274,6 +286,8 @@ void SpreadPageTest::savesPdf()
     // The two pictures go into the file as images.
     QCOMPARE(bytes.count("/Subtype /Image"), 2);
     QCOMPARE(QDir(out.path()).entryList(QDir::Files), QStringList{QStringLiteral("моя линия.pdf")});
+    QCOMPARE(find<TLabel>("stateLabel")->Caption(),
+             QStringLiteral("Файл PDF сохранён: моя линия.pdf"));
     QCOMPARE(m_fixture->errors.take(), QStringList{});
 }
 
@@ -304,6 +318,149 @@ void SpreadPageTest::failedSaveChangesNothing()
     QCOMPARE(reading(), before);
     QCOMPARE(shown(), (QList<int>{20, 21, 0}));
     QCOMPARE(QDir(out.path()).entryList(QDir::Files), QStringList{});
+}
+
+QStringList SpreadPageTest::saveAs(const QString &path)
+{
+    page()->AskPdfPath = [path](const QString &) { return path; };
+    QTest::mouseClick(find<TButton>("pdfButton"), Qt::LeftButton);
+    return m_fixture->errors.take();
+}
+
+// The page's own save dialog, as Qt draws it: a name typed without ".pdf" is the PDF file of
+// that name, and when that file is there the dialog asks whether to replace it.
+void SpreadPageTest::theDialogAsksAboutTheFileWritten()
+{
+    QTemporaryDir out;
+    QVERIFY(LaidFiles::lay(out.filePath(QStringLiteral("name.pdf")), Thing::RegularFile));
+    const QStringList before = LaidFiles::describe(out.path());
+    QFileDialog dialog;
+    SpreadPage::ConfigurePdfDialog(dialog, out.filePath(QStringLiteral("Расклад.pdf")));
+    QVERIFY(dialog.testOption(QFileDialog::DontUseNativeDialog));
+    dialog.open();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    // The name typed in, as the dialog takes it from a user: in the field that has the focus.
+    auto *field = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    QVERIFY(field);
+    field->setFocus();
+    QVERIFY(field->hasFocus());
+    QCOMPARE(field->text(), QStringLiteral("Расклад.pdf"));
+
+    QString asked;
+    const auto answerNo = [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (box) {
+            asked = box->text();
+            box->button(QMessageBox::No)->click();
+        }
+    };
+    field->clear();
+    QTest::keyClicks(field, QStringLiteral("name"));
+    QTimer::singleShot(0, this, answerNo);
+    QTest::keyClick(field, Qt::Key_Return);
+    QVERIFY2(asked.contains(QStringLiteral("name.pdf")), qPrintable(asked));
+    // Answered no: the dialog stays, and the file as it was.
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(LaidFiles::describe(out.path()), before);
+
+    // The window manager gives the dialog back its focus once the question has gone.
+    dialog.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    field->setFocus();
+    field->clear();
+    QTest::keyClicks(field, QStringLiteral("new"));
+    asked.clear();
+    QTimer::singleShot(0, this, answerNo);
+    QTest::keyClick(field, Qt::Key_Return);
+    QCOMPARE(asked, QString());
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(dialog.selectedFiles(), QStringList{out.filePath(QStringLiteral("new.pdf"))});
+}
+
+void SpreadPageTest::onlyAFileIsWritten_data()
+{
+    QTest::addColumn<Thing>("thing");
+    QTest::addColumn<bool>("throughLink");
+    QTest::addColumn<QString>("reason"); // empty: written
+    const QString notRegular = QStringLiteral("это не обычный файл, а ");
+    QTest::newRow("a FIFO") << Thing::Fifo << false << notRegular + QStringLiteral("канал");
+    QTest::newRow("a link to a FIFO")
+        << Thing::Fifo << true << notRegular + QStringLiteral("канал");
+    QTest::newRow("a link to a folder")
+        << Thing::Folder << true << QStringLiteral("под этим именем уже есть папка");
+    QTest::newRow("a device") << Thing::Device << false
+                              << notRegular + QStringLiteral("устройство");
+    QTest::newRow("a link to a device")
+        << Thing::Device << true << notRegular + QStringLiteral("устройство");
+    QTest::newRow("a link to a file") << Thing::RegularFile << true << QString();
+}
+
+// Only a regular file, a link to one or a new file takes the PDF; anything else is refused with
+// the reason, and left as it was.
+void SpreadPageTest::onlyAFileIsWritten()
+{
+    QFETCH(Thing, thing);
+    QFETCH(bool, throughLink);
+    QFETCH(QString, reason);
+    QTemporaryDir out;
+    const QString path = out.filePath(QStringLiteral("x.pdf"));
+    const QString target = out.filePath(QStringLiteral("target"));
+    const bool laid =
+        throughLink ? LaidFiles::layLinkTo(path, target, thing) : LaidFiles::lay(path, thing);
+    if (!laid && thing == Thing::Device) {
+        QSKIP("a device node can be made only as root");
+    }
+    QVERIFY(laid);
+    const QStringList before = LaidFiles::describe(out.path());
+    lay(QStringLiteral("20"));
+    lay(QStringLiteral("21"));
+    const QString state = find<TLabel>("stateLabel")->Caption();
+    const QStringList errors = saveAs(path);
+    if (!reason.isEmpty()) {
+        QCOMPARE(
+            errors,
+            QStringList{QStringLiteral("Не удалось сохранить файл «%1»: %2.").arg(path, reason)});
+        QCOMPARE(LaidFiles::describe(out.path()), before);
+        QCOMPARE(find<TLabel>("stateLabel")->Caption(), state);
+        return;
+    }
+    QCOMPARE(errors, QStringList{});
+    // The link stays, and leads to the PDF file.
+    QCOMPARE(QFile::symLinkTarget(path), target);
+    QFile pdf(target);
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    QVERIFY(pdf.readAll().startsWith("%PDF-"));
+    QCOMPARE(LaidFiles::describe(out.path()).size(), before.size());
+    QCOMPARE(find<TLabel>("stateLabel")->Caption(), QStringLiteral("Файл PDF сохранён: x.pdf"));
+}
+
+// The state line after a save names the file written, the name shortened in its middle when
+// the line cannot hold it, at any zoom.
+void SpreadPageTest::theStateLineNamesTheFile()
+{
+    QTemporaryDir out;
+    lay(QStringLiteral("7"));
+    auto *state = find<TLabel>("stateLabel");
+    QCOMPARE(saveAs(out.filePath(QStringLiteral("линия"))), QStringList{});
+    QCOMPARE(state->Caption(), QStringLiteral("Файл PDF сохранён: линия.pdf"));
+
+    const QString name = QStringLiteral("очень длинное имя файла, которое не уместится в строке, "
+                                        "расклад на неделю.pdf");
+    QCOMPARE(saveAs(out.filePath(name)), QStringList{});
+    QVERIFY(QFile::exists(out.filePath(name)));
+    for (const double zoom : {1.0, 0.8, 1.25, 1.0}) {
+        m_fixture->form.SetZoom(zoom);
+        const QString caption = state->Caption();
+        QVERIFY2(caption.startsWith(QStringLiteral("Файл PDF сохранён: очень")),
+                 qPrintable(caption));
+        QVERIFY2(caption.endsWith(QStringLiteral("неделю.pdf")), qPrintable(caption));
+        QVERIFY(caption.contains(QChar(0x2026)));
+        QVERIFY2(state->fontMetrics().horizontalAdvance(caption) <= state->width(),
+                 qPrintable(QStringLiteral("%1 at %2").arg(caption).arg(zoom)));
+    }
+    // The next card laid tells the state of the spread again.
+    lay(QStringLiteral("8"));
+    QCOMPARE(state->Caption(), QStringLiteral("Следующая карта ляжет на место 3 из 3"));
 }
 
 QTEST_MAIN(SpreadPageTest)

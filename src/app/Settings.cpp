@@ -3,12 +3,12 @@
 
 #include "app/Settings.h"
 
+#include "core/Exception.h"
+#include "core/IniFile.h"
+#include "core/UserFiles.h"
 #include "deck/CardNames.h"
 #include "meanings/TriadTable.h"
 #include "toolkit/Zoom.h"
-
-#include <QSettings>
-#include <QStandardPaths>
 
 #include <iterator>
 #include <optional>
@@ -20,64 +20,65 @@ constexpr PageId kNumberedPages[] = {PageId::Introduction, PageId::Cards,  PageI
                                      PageId::Triads,       PageId::Spread, PageId::Search,
                                      PageId::About};
 
-// The value under `key` when it is a whole number within [least, most], else `fallback`.
-int number(const QSettings &settings, const QString &key, int least, int most, int fallback)
-{
-    bool ok = false;
-    const int value = settings.value(key).toString().toInt(&ok);
-    return ok && value >= least && value <= most ? value : fallback;
-}
-
 // The page under `key`: by its key, or by its number in the old order; else `fallback`.
-PageId pageIn(const QSettings &settings, const QString &key, PageId fallback)
+PageId pageIn(const IniFile &file, QByteArrayView key, PageId fallback)
 {
-    const QString value = settings.value(key).toString();
-    if (const std::optional<PageId> id = PageIds::fromKey(value)) {
-        return *id;
+    if (const std::optional<QByteArray> value = file.value(key)) {
+        if (const std::optional<PageId> id = PageIds::fromKey(QString::fromLatin1(*value))) {
+            return *id;
+        }
     }
-    const int position = number(settings, key, 0, int(std::size(kNumberedPages)) - 1, -1);
-    return position >= 0 ? kNumberedPages[position] : fallback;
+    const std::optional<int> position = file.number(key, 0, int(std::size(kNumberedPages)) - 1);
+    return position ? kNumberedPages[*position] : fallback;
 }
 
 } // namespace
 
-QString Settings::defaultFile()
+FilePath Settings::defaultFile()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/torival/torival.conf");
+    const FilePath folder = UserFiles::programFolder(UserFiles::configHome());
+    return folder.isEmpty() ? FilePath() : folder.plus("/torival.conf");
 }
 
-Settings Settings::load(const QString &file)
+Settings Settings::load(const FilePath &file)
 {
     Settings loaded;
-    const QSettings settings(file, QSettings::IniFormat);
-    loaded.zoomPercent = number(settings, QStringLiteral("window/zoom"), Zoom::kSteps.front(),
-                                Zoom::kSteps.back(), loaded.zoomPercent);
-    loaded.page = pageIn(settings, QStringLiteral("window/page"), loaded.page);
-    loaded.card = number(settings, QStringLiteral("cards/card"), 1, kCardCount, loaded.card);
-    loaded.pairFirst = number(settings, QStringLiteral("pairs/first"), 1, kCardCount, 0);
+    if (file.isEmpty()) {
+        return loaded;
+    }
+    const IniFile values = IniFile::read(file);
+    loaded.zoomPercent = values.number("window/zoom", Zoom::kSteps.front(), Zoom::kSteps.back())
+                             .value_or(loaded.zoomPercent);
+    loaded.page = pageIn(values, "window/page", loaded.page);
+    loaded.card = values.number("cards/card", 1, kCardCount).value_or(loaded.card);
+    loaded.pairFirst = values.number("pairs/first", 1, kCardCount).value_or(0);
     loaded.pairSecond =
-        loaded.pairFirst ? number(settings, QStringLiteral("pairs/second"), 1, kCardCount, 0) : 0;
-    loaded.triad =
-        number(settings, QStringLiteral("triads/row"), 0, TriadTable::kRowCount - 1, loaded.triad);
+        loaded.pairFirst ? values.number("pairs/second", 1, kCardCount).value_or(0) : 0;
+    loaded.triad = values.number("triads/row", 0, TriadTable::kRowCount - 1).value_or(loaded.triad);
     return loaded;
 }
 
-void Settings::save(const QString &file) const
+void Settings::save(const FilePath &file) const
 {
-    QSettings settings(file, QSettings::IniFormat);
-    settings.clear();
-    settings.setValue(QStringLiteral("window/zoom"), zoomPercent);
-    settings.setValue(QStringLiteral("window/page"), PageIds::key(page));
+    if (file.isEmpty()) {
+        return;
+    }
+    IniFile values;
+    values.setNumber("window/zoom", zoomPercent);
+    values.setValue("window/page", PageIds::key(page).toLatin1());
     // A page that shows nothing picked leaves its key out.
-    const auto pick = [&settings](const QString &key, int value, bool picked) {
+    const auto pick = [&values](QByteArrayView key, int value, bool picked) {
         if (picked) {
-            settings.setValue(key, value);
+            values.setNumber(key, value);
         }
     };
-    pick(QStringLiteral("cards/card"), card, card > 0);
-    pick(QStringLiteral("pairs/first"), pairFirst, pairFirst > 0);
-    pick(QStringLiteral("pairs/second"), pairSecond, pairFirst > 0 && pairSecond > 0);
-    pick(QStringLiteral("triads/row"), triad, triad >= 0);
-    settings.sync();
+    pick("cards/card", card, card > 0);
+    pick("pairs/first", pairFirst, pairFirst > 0);
+    pick("pairs/second", pairSecond, pairFirst > 0 && pairSecond > 0);
+    pick("triads/row", triad, triad >= 0);
+    try {
+        values.write(file);
+    } catch (const Exception &) {
+        // The window has closed: there is no one to tell, and the next start takes the defaults.
+    }
 }

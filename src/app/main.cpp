@@ -41,7 +41,9 @@ int main(int argc, char *argv[])
     Desktop::prepare(answer.styleGiven);
     TApplication::SetErrorDisplay(showErrorBox);
     {
-        const QString settings = Settings::defaultFile();
+        // Read before the window is made, written once it has closed: whatever lies at the
+        // path, a FIFO or a device included, neither waits (see Settings).
+        const FilePath settings = Settings::defaultFile();
         TMainForm MainForm;
         MainForm.RestoreSettings(Settings::load(settings));
         MainForm.Show();

@@ -8,8 +8,10 @@
 class QTextDocument;
 
 // A document saved as a PDF file where the user asked. The whole file is made in memory and
-// written under a temporary name beside its place, which it takes only once every byte is on
-// the disk: a write that fails leaves no half file and any earlier file of that name as it was.
+// written through UserFiles::write: under a temporary name beside its place, which it takes
+// only once every byte is on the disk, so a write that fails leaves no half file and any
+// earlier file of that name as it was. Only a regular file, a link to one or a new file is
+// written: a device, a FIFO, a folder or a link to one is refused and left as it is.
 class PdfFile {
 public:
     // Raises an error that says, in the user's words, what kept the file from being written.

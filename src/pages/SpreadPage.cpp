@@ -22,8 +22,10 @@
 
 #include <QClipboard>
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QRandomGenerator>
 #include <QStandardPaths>
@@ -167,9 +169,12 @@ SpreadPage::SpreadPage(QWidget *parent, const DataPaths &paths)
     setTabOrder(copyButton, pdfButton);
 
     AskPdfPath = [this](const QString &suggested) {
-        return QFileDialog::getSaveFileName(window(), QStringLiteral("Сохранить расклад в PDF"),
-                                            suggested, QStringLiteral("Документ PDF (*.pdf)"));
+        QFileDialog dialog(window());
+        ConfigurePdfDialog(dialog, suggested);
+        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
     };
+    // The state line follows the zoom: a file's name is shortened anew for the line's width.
+    stateLabel->installEventFilter(this);
 
     arrange();
     // An empty spread reads no file.
@@ -378,7 +383,25 @@ void SpreadPage::showState()
                     .arg(m_spread.cards().size() + 1)
                     .arg(m_spread.places());
     }
+    m_savedPdf.clear();
     stateLabel->SetCaption(state);
+}
+
+void SpreadPage::showSavedPdf()
+{
+    const QString prefix = QStringLiteral("Файл PDF сохранён: ");
+    const QFontMetrics metrics = stateLabel->fontMetrics();
+    const int room = stateLabel->width() - metrics.horizontalAdvance(prefix);
+    stateLabel->SetCaption(prefix + metrics.elidedText(m_savedPdf, Qt::ElideMiddle, room));
+}
+
+bool SpreadPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == stateLabel && !m_savedPdf.isEmpty() &&
+        (event->type() == QEvent::Resize || event->type() == QEvent::FontChange)) {
+        showSavedPdf();
+    }
+    return TTabSheet::eventFilter(watched, event);
 }
 
 QString SpreadPage::CurrentReading() const
@@ -399,7 +422,8 @@ void SpreadPage::pdfButtonClick(QObject *)
     if (path.isEmpty()) {
         return;
     }
-    if (QFileInfo(path).suffix().isEmpty()) {
+    // The dialog's own rule, so that what it returns is written as it is.
+    if (!QFileInfo(path).fileName().contains(u'.')) {
         path += QStringLiteral(".pdf");
     }
     QList<QImage> pictures;
@@ -409,5 +433,22 @@ void SpreadPage::pdfButtonClick(QObject *)
     const std::unique_ptr<QTextDocument> document =
         ReadingDocument::build(m_reading, m_spread, pictures, ControlFont::font(13));
     PdfFile::Write(path, *document, m_spread.name());
-    stateLabel->SetCaption(QStringLiteral("Файл PDF сохранён"));
+    m_savedPdf = QFileInfo(path).fileName();
+    showSavedPdf();
+}
+
+void SpreadPage::ConfigurePdfDialog(QFileDialog &dialog, const QString &suggested)
+{
+    dialog.setObjectName(QStringLiteral("pdfDialog"));
+    dialog.setWindowTitle(QStringLiteral("Сохранить расклад в PDF"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // A desktop's own dialog asks about replacing the name as typed, before the suffix is
+    // added: "name" is new to it while "name.pdf" is overwritten. Qt's dialog adds it first.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setNameFilter(QStringLiteral("Документ PDF (*.pdf)"));
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    const QFileInfo offered(suggested);
+    dialog.setDirectory(offered.absolutePath());
+    dialog.selectFile(offered.fileName());
 }

@@ -15,6 +15,8 @@
 #include <functional>
 
 class DataPaths;
+class QEvent;
+class QFileDialog;
 class QObject;
 class TButton;
 class TComboBox;
@@ -36,8 +38,13 @@ public:
     // Raised with a laid card's number when the user opens its picture.
     std::function<void(int card)> OnOpenCard;
     // Asks where to save the PDF file, offering `suggested`; empty when the user cancels.
-    // The window's standard save dialog unless a test puts its own.
+    // The save dialog of ConfigurePdfDialog unless a test puts its own. A name returned
+    // without a dot gets ".pdf", as the dialog would add it.
     std::function<QString(const QString &suggested)> AskPdfPath;
+    // Makes `dialog` the one that asks where to save the PDF file, offering `suggested`: the
+    // ".pdf" of a name typed without it is added before the dialog looks for a file of that
+    // name, so that the file it asks whether to replace is the file written.
+    static void ConfigurePdfDialog(QFileDialog &dialog, const QString &suggested);
 
     const Spread &Shown() const { return m_spread; }
     // The reading as the page shows it; empty while no card is laid.
@@ -61,6 +68,10 @@ private:
     // error not yet shown since the cards were dealt or cleared is raised once all is shown.
     void showSpread();
     void showState();
+    // The state line «Файл PDF сохранён: <name>», the name shortened in its middle when the
+    // line would not hold it all.
+    void showSavedPdf();
+    bool eventFilter(QObject *watched, QEvent *event) override;
     QString readDescription(int card, QString &error) const;
 
     const DataPaths &m_paths;
@@ -69,6 +80,8 @@ private:
     // write out.
     Reading m_reading;
     QSet<QString> m_reported;
+    // The name of the PDF file the state line tells was saved; empty while it tells another.
+    QString m_savedPdf;
     TLabel *Label5;
     TComboBox *layoutComboBox;
     TLabel *Label6;
