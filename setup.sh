@@ -28,6 +28,7 @@ test)
         qt6-gtk-platformtheme                           # a dark GTK desktop, reproduced
         python3-xlib strace                             # the random session, the no-write check
         poppler-utils xclip                             # the spread's PDF file and clipboard
+        tesseract-ocr                                   # the error box read back (English data included)
         valgrind                                        # memory checks of the decoders
         clang libclang-rt-14-dev                        # the fuzz targets
         libxcb1-dev                                     # start-up benchmark
@@ -70,7 +71,7 @@ test)
     # The fuzz targets, built with clang, each run once over its corpus of seeds.
     cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
         -DCMAKE_CXX_COMPILER=clang++ -DTORIVAL_BUILD_FUZZ=ON -DTORIVAL_WERROR=ON
-    cmake --build build-fuzz --target fuzz_gif_picture fuzz_jpeg fuzz_text
+    cmake --build build-fuzz --target fuzz_gif_picture fuzz_jpeg fuzz_text fuzz_settings
     (cd build-fuzz && ctest --output-on-failure) || status=1
     exit "$status"
     ;;

@@ -20,6 +20,7 @@
 #include "toolkit/TStaticText.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QLabel>
@@ -28,6 +29,10 @@
 #include <QMessageBox>
 #include <QPixmapCache>
 #include <QPushButton>
+#include <QScreen>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QtTest>
 
 #include <cerrno>
@@ -145,6 +150,8 @@ private slots:
     void errorWhileTheBoxIsOpen();
     void errorBoxShowsItsTextAsItIs_data();
     void errorBoxShowsItsTextAsItIs();
+    void errorBoxShowsAndCopiesTheWholeMessage_data();
+    void errorBoxShowsAndCopiesTheWholeMessage();
     void contextMenusInRussian();
     void textsCanBeSelectedAndCopied_data();
     void textsCanBeSelectedAndCopied();
@@ -449,6 +456,231 @@ void DesktopTest::errorBoxShowsItsTextAsItIs()
                              .arg(path, QString::fromLocal8Bit(std::strerror(ENOENT)));
     QCOMPARE(texts, QStringList(boxes, text));
     QCOMPARE(formats, QList<Qt::TextFormat>(boxes, Qt::PlainText));
+}
+
+namespace {
+
+// What the error box showed and what a user got out of it, read while it was open.
+struct ErrorBoxSeen {
+    bool opened = false;
+    QRect available;
+    QRect box;
+    QRect label;
+    QString shown;
+    bool wraps = false;
+    // The shown text laid out as the label lays it out, in the label's width.
+    qreal widestLine = 0;
+    qreal textHeight = 0;
+    QRectF lastLine;
+    int labelNeeds = 0;
+    int titleNeeds = 0;
+    int oneLine = 0;
+    QString heard;
+    bool okFocusedFirst = false;
+    bool tabReachesText = false;
+    QString copiedWithNothingSelected;
+    QString copiedFromKeyboard;
+    QString copiedPart;
+    QString copiedAfterDrag;
+    QString dragSelection;
+    QStringList menuItems;
+    QString copiedFromMenu;
+    bool closedByKey = false;
+};
+
+QString clipboardText(QClipboard::Mode mode = QClipboard::Clipboard)
+{
+    return QGuiApplication::clipboard()->text(mode);
+}
+
+// Reads the open box as a user meets it: where it lies, whether its text fits, what the
+// keyboard, the mouse and the menu copy out of it; then closes it with `closeKey` from the text.
+void readErrorBox(ErrorBoxSeen &seen, int closeKey)
+{
+    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+    if (!box) {
+        return;
+    }
+    seen.opened = true;
+    auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    QAbstractButton *ok = box->buttons().constFirst();
+    seen.available = box->screen()->availableGeometry();
+    seen.box = box->frameGeometry();
+    seen.label = QRect(label->mapTo(box, QPoint(0, 0)), label->size());
+    seen.shown = label->text();
+    seen.wraps = label->wordWrap();
+
+    QTextDocument document;
+    document.setDefaultFont(label->font());
+    document.setDocumentMargin(0);
+    QTextOption option = document.defaultTextOption();
+    option.setWrapMode(seen.wraps ? QTextOption::WordWrap : QTextOption::ManualWrap);
+    document.setDefaultTextOption(option);
+    document.setPlainText(seen.shown);
+    document.setTextWidth(seen.wraps ? label->contentsRect().width() : -1);
+    seen.widestLine = document.idealWidth();
+    seen.textHeight = document.size().height();
+    const QTextLayout *layout = document.lastBlock().layout();
+    seen.lastLine =
+        layout->lineAt(layout->lineCount() - 1)
+            .naturalTextRect()
+            .translated(layout->position() + QPointF(0, (label->height() - seen.textHeight) / 2));
+    seen.labelNeeds = label->heightForWidth(label->width());
+    const QFontMetrics metrics(box->font());
+    seen.titleNeeds = metrics.horizontalAdvance(box->windowTitle()) + 6 * metrics.height();
+    seen.oneLine = metrics.horizontalAdvance(seen.shown);
+    if (QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(label)) {
+        seen.heard = accessible->text(QAccessible::Name);
+    }
+
+    // The keyboard starts on OK; Ctrl+C there copies the whole message.
+    seen.okFocusedFirst = box->focusWidget() == ok;
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(ok, Qt::Key_C, Qt::ControlModifier);
+    seen.copiedWithNothingSelected = clipboardText();
+    // Tab takes it to the text, where Ctrl+A and Ctrl+C copy it.
+    QTest::keyClick(ok, Qt::Key_Tab);
+    seen.tabReachesText = box->focusWidget() == label;
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(label, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(label, Qt::Key_C, Qt::ControlModifier);
+    seen.copiedFromKeyboard = clipboardText();
+    // A part copies as that part: the last words, or a short message from its second letter.
+    const int part = std::min(25, int(seen.shown.size()) - 1);
+    label->setSelection(int(seen.shown.size()) - part, part);
+    QTest::keyClick(label, Qt::Key_C, Qt::ControlModifier);
+    seen.copiedPart = clipboardText();
+    // The mouse drawn across the whole text selects it.
+    label->setSelection(0, 0);
+    QGuiApplication::clipboard()->clear();
+    dragAcross(label);
+    if (QGuiApplication::clipboard()->supportsSelection()) {
+        seen.dragSelection = clipboardText(QClipboard::Selection);
+    }
+    QTest::keyClick(label, Qt::Key_C, Qt::ControlModifier);
+    seen.copiedAfterDrag = clipboardText();
+    // The right button's menu, opened twice: select the whole text, then copy it.
+    label->setSelection(0, 0);
+    QGuiApplication::clipboard()->clear();
+    for (const int item : {2, 0}) {
+        const QPoint at(label->width() / 2, label->height() / 2);
+        QContextMenuEvent click(QContextMenuEvent::Mouse, at, label->mapToGlobal(at));
+        QApplication::sendEvent(label, &click);
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu) {
+            break;
+        }
+        seen.menuItems = actionTexts(menu, false);
+        if (menu->actions().size() == 3) {
+            menu->actions().at(item)->trigger();
+        }
+        menu->close();
+    }
+    seen.copiedFromMenu = clipboardText();
+
+    QTest::keyClick(label, Qt::Key(closeKey));
+    seen.closedByKey = !box->isVisible();
+    if (box->isVisible()) {
+        ok->click();
+    }
+}
+
+} // namespace
+
+void DesktopTest::errorBoxShowsAndCopiesTheWholeMessage_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("closeKey");
+    // One word that no line can break: it wraps where the screen ends.
+    QString latinName;
+    for (int n = 1; latinName.size() < 150; ++n) {
+        latinName += QStringLiteral("Torival%1Cards").arg(n, 3, 10, QChar(u'0'));
+    }
+    latinName.truncate(150);
+    const QString cyrillicName = QStringLiteral("ПапкаРаскладов").repeated(11).left(150);
+    QTest::newRow("missing picture in a folder of 150 characters")
+        << QStringLiteral("Cannot open file \"/home/reader/%1/cards/img/14.gif\". %2.")
+               .arg(latinName, QString::fromLocal8Bit(std::strerror(ENOENT)))
+        << int(Qt::Key_Return);
+    QTest::newRow("PDF file in a folder of 150 Cyrillic letters")
+        << TApplication::ErrorText(
+               QStringLiteral("Не удалось сохранить файл «/home/reader/%1/Расклад.pdf»: папка "
+                              "открыта только для чтения")
+                   .arg(cyrillicName))
+        << int(Qt::Key_Escape);
+    QTest::newRow("PDF file, the disk full")
+        << TApplication::ErrorText(
+               QStringLiteral("Не удалось сохранить файл «/home/reader/Документы/Расклады/Расклад "
+                              "на девять карт, 12 марта.pdf»: на диске не осталось места"))
+        << int(Qt::Key_Return);
+    QTest::newRow("short, after the long ones in the same box")
+        << TApplication::ErrorText(QStringLiteral("Unknown GIF version")) << int(Qt::Key_Escape);
+}
+
+// The whole message is on the screen, however long its path, and a user gets it out exactly as
+// it reads: selected with the keyboard or the mouse, copied with Ctrl+C or the menu.
+void DesktopTest::errorBoxShowsAndCopiesTheWholeMessage()
+{
+    QFETCH(QString, message);
+    QFETCH(int, closeKey);
+    ErrorBoxSeen seen;
+    QTimer::singleShot(0, this, [&] { readErrorBox(seen, closeKey); });
+    showErrorBox(message);
+    QVERIFY(seen.opened);
+
+    const auto where = [](const QRect &r) {
+        return QStringLiteral("%1x%2 at %3,%4")
+            .arg(r.width())
+            .arg(r.height())
+            .arg(r.x())
+            .arg(r.y());
+    };
+    QVERIFY2(seen.available.contains(seen.box),
+             qPrintable(
+                 QStringLiteral("box %1, screen %2").arg(where(seen.box), where(seen.available))));
+    QVERIFY2(
+        QRect(QPoint(0, 0), seen.box.size()).contains(seen.label),
+        qPrintable(
+            QStringLiteral("label %1 in a box of %2").arg(where(seen.label), where(seen.box))));
+    // Every line within the label's width, all of them within its height, the last words too.
+    QVERIFY2(seen.widestLine <= seen.label.width(),
+             qPrintable(QStringLiteral("a line of %1 in %2 (wraps: %3)")
+                            .arg(seen.widestLine)
+                            .arg(seen.label.width())
+                            .arg(seen.wraps)));
+    QVERIFY2(seen.textHeight <= seen.label.height() && seen.labelNeeds <= seen.label.height(),
+             qPrintable(QStringLiteral("text of %1 (the label asks %2) in %3")
+                            .arg(seen.textHeight)
+                            .arg(seen.labelNeeds)
+                            .arg(seen.label.height())));
+    QVERIFY2(QRectF(0, 0, seen.label.width(), seen.label.height()).contains(seen.lastLine),
+             qPrintable(QStringLiteral("last line at %1,%2 %3x%4")
+                            .arg(seen.lastLine.x())
+                            .arg(seen.lastLine.y())
+                            .arg(seen.lastLine.width())
+                            .arg(seen.lastLine.height())));
+    // No wider than the message or its title needs: a box used for a long message before
+    // becomes small again.
+    QVERIFY2(seen.label.width() <= std::max(seen.titleNeeds, seen.oneLine) + 1,
+             qPrintable(QStringLiteral("label %1 wide, the title needs %2, the text in one line %3")
+                            .arg(seen.label.width())
+                            .arg(seen.titleNeeds)
+                            .arg(seen.oneLine)));
+    QCOMPARE(seen.heard, message);
+
+    QVERIFY(seen.okFocusedFirst);
+    QCOMPARE(seen.copiedWithNothingSelected, message);
+    QVERIFY(seen.tabReachesText);
+    QCOMPARE(seen.copiedFromKeyboard, message);
+    QCOMPARE(seen.copiedPart, message.right(std::min(25, int(message.size()) - 1)));
+    QCOMPARE(seen.copiedAfterDrag, message);
+    if (QGuiApplication::clipboard()->supportsSelection()) {
+        QCOMPARE(seen.dragSelection, message);
+    }
+    QCOMPARE(seen.menuItems, (QStringList{QStringLiteral("Копировать"), QString(),
+                                          QStringLiteral("Выделить всё")}));
+    QCOMPARE(seen.copiedFromMenu, message);
+    QVERIFY2(seen.closedByKey, "the key from the text leaves the box open");
 }
 
 void DesktopTest::contextMenusInRussian()

@@ -6,5 +6,6 @@
 #include <QString>
 
 // The program's error box: modal, captioned with the application's title, a stop icon
-// and one OK button; its text is plain text.
+// and one OK button; its text is plain text, shown whole however long a path it names, and
+// the user can select and copy it.
 void showErrorBox(const QString &text);

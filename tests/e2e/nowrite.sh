@@ -5,7 +5,9 @@
 # The program writes one file, its settings, and only when its window closes: a whole session
 # (start, every page, picks on each, close) runs under strace inside a D-Bus session with a
 # config folder of its own, and the test fails on any other file opened for writing or created,
-# renamed, removed or linked, and on a settings file that exists before the window closes.
+# renamed, removed or linked, and on a settings file that exists before the window closes. The
+# settings are written into a new file beside them, renamed over them: that file alone is
+# allowed besides.
 # Without a session bus Qt's own D-Bus client would start a bus of its own and make ~/.dbus;
 # the session bus keeps Qt from that.
 #
@@ -53,16 +55,34 @@ check "the session ran: the pictures of cards 3 and 18 were read" \
 
 settings=$XDG_CONFIG_HOME/torival
 # Calls that write, make or remove a file, when they succeeded. Opening a device (a terminal,
-# /dev/null) is not writing a file; the settings file, its lock and the copy it is written
-# through are the settings' folder's own.
+# /dev/null) is not writing a file. The settings' own are their folder, the file and the new
+# file beside it that it is written into and renamed over it (".torival.conf." and eight
+# letters or digits); nothing else in that folder, no lock file either.
 all_writes=$(grep -E '^[0-9]+ +(open|openat|openat2|creat|mkdir|mkdirat|rename|renameat|renameat2|unlink|unlinkat|link|linkat|symlink|symlinkat|truncate|rmdir|mknod|mknodat)\(' \
     "$art/strace.log" |
     grep -E 'O_WRONLY|O_RDWR|O_CREAT|O_TRUNC|^[0-9]+ +(creat|mkdir|mkdirat|rename|renameat|renameat2|unlink|unlinkat|link|linkat|symlink|symlinkat|truncate|rmdir|mknod|mknodat)\(' |
     grep -vE '= -1 ' | grep -vE '"/dev/' || true)
-writes=$(grep -vF "\"$settings" <<<"$all_writes" || true)
+settings_own() {
+    [[ $1 == "$settings" || $1 == "$settings/torival.conf" ||
+        $1 =~ ^"$settings"/\.torival\.conf\.[A-Za-z0-9]{8}$ ]]
+}
+# The calls that name any path but the settings' own.
+writes=$(while IFS= read -r call; do
+    [[ -n $call ]] || continue
+    while IFS= read -r quoted; do
+        quoted=${quoted#\"}
+        if ! settings_own "${quoted%\"}"; then
+            echo "$call"
+            break
+        fi
+    done < <(grep -oE '"[^"]*"' <<<"$call")
+done <<<"$all_writes")
 check "no file but the settings was opened for writing, created, renamed or removed${writes:+: $writes}" \
     [ -z "$writes" ]
 check "the settings were written (under $settings)" grep -qF "\"$settings/torival.conf" <<<"$all_writes"
+check "the settings were written into a file beside them and renamed over them" \
+    grep -qE "^[0-9]+ +rename(at2?)?\(.*\"$settings/\.torival\.conf\.[A-Za-z0-9]{8}\", .*\"$settings/torival\.conf\"" \
+    "$art/strace.log"
 check "no settings file before the window closed$(tr '\n' ' ' <"$art/config-before-close.txt")" \
     [ ! -s "$art/config-before-close.txt" ]
 made=$(find "$app" "$tmp/home" "$XDG_CONFIG_HOME" -newer "$tmp/before" -print |

@@ -19,7 +19,12 @@ the keyboard has pressed that button (Escape: nothing is saved). Now and then th
 changes: a description goes, a picture is swapped for a truncated copy, a FIFO stands in for a
 file, the card list is shortened, or a file is replaced by one of the dearest a user could put
 there (a GIF of clear codes, a text of one unbroken line or of line ends alone, a card list of
-a million empty lines or with a first line of a mebibyte); later everything is put back.
+a million empty lines or with a first line of a mebibyte); later everything is put back. The
+settings file changes too, into what the window must neither wait on nor write over when it
+closes: a FIFO, a link to a FIFO, a folder, a gibibyte of nothing, a typed value nested 40,000
+deep, a stale lock of Qt's settings class as a folder or a FIFO beside it. The last of these,
+chosen by the seed, stays for the close: the caller closes the window and checks that the
+program ends and leaves the thing as it was (a regular file becomes a settings file).
 
 Checks: the process never dies; the window answers the window manager's ping
 (_NET_WM_PING) within half a second after every event, the most an action may keep it still;
@@ -296,9 +301,12 @@ def dear_file(n):
 
 
 def change_data_folder():
-    what = rng.choice(["description", "picture", "fifo", "list", "dear"])
+    what = rng.choice(["description", "picture", "fifo", "list", "dear", "settings"])
     n = rng.randint(1, 36)
-    if what == "description":
+    if what == "settings":
+        path = rng.choice(HOSTILE_SETTINGS)
+        lay_settings(path)
+    elif what == "description":
         path = data(f"des/{n}.txt")
         if os.path.isfile(path):
             os.remove(path)
@@ -332,6 +340,47 @@ def change_data_folder():
             with open(path, "wb") as f:
                 f.write(b"\r\n".join(lines[: rng.randint(0, 20)]))
     return f"{what} {path}"
+
+
+# The settings file: the program reads it once at start and writes it when its window closes.
+settings = os.path.join(os.environ["XDG_CONFIG_HOME"], "torival", "torival.conf")
+settings_fifo = os.path.join(os.environ["XDG_CONFIG_HOME"], "hostile-fifo")
+HOSTILE_SETTINGS = ["fifo", "link to a fifo", "folder", "huge", "nested", "lock folder",
+                    "lock fifo"]
+
+
+def remove(path):
+    if os.path.isdir(path) and not os.path.islink(path):
+        shutil.rmtree(path)
+    elif os.path.lexists(path):
+        os.remove(path)
+
+
+def lay_settings(what):
+    """Puts one of HOSTILE_SETTINGS at the settings path, in place of what was there."""
+    os.makedirs(os.path.dirname(settings), exist_ok=True)
+    for path in (settings, settings + ".lock", settings_fifo):
+        remove(path)
+    if what == "fifo":
+        os.mkfifo(settings)
+    elif what == "link to a fifo":
+        os.mkfifo(settings_fifo)
+        os.symlink(settings_fifo, settings)
+    elif what == "folder":
+        os.mkdir(settings)
+    elif what == "huge":
+        with open(settings, "wb") as f:
+            f.truncate(1 << 30)
+    elif what == "nested":
+        with open(settings, "wb") as f:
+            f.write(b"[window]\nzoom=@Variant(" + b"\\0\\0\\0\\x9\\0\\0\\0\\x1" * 40000 + b")\n")
+    else:
+        with open(settings, "wb") as f:
+            f.write(b"[window]\nzoom=100\n")
+        if what == "lock folder":
+            os.mkdir(settings + ".lock")
+        else:
+            os.mkfifo(settings + ".lock")
 
 
 def restore_data_folder():
@@ -641,6 +690,10 @@ if alive():
           flush=True)
     if peak_kb > PEAK_MEMORY_KB:
         failures.append("peak memory")
+# What the window is closed over.
+at_close = rng.choice(HOSTILE_SETTINGS)
+lay_settings(at_close)
+print(f"settings at close: {at_close}", flush=True)
 print(f"{'ok  ' if not failures else 'FAIL'} - {i} events, {changes} changes of the data folder, "
       f"{errors_dismissed} error boxes and {dialogs_dismissed} save dialogs dismissed, "
       f"slowest answer to a ping "

@@ -62,15 +62,49 @@ session() {
     "$python" "$here/random_session.py" "$app_pid" "$(one_window)" "$app" "$art" "$seed" \
         "$events" || rc=$?
     shot random-session-end.png || true
+    # The session ends with something at the settings path that is no settings file, or with a
+    # lock beside it; closing must neither wait on it nor write over it.
+    local conf=$XDG_CONFIG_HOME/torival/torival.conf before lock_before
+    before=$(settings_state "$conf")
+    lock_before=$(settings_state "$conf.lock")
     wmctrl -c "$TITLE" || true
     if ! wait_for 5 program_gone; then
         echo "FAIL - the program still runs 5 s after its window was closed"
         stop_pid "$app_pid"
         rc=1
     fi
+    local after
+    after=$(settings_state "$conf")
+    if [[ $before == "regular "* ]]; then
+        if [[ -f $conf && $(stat -c %s "$conf") -lt 4096 ]] && grep -q '^\[window\]$' "$conf"; then
+            echo "ok   - the file laid at the settings path was written over with the settings"
+        else
+            echo "FAIL - no settings file at $conf after the close ($after)"
+            rc=1
+        fi
+    elif [[ $after == "$before" ]]; then
+        echo "ok   - what lay at the settings path is as it was ($after)"
+    else
+        echo "FAIL - what lay at the settings path changed: $before, now $after"
+        rc=1
+    fi
+    if [[ $(settings_state "$conf.lock") != "$lock_before" ]]; then
+        echo "FAIL - what lay beside the settings changed: $lock_before, now $(settings_state "$conf.lock")"
+        rc=1
+    fi
     return "$rc"
 }
-export -f session
+# What lies at a path, never opened: its kind and inode, or a link's target.
+settings_state() {
+    if [[ -L $1 ]]; then
+        echo "link to $(readlink "$1")"
+    elif [[ -e $1 ]]; then
+        stat -c '%F %i' "$1"
+    else
+        echo nothing
+    fi
+}
+export -f session settings_state
 export tmp
 echo "seed $seed (TORIVAL_SEED=$seed replays this session)"
 rc=0
