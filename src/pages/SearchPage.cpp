@@ -206,8 +206,8 @@ void SearchPage::showResults()
     }
     QString found = m_results.isEmpty() ? QStringLiteral("Ничего не найдено")
                                         : QStringLiteral("Найдено: %1").arg(m_results.size());
-    // A query beyond the search's bounds is searched by its beginning; the field keeps it all,
-    // and the line says what was searched.
+    // A query beyond the search's bounds is searched by its beginning; the field keeps what it
+    // holds of it, and the line says what was searched.
     const SearchQuery::Bound bound = SearchQuery::bound(query);
     if (bound.cut) {
         found += QStringLiteral(" (%1)").arg(searchedPart(bound.words));
