@@ -60,19 +60,40 @@ inline double timedMs(const std::function<void()> &work)
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
-// The process's peak resident memory so far (VmHWM), in KiB; 0 where it cannot be read.
-inline long peakResidentKb()
+// A field of the process's status, in KiB; 0 where it cannot be read.
+inline long statusKb(const QByteArray &field)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly)) {
         return 0;
     }
     for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:")) {
-            return line.mid(6).trimmed().split(' ').first().toLong();
+        if (line.startsWith(field + ':')) {
+            return line.mid(field.size() + 1).trimmed().split(' ').first().toLong();
         }
     }
     return 0;
+}
+
+// The process's peak resident memory so far (VmHWM), in KiB; 0 where it cannot be read.
+inline long peakResidentKb()
+{
+    return statusKb("VmHWM");
+}
+
+// The process's resident memory now (VmRSS), in KiB.
+inline long residentKb()
+{
+    return statusKb("VmRSS");
+}
+
+// Starts the peak afresh from what the process holds now, so that the peak of one piece of
+// work can be read apart from what came before it (Linux forgets the peak when 5 is written to
+// clear_refs). False where it cannot: the peak then stays the whole run's.
+inline bool restartPeak()
+{
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    return refs.open(QIODevice::WriteOnly) && refs.write("5") == 1;
 }
 
 // The nearest-rank percentile: the smallest sample with at least p of the samples at or below it.

@@ -27,6 +27,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -128,35 +129,122 @@ struct Row {
     long peakKb = 0;
 };
 
-int run(int argc, char *argv[])
-{
-    BenchSupport::offscreenUnlessChosen();
-    QApplication application(argc, argv);
-    QStringList errors;
-    TApplication::SetErrorDisplay([&errors](const QString &text) { errors.append(text); });
+// The rows of a run, each with the peak memory reached by its end.
+class Rows {
+public:
+    std::vector<double> &add(const char *action)
+    {
+        close();
+        m_rows.push_back({action, {}, 0});
+        return m_rows.back().samples;
+    }
+    // The last row's peak: where the process stands once its runs are done.
+    void close()
+    {
+        if (!m_rows.empty()) {
+            m_rows.back().peakKb = peakResidentKb();
+        }
+    }
+    // Prints the table; returns the slowest sample of all.
+    double print() const
+    {
+        std::printf("\n%-40s %10s %10s %10s  %-7s %s\n", "action", "median ms", "max ms", "budget",
+                    "verdict", "peak MB");
+        double worst = 0;
+        for (const Row &row : m_rows) {
+            const double max = *std::max_element(row.samples.begin(), row.samples.end());
+            worst = std::max(worst, max);
+            // printf pads by bytes, and a Russian letter is two.
+            std::printf("%s %10.1f %10.1f %10.0f  %-7s %7.1f\n",
+                        qPrintable(QString::fromUtf8(row.action).leftJustified(40)),
+                        BenchSupport::percentile(row.samples, 0.5), max, kBudgetMs,
+                        max < kBudgetMs ? "met" : "MISSED", row.peakKb / 1024.0);
+        }
+        return worst;
+    }
 
-    QTemporaryDir folder;
+private:
+    std::deque<Row> m_rows; // a deque keeps each row where it is as rows are added
+};
+
+// The dearest folder on disk: every picture, description, the introduction and the list.
+struct Folder {
+    Folder()
+    {
+        write(dir.filePath(QStringLiteral("cards/info.txt")), text);
+        write(dir.filePath(QStringLiteral("cards/list.txt")), dearestList(TextFile::kListCapacity));
+        for (int n = 1; n <= 36; ++n) {
+            write(dir.filePath(QStringLiteral("cards/img/%1.gif").arg(n)), picture);
+            write(dir.filePath(QStringLiteral("cards/des/%1.txt").arg(n)), text);
+        }
+    }
+    // The introduction and every description rewritten, each with its own text.
+    void rewriteTexts(const std::function<QByteArray()> &fileText) const
+    {
+        write(dir.filePath(QStringLiteral("cards/info.txt")), fileText());
+        for (int n = 1; n <= 36; ++n) {
+            write(dir.filePath(QStringLiteral("cards/des/%1.txt").arg(n)), fileText());
+        }
+    }
+    QString root() const { return dir.path() + u'/'; }
+
+    QTemporaryDir dir;
     const QByteArray picture =
         GifWriter::dearestAdmitted(1024, int(PictureLimits::kMaxPixels / 1024));
     const QByteArray text = BenchSupport::dearestText(TextFile::kMemoCapacity);
-    write(folder.filePath(QStringLiteral("cards/info.txt")), text);
-    write(folder.filePath(QStringLiteral("cards/list.txt")), dearestList(TextFile::kListCapacity));
-    for (int n = 1; n <= 36; ++n) {
-        write(folder.filePath(QStringLiteral("cards/img/%1.gif").arg(n)), picture);
-        write(folder.filePath(QStringLiteral("cards/des/%1.txt").arg(n)), text);
-    }
-    const QString root = folder.path() + u'/';
+};
 
-    std::deque<Row> rows; // a deque keeps each row where it is as rows are added
-    const auto add = [&](const char *action) -> std::vector<double> & {
-        if (!rows.empty()) {
-            rows.back().peakKb = peakResidentKb();
+int searchPageOf(TPageControl *pages)
+{
+    for (int page = 0; page < pages->PageCount(); ++page) {
+        if (pages->Page(page)->objectName() == QStringLiteral("TabSheet7")) {
+            return page;
         }
-        rows.push_back({action, {}, 0});
-        return rows.back().samples;
-    };
+    }
+    throw std::runtime_error("the window has no search page");
+}
 
-    std::vector<double> &startUp = add("start-up: window made, shown, painted");
+// A query pasted into the search field: a few thousand words, of which it searches as many as
+// it takes and passes over the rest. One-letter words are in every text of a word every two
+// bytes, each hundreds of times: every text holds all of them, its passage full of marks.
+QString pastedShortWords()
+{
+    QString query;
+    for (int i = 0; i < 3000; ++i) {
+        query += QChar(char16_t(u'а' + i % 32)) + QStringLiteral(" ");
+    }
+    return query;
+}
+
+// The words of the texts of new words, as mostNewWords counts them from 0: each of those the
+// field takes is looked for among half a million words, in all their forms.
+QString pastedNewWords()
+{
+    QString query;
+    for (qint64 n = 0; n < 3000; ++n) {
+        qint64 rest = n;
+        for (int letter = 0; letter < 4; ++letter) {
+            query += QChar(char16_t(u'а' + rest % 32));
+            rest /= 32;
+        }
+        query += u' ';
+    }
+    return query;
+}
+
+// Puts text into the field as a paste does: from the clipboard, with Ctrl+V.
+void paste(QWidget *field, const QString &text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    QCoreApplication::postEvent(field,
+                                new QKeyEvent(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier));
+}
+
+// Every action a user can take, each timed.
+double everyAction(Folder &folder, Rows &rows)
+{
+    const QString root = folder.root();
+    std::vector<double> &startUp = rows.add("start-up: window made, shown, painted");
     std::unique_ptr<TMainForm> form;
     for (int i = 0; i < kRuns; ++i) {
         form.reset();
@@ -171,7 +259,7 @@ int run(int argc, char *argv[])
     }
     auto *pages = control<TPageControl>(*form, "PageControl1");
 
-    std::vector<double> &pageSwitch = add("page switch");
+    std::vector<double> &pageSwitch = rows.add("page switch");
     for (int i = 0; i < kRuns; ++i) {
         for (int page = 0; page < pages->PageCount(); ++page) {
             pageSwitch.push_back(timed(*form, [&] { pages->SetActivePageIndex(page); }));
@@ -179,19 +267,19 @@ int run(int argc, char *argv[])
     }
 
     pages->SetActivePageIndex(1);
-    std::vector<double> &card = add("card pick");
+    std::vector<double> &card = rows.add("card pick");
     for (int i = 0; i < kRuns; ++i) {
         card.push_back(timed(*form, [&] { pick(*form, "cards", 1 + i); }));
     }
 
     pages->SetActivePageIndex(2);
-    std::vector<double> &first = add("pair: first card pick");
-    std::vector<double> &second = add("pair: second card pick");
+    std::vector<double> &first = rows.add("pair: first card pick");
+    std::vector<double> &second = rows.add("pair: second card pick");
     for (int i = 0; i < kRuns; ++i) {
         first.push_back(timed(*form, [&] { pick(*form, "Sel1", i); }));
         second.push_back(timed(*form, [&] { pick(*form, "Sel2", 10 + i); }));
     }
-    std::vector<double> &open = add("pair: opening the first list");
+    std::vector<double> &open = rows.add("pair: opening the first list");
     auto *sel1 = control<TComboBox>(*form, "Sel1");
     for (int i = 0; i < kRuns; ++i) {
         open.push_back(timed(*form, [&] { sel1->showPopup(); }));
@@ -200,7 +288,7 @@ int run(int argc, char *argv[])
     }
 
     pages->SetActivePageIndex(3);
-    std::vector<double> &triad = add("triads: pick of four cards");
+    std::vector<double> &triad = rows.add("triads: pick of four cards");
     for (int i = 0; i < kRuns; ++i) {
         pick(*form, "triadasComboBox", kThreeCards);
         QCoreApplication::processEvents();
@@ -208,7 +296,7 @@ int run(int argc, char *argv[])
     }
     // Four presses of Down that reach the window at once, each a pick: the window answers
     // again when the last is done.
-    std::vector<double> &presses = add("triads: four quick Down presses");
+    std::vector<double> &presses = rows.add("triads: four quick Down presses");
     auto *triads = control<TComboBox>(*form, "triadasComboBox");
     triads->setFocus();
     for (int i = 0; i < kRuns; ++i) {
@@ -227,14 +315,14 @@ int run(int argc, char *argv[])
     const QStringList layouts = control<TComboBox>(*form, "layoutComboBox")->Items();
     pick(*form, "layoutComboBox", int(layouts.indexOf(QStringLiteral("Квадрат 3×3"))));
     QCoreApplication::processEvents();
-    std::vector<double> &deal = add("spread: deal of nine");
+    std::vector<double> &deal = rows.add("spread: deal of nine");
     auto *dealButton = control<TButton>(*form, "dealButton");
     for (int i = 0; i < kRuns; ++i) {
         deal.push_back(timed(*form, [&] { dealButton->click(); }));
     }
 
     pages->SetActivePageIndex(1);
-    std::vector<double> &zoom = add("change of zoom, card page in front");
+    std::vector<double> &zoom = rows.add("change of zoom, card page in front");
     for (int i = 0; i < kRuns; ++i) {
         for (const double factor : {1.5, 1.0}) {
             zoom.push_back(timed(*form, [&] { form->SetZoom(factor); }));
@@ -242,21 +330,7 @@ int run(int argc, char *argv[])
     }
 
     // The search page, opened from another page: it gathers and indexes every text anew.
-    int searchPage = -1;
-    for (int page = 0; page < pages->PageCount(); ++page) {
-        if (pages->Page(page)->objectName() == QStringLiteral("TabSheet7")) {
-            searchPage = page;
-        }
-    }
-    if (searchPage < 0) {
-        throw std::runtime_error("the window has no search page");
-    }
-    const auto rewriteTexts = [&](const std::function<QByteArray()> &fileText) {
-        write(folder.filePath(QStringLiteral("cards/info.txt")), fileText());
-        for (int n = 1; n <= 36; ++n) {
-            write(folder.filePath(QStringLiteral("cards/des/%1.txt").arg(n)), fileText());
-        }
-    };
+    const int searchPage = searchPageOf(pages);
     auto *unread = control<TLabel>(*form, "unreadLabel");
     const auto openSearch = [&](std::vector<double> &samples) {
         for (int i = 0; i < kRuns; ++i) {
@@ -270,12 +344,12 @@ int run(int argc, char *argv[])
                                      unread->Caption().toStdString());
         }
     };
-    openSearch(add("search: opening, dashes with no word"));
+    openSearch(rows.add("search: opening, dashes with no word"));
     qint64 next = 0;
-    rewriteTexts([&] { return mostNewWords(TextFile::kMemoCapacity, next); });
-    openSearch(add("search: opening, new words only"));
-    rewriteTexts([] { return mostWords(TextFile::kMemoCapacity); });
-    openSearch(add("search: opening, a word every 2 bytes"));
+    folder.rewriteTexts([&] { return mostNewWords(TextFile::kMemoCapacity, next); });
+    openSearch(rows.add("search: opening, new words only"));
+    folder.rewriteTexts([] { return mostWords(TextFile::kMemoCapacity); });
+    openSearch(rows.add("search: opening, a word every 2 bytes"));
     // A keystroke in the field that finds the most: «и», in every text of the folder and in
     // hundreds of the pair meanings and combinations. The field is emptied between the runs with
     // Backspace, as a user empties it.
@@ -285,43 +359,118 @@ int run(int argc, char *argv[])
         QCoreApplication::postEvent(searchEdit,
                                     new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, text));
     };
-    std::vector<double> &keystroke = add("search: «и» typed, a word every 2 bytes");
+    std::vector<double> &keystroke = rows.add("search: «и» typed, a word every 2 bytes");
     for (int i = 0; i < kRuns; ++i) {
         keyIn(Qt::Key_Backspace, QString());
         QCoreApplication::processEvents();
         keystroke.push_back(timed(*form, [&] { keyIn(0x0418, QStringLiteral("и")); }));
     }
+    const QString typed = control<TLabel>(*form, "foundLabel")->Caption();
+    // A huge query pasted over the text selected whole, and the last of it taken back with
+    // Backspace: each a query run afresh.
+    const QString query = pastedShortWords();
+    std::vector<double> &pasted = rows.add("search: a huge query pasted");
+    std::vector<double> &erased = rows.add("search: Backspace after it");
+    for (int i = 0; i < kRuns; ++i) {
+        searchEdit->SelectAll();
+        pasted.push_back(timed(*form, [&] { paste(searchEdit, query); }));
+        erased.push_back(timed(*form, [&] { keyIn(Qt::Key_Backspace, QString()); }));
+    }
+    if (searchEdit->Text() != query.left(searchEdit->maxLength()).chopped(1)) {
+        throw std::runtime_error("the field does not hold the query pasted");
+    }
     const QString found = control<TLabel>(*form, "foundLabel")->Caption();
+    rows.close();
+    std::printf("  search: texts of %lld bytes; «и» typed: %s; the huge query: %s\n",
+                static_cast<long long>(mostWords(TextFile::kMemoCapacity).size()),
+                qPrintable(typed), qPrintable(found));
+    return rows.print();
+}
 
-    rows.back().peakKb = peakResidentKb();
-    const int unexpected = int(errors.size());
-    std::printf("bench_dearest_folder: %d runs an action, platform %s\n", kRuns,
+// Every page that shows pictures showing the dearest, and the search page opened over the
+// dearest texts to index, all at once at 175 %: the most the window holds at one time.
+double everyPicture(Folder &folder, Rows &rows)
+{
+    qint64 next = 0;
+    folder.rewriteTexts([&] { return mostNewWords(TextFile::kMemoCapacity, next); });
+    const QString root = folder.root();
+    TMainForm form([root] { return root; });
+    form.Show();
+    QCoreApplication::processEvents();
+    form.SetZoom(1.75);
+    auto *pages = control<TPageControl>(form, "PageControl1");
+
+    std::vector<double> &card = rows.add("card pick");
+    pages->SetActivePageIndex(1);
+    card.push_back(timed(form, [&] { pick(form, "cards", 1); }));
+    std::vector<double> &pair = rows.add("pair: both cards picked");
+    pages->SetActivePageIndex(2);
+    pair.push_back(timed(form, [&] {
+        pick(form, "Sel1", 0);
+        pick(form, "Sel2", 10);
+    }));
+    std::vector<double> &triad = rows.add("triads: pick of four cards");
+    pages->SetActivePageIndex(3);
+    triad.push_back(timed(form, [&] { pick(form, "triadasComboBox", kFourCards); }));
+    std::vector<double> &deal = rows.add("spread: deal of nine");
+    pages->SetActivePageIndex(4);
+    const QStringList layouts = control<TComboBox>(form, "layoutComboBox")->Items();
+    pick(form, "layoutComboBox", int(layouts.indexOf(QStringLiteral("Квадрат 3×3"))));
+    QCoreApplication::processEvents();
+    deal.push_back(timed(form, [&] { control<TButton>(form, "dealButton")->click(); }));
+    // Each page in front again: every box has drawn its picture at 175 %.
+    std::vector<double> &shown = rows.add("each of those pages in front again");
+    for (int page = 1; page <= 4; ++page) {
+        shown.push_back(timed(form, [&] { pages->SetActivePageIndex(page); }));
+    }
+    const long picturesKb = peakResidentKb();
+
+    std::vector<double> &search = rows.add("search: opening, new words only");
+    search.push_back(timed(form, [&] { pages->SetActivePageIndex(searchPageOf(pages)); }));
+    std::vector<double> &pasted = rows.add("search: a huge query pasted");
+    auto *searchEdit = control<TEdit>(form, "searchEdit");
+    searchEdit->setFocus();
+    pasted.push_back(timed(form, [&] { paste(searchEdit, pastedNewWords()); }));
+    rows.close();
+    std::printf("  zoom %.0f %%: pictures alone, peak %.1f MB\n", form.ZoomFactor() * 100,
+                picturesKb / 1024.0);
+    return rows.print();
+}
+
+int run(int argc, char *argv[])
+{
+    BenchSupport::offscreenUnlessChosen();
+    QApplication application(argc, argv);
+    QStringList errors;
+    TApplication::SetErrorDisplay([&errors](const QString &text) { errors.append(text); });
+    // bench_dearest_folder [--every-picture]
+    const bool pictures = application.arguments().contains(QStringLiteral("--every-picture"));
+
+    Folder folder;
+    Rows rows;
+    std::printf("bench_dearest_folder: %s, platform %s\n",
+                pictures ? "every picture shown and the search opened, at once"
+                         : "5 runs an action",
                 qPrintable(QGuiApplication::platformName()));
     std::printf("  pictures: %lld bytes each; texts: %lld bytes; list: %lld entries of %lld\n",
-                static_cast<long long>(picture.size()), static_cast<long long>(text.size()),
+                static_cast<long long>(folder.picture.size()),
+                static_cast<long long>(folder.text.size()),
                 static_cast<long long>(TextFile::kListCapacity.Lines()),
                 static_cast<long long>(TextFile::kListCapacity.LineLength()));
-    std::printf("  search: texts of %lld bytes; «и» typed: %s\n",
-                static_cast<long long>(mostWords(TextFile::kMemoCapacity).size()),
-                qPrintable(found));
-    std::printf("\n%-40s %10s %10s %10s  %-7s %s\n", "action", "median ms", "max ms", "budget",
-                "verdict", "peak MB");
-    double worst = 0;
-    for (const Row &row : rows) {
-        const double max = *std::max_element(row.samples.begin(), row.samples.end());
-        worst = std::max(worst, max);
-        // printf pads by bytes, and a Russian letter is two.
-        std::printf("%s %10.1f %10.1f %10.0f  %-7s %7.1f\n",
-                    qPrintable(QString::fromUtf8(row.action).leftJustified(40)),
-                    BenchSupport::percentile(row.samples, 0.5), max, kBudgetMs,
-                    max < kBudgetMs ? "met" : "MISSED", row.peakKb / 1024.0);
+    const double worst = pictures ? everyPicture(folder, rows) : everyAction(folder, rows);
+
+    const double peakMb = peakResidentKb() / 1024.0;
+    std::printf("\npeak resident memory: %.1f MB (aim < 100 MB)\n", peakMb);
+    if (!errors.isEmpty()) {
+        std::printf("error boxes: %lld, the first: %s\n", static_cast<long long>(errors.size()),
+                    qPrintable(errors.first()));
     }
-    std::printf("\npeak resident memory: %.1f MB (aim < 100 MB)\n", peakResidentKb() / 1024.0);
-    if (unexpected > 0) {
-        std::printf("error boxes: %d, the first: %s\n", unexpected, qPrintable(errors.first()));
+    if (pictures) {
+        std::printf("dearest_pictures_action_max_ms=%.1f dearest_pictures_peak_mb=%.1f\n", worst,
+                    peakMb);
+    } else {
+        std::printf("dearest_action_max_ms=%.1f dearest_peak_mb=%.1f\n", worst, peakMb);
     }
-    std::printf("dearest_action_max_ms=%.1f dearest_peak_mb=%.1f\n", worst,
-                peakResidentKb() / 1024.0);
     return 0;
 }
 

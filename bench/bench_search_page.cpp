@@ -5,22 +5,26 @@
 // opening the page (every text gathered afresh from the data folder and indexed, the query run
 // again, one paint) and a key typed into the field (the query run over every text, the list
 // refilled, one paint). Each keystroke's floor is the bare query on the same index, so the
-// difference is what showing the results costs. The aims: under 30 ms to open, under 5 ms a
-// keystroke. Runs on the offscreen platform with the repository's data folder.
+// difference is what showing the results costs. A page of text pasted into the field is a
+// keystroke too: the search takes its first words. The aims: under 30 ms to open, under 5 ms a
+// keystroke or a paste. Runs on the offscreen platform with the repository's data folder.
 #include "BenchWindow.h"
 
 #include "app/MainForm.h"
 #include "deck/DataPaths.h"
 #include "search/SearchIndex.h"
 #include "search/SearchTexts.h"
+#include "search/SearchWords.h"
 #include "toolkit/TApplication.h"
 #include "toolkit/TEdit.h"
 #include "toolkit/TListBox.h"
 #include "toolkit/TPageControl.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QSet>
 
 #include <algorithm>
 #include <cstdio>
@@ -133,11 +137,63 @@ int run(int argc, char *argv[])
         printRow("  floor: the query alone", floor);
         worstKey = std::max(worstKey, typed.median());
     }
+
+    // A page of text pasted over the field's text, Ctrl+V: thousands of words, of which the
+    // search takes the first few dozen. The memory is the peak while it was pasted, beyond
+    // what the window held before.
+    QStringList distinct;
+    QSet<QString> seen;
+    for (const SearchText &text : index.texts()) {
+        SearchWords::forEach(text.text, [&](int start, int length) {
+            const QString word = text.text.mid(start, length);
+            if (distinct.size() < 6000 && !seen.contains(word)) {
+                seen.insert(word);
+                distinct << word;
+            }
+        });
+    }
+    const std::vector<std::pair<QString, QString>> pastes{
+        {QStringLiteral("paste: %1 distinct words").arg(distinct.size()), distinct.join(u' ')},
+        {QStringLiteral("paste: 8000 × «и»"), QStringLiteral("и ").repeated(8000)},
+    };
+    double worstPaste = 0;
+    for (const auto &[what, text] : pastes) {
+        Series pasted;
+        QGuiApplication::clipboard()->setText(text);
+        BenchSupport::restartPeak();
+        const long before = BenchSupport::residentKb();
+        for (int i = 0; i < kWarmUp + rounds; ++i) {
+            field->SetText(QStringLiteral("деньги"));
+            field->SelectAll();
+            QCoreApplication::processEvents();
+            const double ms = timedMs([&] {
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+                QCoreApplication::sendEvent(field, &press);
+                list->repaint();
+            });
+            // The field holds as many characters as a line edit does, and no more.
+            if (field->Text() != text.left(field->maxLength())) {
+                throw std::runtime_error("the paste did not reach the field");
+            }
+            if (i >= kWarmUp) {
+                pasted.samples.push_back(ms);
+            }
+        }
+        const QByteArray name = QStringLiteral("%1, %2 results + paint")
+                                    .arg(what)
+                                    .arg(index.find(text.left(field->maxLength())).size())
+                                    .toUtf8();
+        printRow(name.constData(), pasted);
+        std::printf("  peak memory beyond what the window held: %.1f MB\n",
+                    (BenchSupport::peakResidentKb() - before) / 1024.0);
+        worstPaste = std::max(worstPaste, pasted.median());
+    }
     if (!errors.isEmpty()) {
         throw std::runtime_error("error shown: " + errors.join(u" | ").toStdString());
     }
-    std::printf("search_page_open_median_ms=%.2f search_page_key_median_max_ms=%.3f\n",
-                opening.median(), worstKey);
+    std::printf("search_page_open_median_ms=%.2f search_page_key_median_max_ms=%.3f "
+                "search_page_paste_median_max_ms=%.3f\n",
+                opening.median(), worstKey, worstPaste);
     return 0;
 }
 

@@ -117,6 +117,10 @@ QT_QPA_PLATFORM=$LARGE_SCREEN "$BIN/bench_zoom" >"$WORK/zoom.txt" 2>"$WORK/zoom.
     { cat "$WORK/zoom.err" >&2; exit 1; }
 QT_QPA_PLATFORM=$LARGE_SCREEN "$BIN/bench_dearest_folder" >"$WORK/dearest.txt" 2>"$WORK/dearest.err" ||
     { cat "$WORK/dearest.err" >&2; exit 1; }
+# Every page of pictures showing the dearest and the search open over its dearest texts, at
+# 175 %: a process of its own, so that its peak is its own.
+QT_QPA_PLATFORM=$LARGE_SCREEN "$BIN/bench_dearest_folder" --every-picture >"$WORK/dearest_pictures.txt" \
+    2>"$WORK/dearest_pictures.err" || { cat "$WORK/dearest_pictures.err" >&2; exit 1; }
 QT_QPA_PLATFORM=$LARGE_SCREEN "$BIN/bench_spread" >"$WORK/spread.txt" 2>"$WORK/spread.err" ||
     { cat "$WORK/spread.err" >&2; exit 1; }
 "$BIN/bench_search" >"$WORK/search.txt" 2>"$WORK/search.err" || { cat "$WORK/search.err" >&2; exit 1; }
@@ -187,16 +191,24 @@ d_max=$(field dearest_action_max_ms "$WORK/dearest.txt")
 printf '%-34s %14s %14s %8s  %-14s %s\n' "dearest folder, any action, max (ms)" "$d_max" "" "" "< 500 ms" "$(verdict "$d_max" "<" 500)"
 d_peak=$(field dearest_peak_mb "$WORK/dearest.txt")
 printf '%-34s %14s %14s %8s  %-14s %s\n' "dearest folder, peak memory (MB)" "$d_peak" "" "" "< 100 MB" "$(verdict "$d_peak" "<" 100)"
+dp_peak=$(field dearest_pictures_peak_mb "$WORK/dearest_pictures.txt")
+printf '%-34s %14s %14s %8s  %-14s %s\n' "every picture + search, peak (MB)" "$dp_peak" "" "" "< 100 MB" "$(verdict "$dp_peak" "<" 100)"
 q_build=$(field search_build_median_ms "$WORK/search.txt")
 printf '%-34s %14s %14s %8s  %-14s %s\n' "search, texts indexed, median (ms)" "$q_build" "" "" "< 30 ms" "$(verdict "$q_build" "<" 30)"
 q_find=$(field search_query_median_max_ms "$WORK/search.txt")
 printf '%-34s %14s %14s %8s  %-14s %s\n' "search, slowest query, median (ms)" "$q_find" "" "" "< 5 ms" "$(verdict "$q_find" "<" 5)"
 q_dear=$(field search_dearest_median_max_ms "$WORK/search.txt")
 printf '%-34s %14s %14s %8s  %-14s %s\n' "search, dearest, median (ms)" "$q_dear" "" "" "< 500 ms" "$(verdict "$q_dear" "<" 500)"
+q_paste=$(field search_pasted_median_max_ms "$WORK/search.txt")
+printf '%-34s %14s %14s %8s  %-14s %s\n' "search, a page pasted, median (ms)" "$q_paste" "" "" "< 5 ms" "$(verdict "$q_paste" "<" 5)"
+q_dpaste=$(field search_dearest_pasted_median_max_ms "$WORK/search.txt")
+printf '%-34s %14s %14s %8s  %-14s %s\n' "search, pasted, dearest (ms)" "$q_dpaste" "" "" "< 500 ms" "$(verdict "$q_dpaste" "<" 500)"
 p_open=$(field search_page_open_median_ms "$WORK/search_page.txt")
 printf '%-34s %14s %14s %8s  %-14s %s\n' "search page opened, median (ms)" "$p_open" "" "" "< 30 ms" "$(verdict "$p_open" "<" 30)"
 p_key=$(field search_page_key_median_max_ms "$WORK/search_page.txt")
 printf '%-34s %14s %14s %8s  %-14s %s\n' "search page, slowest key (ms)" "$p_key" "" "" "< 5 ms" "$(verdict "$p_key" "<" 5)"
+p_paste=$(field search_page_paste_median_max_ms "$WORK/search_page.txt")
+printf '%-34s %14s %14s %8s  %-14s %s\n' "search page, slowest paste (ms)" "$p_paste" "" "" "< 5 ms" "$(verdict "$p_paste" "<" 5)"
 echo
 echo "start-up: $RUNS runs each, alternating, after one uncounted warm-up; launch to first map"
 echo "  of a top-level window; program = torival with its data folder beside it, floor ="
@@ -205,7 +217,10 @@ echo "  torival's window: $window"
 echo "card view: program = cardsview(n) + one paint of what changed, floor = bare"
 echo "  PictureLoader::load + TextFile::read, $CARDS cards."
 echo "search: the texts gathered and indexed as the search page does when it opens, over the"
-echo "  shipped folder and the dearest the bounds admit; each query over all texts."
+echo "  shipped folder and the dearest the bounds admit; each query over all texts; a page of"
+echo "  thousands of words pasted, of which the search takes its first 50."
+echo "every picture + search: the card, pair, triad and spread pages showing the dearest pictures"
+echo "  and the search page opened over the dearest texts, at 175 %, in one process."
 echo "search page: opened from the card page (gathered, indexed, the query run, one paint);"
 echo "  a key typed into its field (the query run, the list refilled, one paint), median of"
 echo "  each query, the slowest query's shown."
@@ -226,6 +241,9 @@ cat "$WORK/worst.txt"
 echo
 echo "--- bench_dearest_folder ---"
 cat "$WORK/dearest.txt"
+echo
+echo "--- bench_dearest_folder --every-picture ---"
+cat "$WORK/dearest_pictures.txt"
 echo
 echo "--- bench_spread ---"
 cat "$WORK/spread.txt"

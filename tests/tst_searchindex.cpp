@@ -11,6 +11,7 @@
 #include "deck/DataPaths.h"
 #include "meanings/PairMeanings.h"
 #include "search/SearchIndex.h"
+#include "search/SearchQuery.h"
 #include "search/SearchTexts.h"
 
 #include <QtTest>
@@ -75,6 +76,20 @@ QString spanOf(const QString &string, const SearchSpan &span)
     return string.mid(span.start, span.length);
 }
 
+// `count` words never seen in a text: four letters each, counted on from «аааа».
+QStringList madeUpWords(int count)
+{
+    QStringList words;
+    for (int n = 0; n < count; ++n) {
+        QString word;
+        for (int rest = n, letter = 0; letter < 4; ++letter, rest /= 32) {
+            word += QChar(char16_t(u'а' + rest % 32));
+        }
+        words << word + QStringLiteral("ъ");
+    }
+    return words;
+}
+
 } // namespace
 
 class SearchIndexTest : public QObject {
@@ -83,6 +98,8 @@ class SearchIndexTest : public QObject {
 private slots:
     void finds_data();
     void finds();
+    void queryBound_data();
+    void queryBound();
     void passage_data();
     void passage();
     void gatherReadsTheDataFolder();
@@ -157,6 +174,14 @@ void SearchIndexTest::finds_data()
     QTest::newRow("empty") << QString() << QStringList{};
     QTest::newRow("blank") << QStringLiteral(" \t ") << QStringList{};
     QTest::newRow("punctuation") << QStringLiteral("?!, — … «»") << QStringList{};
+    // A page pasted is searched by its first words: what follows them would find nothing.
+    const int kept = SearchQuery::kMaxWords;
+    QTest::newRow("thousands of words, the first searched")
+        << (QStringLiteral("из ").repeated(kept - 1) + QStringLiteral("новости ") +
+            madeUpWords(3000).join(u' '))
+        << QStringList{houseFish, houseDog};
+    QTest::newRow("thousands of «и»")
+        << QStringLiteral("и ").repeated(8000) << QStringList{fox, fish, mountain, introduction};
 }
 
 void SearchIndexTest::finds()
@@ -165,6 +190,68 @@ void SearchIndexTest::finds()
     QFETCH(QStringList, places);
     const SearchIndex index(fewTexts());
     QCOMPARE(placesFound(index, query), places);
+}
+
+void SearchIndexTest::queryBound_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QString>("searched"); // the beginning of the query that is searched
+    QTest::addColumn<int>("words");
+    QTest::addColumn<bool>("cut");
+
+    const int most = SearchQuery::kMaxWords;
+    const QString few = QStringLiteral("деньги, дорога и «новости из дома»");
+    QTest::newRow("a few words and a phrase, all of it") << few << few << 6 << false;
+    QTest::newRow("empty") << QString() << QString() << 0 << false;
+    const QString full = QStringLiteral("дом ").repeated(most - 1) + QStringLiteral("дом!");
+    QTest::newRow("as many words as searched") << full << full << most << false;
+    QTest::newRow("one word more")
+        << full.chopped(1) + QStringLiteral(" лиса") << full.chopped(1) << most << true;
+    QTest::newRow("thousands of «и»")
+        << QStringLiteral("и ").repeated(8000) << QStringLiteral("и ").repeated(most).chopped(1)
+        << most << true;
+    // The parts of a hyphenated word are words of their own, as the texts have them.
+    QTest::newRow("hyphenated words")
+        << QStringLiteral("из-за ").repeated(most)
+        << QStringLiteral("из-за ").repeated(most / 2).chopped(1) << most << true;
+    // A phrase cut short runs to the end of what is searched.
+    const QString phrase = u'«' + QStringLiteral("слово ").repeated(most + 10).chopped(1) + u'»';
+    QTest::newRow("a phrase past the bound")
+        << phrase << u'«' + QStringLiteral("слово ").repeated(most).chopped(1) << most << true;
+    // Nine letters and a space: the word that would end past the bound of characters is left
+    // out whole.
+    const QString nine = QStringLiteral("дорожками ");
+    const int fit = int(SearchQuery::kMaxCharacters / nine.size());
+    QTest::newRow("long words, cut by the characters")
+        << nine.repeated(fit + 5) << nine.repeated(fit).chopped(1) << fit << true;
+    const QString spaces(SearchQuery::kMaxCharacters * 3, u' ');
+    QTest::newRow("a word far beyond the characters")
+        << QStringLiteral("дорога") + spaces + QStringLiteral("вертолёт")
+        << QStringLiteral("дорога") << 1 << true;
+    QTest::newRow("spaces beyond the characters, no word")
+        << QStringLiteral("дорога") + spaces << QStringLiteral("дорога") + spaces << 1 << false;
+    QTest::newRow("one word longer than the characters")
+        << QString(SearchQuery::kMaxCharacters + 1, u'я') << QString() << 0 << true;
+}
+
+void SearchIndexTest::queryBound()
+{
+    QFETCH(QString, query);
+    QFETCH(QString, searched);
+    QFETCH(int, words);
+    QFETCH(bool, cut);
+    const SearchQuery::Bound bound = SearchQuery::bound(query);
+    QCOMPARE(query.first(bound.length), searched);
+    QCOMPARE(bound.words, words);
+    QCOMPARE(bound.cut, cut);
+    // The terms are those of the part searched, whatever follows it.
+    const QList<SearchQuery::Term> terms = SearchQuery::parse(query);
+    const QList<SearchQuery::Term> searchedTerms = SearchQuery::parse(searched);
+    QCOMPARE(terms.size(), searchedTerms.size());
+    for (qsizetype i = 0; i < terms.size(); ++i) {
+        QCOMPARE(terms[i].words, searchedTerms[i].words);
+        QCOMPARE(terms[i].phrase, searchedTerms[i].phrase);
+    }
 }
 
 void SearchIndexTest::passage_data()

@@ -16,6 +16,7 @@
 #include "app/MainForm.h"
 #include "meanings/PairMeanings.h"
 #include "meanings/TriadTable.h"
+#include "search/SearchQuery.h"
 #include "toolkit/TComboBox.h"
 #include "toolkit/TEdit.h"
 #include "toolkit/TImage.h"
@@ -25,6 +26,7 @@
 #include "toolkit/TPageControl.h"
 #include "toolkit/TStaticText.h"
 
+#include <QClipboard>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QtTest>
@@ -134,6 +136,8 @@ private slots:
     void goingBackKeepsTheQueryAndTheList();
     void unreadFilesAreNamedOnceWithoutAnErrorBox();
     void editedDescriptionIsFoundAsItNowReads();
+    void pastedPageIsSearchedByItsFirstWords_data();
+    void pastedPageIsSearchedByItsFirstWords();
 };
 
 void SearchPageTest::initTestCase()
@@ -545,6 +549,79 @@ void SearchPageTest::editedDescriptionIsFoundAsItNowReads()
     ui.searchEdit->selectAll();
     UserInput::type(ui.searchEdit, QStringLiteral("дорога"));
     QCOMPARE(rowOf(ui.resultsList, QStringLiteral("Дом")), -1);
+    QCOMPARE(window.errors.texts(), QStringList{});
+}
+
+void SearchPageTest::pastedPageIsSearchedByItsFirstWords_data()
+{
+    QTest::addColumn<QString>("kept");   // the words the search takes of the paste
+    QTest::addColumn<QString>("pasted"); // the paste: those words and more
+    QTest::addColumn<QString>("note");   // what the count line adds
+    QTest::addColumn<bool>("finds");     // whether the words kept find anything
+
+    const int most = SearchQuery::kMaxWords;
+    // Words of no text: were any of them searched, nothing would be found.
+    QStringList madeUp;
+    for (int n = 0; n < 3000; ++n) {
+        QString word;
+        for (int rest = n, letter = 0; letter < 4; ++letter, rest /= 32) {
+            word += QChar(char16_t(u'а' + rest % 32));
+        }
+        madeUp << word + QStringLiteral("ъ");
+    }
+    const QString road =
+        QStringLiteral("Дорога домой") + QStringLiteral(" всегда").repeated(most - 2);
+    QTest::newRow("thousands of distinct words")
+        << road << road + u' ' + madeUp.join(u' ') << QStringLiteral("искались первые 50 слов")
+        << true;
+    QTest::newRow("thousands of «и»")
+        << QStringLiteral("и ").repeated(most).chopped(1) << QStringLiteral("и ").repeated(8000)
+        << QStringLiteral("искались первые 50 слов") << true;
+    // Eighteen letters and a space: the bound of characters takes 21 such words.
+    const QString long18 = QStringLiteral("дорогадорогадорога ");
+    QTest::newRow("long words") << long18.repeated(21).chopped(1) << long18.repeated(100)
+                                << QStringLiteral("искались первые 21 слово") << false;
+    QTest::newRow("a word, then a page of spaces")
+        << QStringLiteral("дорога")
+        << QStringLiteral("дорога") + QString(500, u' ') + madeUp.join(u' ')
+        << QStringLiteral("искалось только первое слово") << true;
+}
+
+void SearchPageTest::pastedPageIsSearchedByItsFirstWords()
+{
+    QFETCH(QString, kept);
+    QFETCH(QString, pasted);
+    QFETCH(QString, note);
+    QFETCH(bool, finds);
+    SearchWindow window;
+    const Controls &ui = window.ui;
+    // What the words kept find, typed.
+    window.type(kept);
+    const QString found = ui.foundLabel->Caption();
+    QCOMPARE(found.startsWith(QStringLiteral("Найдено: ")), finds);
+    const QStringList listed = titles(ui.resultsList);
+    QStringList passages;
+    for (int row = 0; row < ui.resultsList->Count(); ++row) {
+        passages << ui.resultsList->ItemText(row);
+    }
+
+    // The paste over the whole text: the field keeps its first thousand characters (more than
+    // twice what the search takes; a longer line only costs the field more at every key), the
+    // list shows what the words kept find, and the count line says which words were searched.
+    QGuiApplication::clipboard()->setText(pasted);
+    UserInput::press(Qt::CTRL | Qt::Key_A);
+    UserInput::press(Qt::CTRL | Qt::Key_V);
+    QCOMPARE(ui.searchEdit->Text(), pasted.left(1000));
+    QCOMPARE(ui.foundLabel->Caption(), found + QStringLiteral(" (%1)").arg(note));
+    QCOMPARE(titles(ui.resultsList), listed);
+    for (int row = 0; row < ui.resultsList->Count(); ++row) {
+        QCOMPARE(ui.resultsList->ItemText(row), passages.at(row));
+    }
+    // Backspace at its end searches it again, as it searches any text.
+    UserInput::press(QKeyCombination(Qt::Key_Backspace));
+    QCOMPARE(ui.searchEdit->Text(), pasted.left(999));
+    QCOMPARE(ui.foundLabel->Caption(), found + QStringLiteral(" (%1)").arg(note));
+    QCOMPARE(titles(ui.resultsList), listed);
     QCOMPARE(window.errors.texts(), QStringList{});
 }
 

@@ -147,6 +147,7 @@ private slots:
     void picksSelectionsAndScrollingSurvive();
     void searchResultsGrowWithTheZoom();
     void pictureRedrawnSharpAtTheNewSize();
+    void pictureAtItsSizeDrawnAsItIsAndAgainAfterItsPageWasBehind();
 };
 
 void ZoomTest::initTestCase()
@@ -500,6 +501,28 @@ void ZoomTest::searchResultsGrowWithTheZoom()
                                 .arg(result)));
     QCOMPARE(list->ItemIndex(), 1);
     QCOMPARE(fixture.errors.texts(), QStringList{});
+}
+
+void ZoomTest::pictureAtItsSizeDrawnAsItIsAndAgainAfterItsPageWasBehind()
+{
+    FormFixture fixture(PageId::Cards);
+    fixture.folder.write(QStringLiteral("cards/img/7.gif"), checkered(330, 430));
+    UserInput::pickInOpenList(fixture.ui.cards, 7);
+    TImage *karta = fixture.ui.karta;
+    // At 100 % the picture is within a pixel of its box: drawn as it is, its last column cut.
+    fixture.form.SetZoom(1.0);
+    QCOMPARE(karta->grab().toImage().convertToFormat(QImage::Format_RGB32),
+             karta->Picture().copy(karta->rect()).convertToFormat(QImage::Format_RGB32));
+    // Behind another page the box lets what it draws go; the zoom changes meanwhile, and back
+    // in front the picture is drawn afresh, sharp at the new size.
+    fixture.form.ShowPage(PageId::Pairs);
+    fixture.form.SetZoom(2.0);
+    fixture.form.ShowPage(PageId::Cards);
+    const QImage expected =
+        karta->Picture()
+            .scaled(karta->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+            .convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(karta->grab().toImage().convertToFormat(QImage::Format_RGB32), expected);
 }
 
 QTEST_MAIN(ZoomTest)

@@ -10,6 +10,7 @@
 
 #include <gif_lib.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <memory>
@@ -116,6 +117,7 @@ private:
     void decodeFirstImage();
     void scanImageData(qint64 pixels);
     void skipImage();
+    void clearAround(const QRect &image);
     static bool tooManyPixels(qint64 width, qint64 height)
     {
         return width * height > PictureLimits::kMaxPixels;
@@ -229,11 +231,19 @@ void Decoding::decodeFirstImage()
         palette[size_t(m_transparent)] = 0;
     }
 
-    m_canvas = QImage(int(canvasWidth), int(canvasHeight), QImage::Format_ARGB32_Premultiplied);
+    // The canvas keeps the colour map's indices, a byte a pixel: a quarter of the picture in
+    // full colour, and a page keeps its pictures as they are decoded. What the first image
+    // leaves of the canvas takes an index that draws nothing; a map of 256 colours has none
+    // when the file marks no colour transparent, and such a canvas is made full colour after.
+    const auto clear = std::find(palette.begin(), palette.end(), QRgb(0));
+    const bool covers =
+        desc.Left == 0 && desc.Top == 0 && width >= canvasWidth && height >= canvasHeight;
+    m_canvas = QImage(int(canvasWidth), int(canvasHeight), QImage::Format_Indexed8);
     if (m_canvas.isNull() && canvasWidth * canvasHeight > 0) {
         fail(D_GIF_ERR_NOT_ENOUGH_MEM);
     }
-    m_canvas.fill(Qt::transparent);
+    m_canvas.setColorTable(QList<QRgb>(palette.begin(), palette.end()));
+    m_canvas.fill(clear == palette.end() ? 0u : uint(clear - palette.begin()));
     if (width == 0 || height == 0) {
         return;
     }
@@ -242,24 +252,39 @@ void Decoding::decodeFirstImage()
     static constexpr int kPassStart[] = {0, 4, 2, 1};
     static constexpr int kPassStep[] = {8, 8, 4, 2};
     const int passes = desc.Interlace ? 4 : 1;
+    const qint64 left = desc.Left;
+    const qint64 first = qMax<qint64>(0, -left);
+    const qint64 last = qMin<qint64>(width, canvasWidth - left);
     for (int pass = 0; pass < passes; ++pass) {
         const int start = desc.Interlace ? kPassStart[pass] : 0;
         const int step = desc.Interlace ? kPassStep[pass] : 1;
         for (qint64 row = start; row < height; row += step) {
             check(DGifGetLine(m_gif.get(), line.data(), int(width)));
             const qint64 y = desc.Top + row;
-            if (y < 0 || y >= canvasHeight) {
+            if (y < 0 || y >= canvasHeight || first >= last) {
                 continue;
             }
-            auto *target = reinterpret_cast<QRgb *>(m_canvas.scanLine(int(y)));
-            const qint64 left = desc.Left;
-            const qint64 first = qMax<qint64>(0, -left);
-            const qint64 last = qMin<qint64>(width, canvasWidth - left);
-            for (qint64 x = first; x < last; ++x) {
-                const QRgb pixel = palette[line[size_t(x)]];
-                if (pixel) {
-                    target[left + x] = pixel;
-                }
+            // An index that draws nothing leaves the canvas as clear as it was.
+            std::memcpy(m_canvas.scanLine(int(y)) + left + first, line.data() + first,
+                        size_t(last - first));
+        }
+    }
+    if (clear == palette.end() && !covers) {
+        clearAround(QRect(int(desc.Left), int(desc.Top), int(width), int(height)));
+    }
+}
+
+// A canvas whose map has no colour that draws nothing, in full colour, clear but where the
+// first image lies.
+void Decoding::clearAround(const QRect &image)
+{
+    m_canvas = m_canvas.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QRect kept = image.intersected(m_canvas.rect());
+    for (int y = 0; y < m_canvas.height(); ++y) {
+        auto *row = reinterpret_cast<QRgb *>(m_canvas.scanLine(y));
+        for (int x = 0; x < m_canvas.width(); ++x) {
+            if (!kept.contains(x, y)) {
+                row[x] = 0;
             }
         }
     }

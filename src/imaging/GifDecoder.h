@@ -12,7 +12,10 @@ class ReadOnlyFile;
 // picture with no image (a null QImage). A canvas or first image beyond the pixel bound, or a
 // file that holds more than the byte bound before its first image ends, is refused (see
 // PictureLimits) before anything is allocated for it; so is a first image whose compressed
-// data hold more clear codes than the bound of clear codes, before giflib decodes them.
+// data hold more clear codes than the bound of clear codes, before giflib decodes them. The
+// picture keeps the file's colours as indices into its colour map (Format_Indexed8), a byte a
+// pixel; only a canvas that the first image leaves partly bare under a map of 256 colours none
+// of which draws nothing comes in full colour.
 namespace GifDecoder {
 
 QImage decode(ReadOnlyFile &file);

@@ -9,9 +9,12 @@
 #include "imaging/JpegDecoder.h"
 
 #include <QFile>
+#include <QThreadPool>
 #include <QtConcurrent/QtConcurrentMap>
 
+#include <algorithm>
 #include <array>
+#include <atomic>
 
 #include <malloc.h>
 
@@ -25,6 +28,21 @@ struct Format {
 constexpr std::array kFormats = {
     Format{"gif", GifDecoder::decode},
 };
+
+// At most this many files are decoded at once, each in a thread of its own. While it decodes,
+// a picture holds its file's compressed image and its canvas, some 2 to 3 MB for the dearest
+// the bounds admit, and the C library keeps what a thread has freed at the top of that
+// thread's own heap, which malloc_trim does not hand back: four threads keep that near 10 MB
+// on a machine of any number of cores, and a page of nine such pictures still waits for three
+// decodes, not nine.
+constexpr int kLanes = 4;
+
+// The decoders' own threads, so that no more than kLanes heaps ever hold what they freed.
+class DecoderPool : public QThreadPool {
+public:
+    DecoderPool() { setMaxThreadCount(kLanes); }
+};
+Q_GLOBAL_STATIC(DecoderPool, decoderPool)
 
 const Format *formatFor(const QString &extension)
 {
@@ -61,15 +79,16 @@ QImage load(const FilePath &path)
 QList<Loaded> loadAll(const QList<FilePath> &paths)
 {
     QList<Loaded> loaded(paths.size());
-    QList<qsizetype> indexes(paths.size());
-    for (qsizetype i = 0; i < indexes.size(); ++i) {
-        indexes[i] = i;
-    }
-    QtConcurrent::blockingMap(indexes, [&](qsizetype i) {
-        try {
-            loaded[i].picture = load(paths.at(i));
-        } catch (...) {
-            loaded[i].error = std::current_exception();
+    // Each lane takes the next file still waiting until none is left.
+    QList<int> lanes(std::min<qsizetype>(kLanes, paths.size()));
+    std::atomic<qsizetype> next{0};
+    QtConcurrent::blockingMap(decoderPool(), lanes, [&](int) {
+        for (qsizetype i = next++; i < paths.size(); i = next++) {
+            try {
+                loaded[i].picture = load(paths.at(i));
+            } catch (...) {
+                loaded[i].error = std::current_exception();
+            }
         }
     });
     // What the decoders freed in the pool's threads stays with those threads' heaps, which the

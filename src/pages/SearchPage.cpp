@@ -4,6 +4,7 @@
 #include "pages/SearchPage.h"
 
 #include "deck/DataPaths.h"
+#include "search/SearchQuery.h"
 #include "search/SearchTexts.h"
 #include "toolkit/ControlFont.h"
 #include "toolkit/TEdit.h"
@@ -19,6 +20,14 @@
 
 namespace {
 
+// The most characters the field holds, of what is typed or pasted into it: more than twice
+// what the search takes of a query (SearchQuery::kMaxCharacters), so that a query edited at
+// its beginning still has all its words. Beyond that a longer text only makes the field
+// dearer: a line edit lays out its whole text at every key, and Qt's copies a paste longer
+// than it holds once for every character it keeps, so a page of 32,000 characters pasted held
+// the window 30 ms.
+constexpr int kFieldLength = 1000;
+
 // The groups of results, in the order the list shows them.
 constexpr std::array<std::pair<SearchText::Kind, const char16_t *>, 4> kGroups{{
     {SearchText::Kind::Card, u"Карты"},
@@ -26,6 +35,23 @@ constexpr std::array<std::pair<SearchText::Kind, const char16_t *>, 4> kGroups{{
     {SearchText::Kind::Triad, u"Триады"},
     {SearchText::Kind::Introduction, u"Знакомство"},
 }};
+
+// What of a query cut at its bounds was searched: «искались первые 50 слов».
+QString searchedPart(int words)
+{
+    if (words == 0) {
+        return QStringLiteral("искались только первые %1 знаков").arg(SearchQuery::kMaxCharacters);
+    }
+    if (words == 1) {
+        return QStringLiteral("искалось только первое слово");
+    }
+    const int last = words % 10;
+    const bool teen = words % 100 >= 11 && words % 100 <= 14;
+    const char16_t *noun = teen || last == 0 || last >= 5 ? u"слов"
+                           : last == 1                    ? u"слово"
+                                                          : u"слова";
+    return QStringLiteral("искались первые %1 %2").arg(words).arg(QString::fromUtf16(noun));
+}
 
 // Shows a new caption. Assistive technology hears a label by its text as its name, and the
 // label itself tells it of a new text, once.
@@ -59,6 +85,7 @@ SearchPage::SearchPage(QWidget *parent, const DataPaths &paths) : TTabSheet(pare
     searchEdit->setObjectName(QStringLiteral("searchEdit"));
     searchEdit->setAccessibleName(QStringLiteral("Искать"));
     searchEdit->setPlaceholderText(QStringLiteral("слово из названия, описания или значения"));
+    searchEdit->setMaxLength(kFieldLength);
     searchEdit->OnChange = [this](QObject *sender) { searchEditChange(sender); };
     searchEdit->OnKeyDown = [this](QObject *sender, int &key) { searchEditKeyDown(sender, key); };
     Label7->setBuddy(searchEdit);
@@ -175,11 +202,17 @@ void SearchPage::showResults()
 
     if (query.trimmed().isEmpty()) {
         announce(foundLabel, QString());
-    } else if (m_results.isEmpty()) {
-        announce(foundLabel, QStringLiteral("Ничего не найдено"));
-    } else {
-        announce(foundLabel, QStringLiteral("Найдено: %1").arg(m_results.size()));
+        return;
     }
+    QString found = m_results.isEmpty() ? QStringLiteral("Ничего не найдено")
+                                        : QStringLiteral("Найдено: %1").arg(m_results.size());
+    // A query beyond the search's bounds is searched by its beginning; the field keeps what it
+    // holds of it, and the line says what was searched.
+    const SearchQuery::Bound bound = SearchQuery::bound(query);
+    if (bound.cut) {
+        found += QStringLiteral(" (%1)").arg(searchedPart(bound.words));
+    }
+    announce(foundLabel, found);
 }
 
 void SearchPage::searchEditKeyDown(QObject *, int &Key)

@@ -24,7 +24,8 @@ class TListBox;
 // of it — the cards' names and descriptions, the pair meanings, the combinations and the
 // introduction — listed by where they live, each with a passage around its first hit; a
 // result opens where it lives. The texts are read afresh each time the page comes to the
-// front, so that an edited file is found as it now reads.
+// front, so that an edited file is found as it now reads. Of a query longer than the search
+// takes, its first words are searched, and the count line says how many.
 class SearchPage : public TTabSheet {
 public:
     static constexpr PageId Id = PageId::Search;

@@ -11,36 +11,70 @@
 #include "search/StringTable.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 namespace {
 
-// A word where it stands in a text.
+// A word where it stands in a text: its number in the index and where it begins. Where it
+// ends is read from the text, for the few words a query marks.
 struct Token {
-    int word;  // its number in the index
-    int start; // in the string it stands in
-    int length;
+    std::uint32_t word;
+    std::uint32_t start;
 };
 
-using Tokens = std::pair<const Token *, const Token *>;
-
-// A term of the query, ready to be looked for among the texts' words.
-struct Matcher {
-    std::vector<char> forms; // for a word found in any of its forms: by word, whether it is one
-    std::vector<int> words;  // for a phrase or a short word: the words side by side
-    int typed = -1;          // for a word found in any form: the form typed, if a text has it
+struct Tokens {
+    const Token *begin;
+    const Token *end;
 };
+
+// A word's stem as the index keeps it: the stemmer only takes endings off, so a stem is the
+// word's beginning and its length is enough. The top bit tells whether the word shows its
+// stem's fleeting vowel; a stem the length cannot give is kept apart.
+constexpr std::uint16_t kShowsVowel = 0x8000;
+constexpr std::uint16_t kStemLength = 0x7FFF;
+constexpr std::uint16_t kOtherStem = kStemLength;
+
+// Each term of a query has a bit of its own in a mask, so that one pass over a text's words
+// tells which terms it holds.
+using Terms = std::uint64_t;
+static_assert(SearchQuery::kMaxWords <= 64, "a query's terms are bits of a 64-bit mask");
+
+// What a word of the index stands for in a query: the terms it is a form of, those it is the
+// typed form of, and the phrases (or short words) it begins.
+struct Marks {
+    Terms form = 0;
+    Terms typed = 0;
+    Terms starts = 0;
+};
+
+// Which terms a stretch of text holds, and which of them in exactly the form typed.
+struct Held {
+    Terms found = 0;
+    Terms exact = 0;
+};
+
+// FNV-1a over the characters: for telling stems apart at a glance.
+std::uint32_t hashOf(QStringView string)
+{
+    std::uint32_t hash = 2166136261u;
+    for (const QChar c : string) {
+        hash = (hash ^ c.unicode()) * 16777619u;
+    }
+    return hash ^ (hash >> 15);
+}
 
 } // namespace
 
-// The words of the texts, each with its stem, and where each stands. Stems are kept word by
-// word rather than shared: building then looks up each new word once, and a query compares
-// its few stems with every word's, a few thousand short strings.
+// The words of the texts, each with its stem, and where each stands. A word of the texts is
+// kept once, with the length of its stem; a place in a text is eight bytes.
 struct SearchIndex::Index {
-    StringTable words; // each folded word of the texts, numbered
-    std::vector<char16_t> stemPool;
-    std::vector<std::uint32_t> stemEnds{0}; // word n's stem is [stemEnds[n], stemEnds[n + 1])
-    std::vector<char> showsVowel;           // by word: it shows its stem's fleeting vowel
+    StringTable words;                // each folded word of the texts, numbered
+    std::vector<std::uint16_t> stems; // by word: its stem's length and kShowsVowel
+    std::unordered_map<int, QString> otherStems;
     // Every text's words, text after text: the place's (searched for cards and combinations
     // only), then the text's. Text n's place has [bounds[2n], bounds[2n + 1]), its text
     // [bounds[2n + 1], bounds[2n + 2]).
@@ -49,9 +83,13 @@ struct SearchIndex::Index {
 
     QStringView stemOf(int word) const
     {
-        const std::uint32_t start = stemEnds[size_t(word)];
-        return QStringView(stemPool.data() + start, qsizetype(stemEnds[size_t(word) + 1] - start));
+        const int length = stems[size_t(word)] & kStemLength;
+        if (length == kOtherStem) {
+            return otherStems.at(word);
+        }
+        return words.at(word).first(length);
     }
+    bool showsVowel(int word) const { return stems[size_t(word)] & kShowsVowel; }
     Tokens place(int text) const { return range(2 * text); }
     Tokens text(int text) const { return range(2 * text + 1); }
     Tokens range(int n) const
@@ -60,9 +98,14 @@ struct SearchIndex::Index {
     }
 
     void addTokens(const QString &string, RussianStemmer &stemmer, QString &folded);
-    // By word, whether it is a form a query word with this stem finds: one of the same stem,
-    // or one a fleeting vowel joins to it.
-    std::vector<char> forms(const QString &stem, bool typedShowsVowel) const;
+    // A word of a query found in any of its forms.
+    struct Sought {
+        QString stem;
+        bool typedShowsVowel;
+    };
+    // By sought word, the words that are a form it finds, in order: those of the same stem,
+    // or of one a fleeting vowel joins to it.
+    std::vector<std::vector<int>> forms(const std::vector<Sought> &sought) const;
 };
 
 void SearchIndex::Index::addTokens(const QString &string, RussianStemmer &stemmer, QString &folded)
@@ -75,43 +118,96 @@ void SearchIndex::Index::addTokens(const QString &string, RussianStemmer &stemme
         if (added) {
             // A word not seen before: its stem, once.
             const QStringView stem = stemmer.stem(folded);
-            stemPool.insert(stemPool.end(), stem.utf16(), stem.utf16() + stem.size());
-            stemEnds.push_back(std::uint32_t(stemPool.size()));
-            showsVowel.push_back(FleetingVowel::shownIn(folded, stem));
+            std::uint16_t kept = FleetingVowel::shownIn(folded, stem) ? kShowsVowel : 0;
+            if (folded.startsWith(stem) && stem.size() < kOtherStem) {
+                kept |= std::uint16_t(stem.size());
+            } else {
+                kept |= kOtherStem;
+                otherStems.emplace(word, stem.toString());
+            }
+            stems.push_back(kept);
         }
-        tokens.push_back({word, start, length});
+        tokens.push_back({std::uint32_t(word), std::uint32_t(start)});
     });
     bounds.push_back(int(tokens.size()));
 }
 
-std::vector<char> SearchIndex::Index::forms(const QString &stem, bool typedShowsVowel) const
+std::vector<std::vector<int>> SearchIndex::Index::forms(const std::vector<Sought> &sought) const
 {
-    // A stem with the vowel joins those without it only when some word of it shows the vowel:
-    // the typed word, or one of the texts.
-    const QStringList dropped = FleetingVowel::dropped(stem);
-    const QStringList restored = FleetingVowel::restored(stem);
-    bool dropsVowel = typedShowsVowel;
-    std::vector<char> restoredShown(size_t(restored.size()), false);
+    // Every stem a form may have, with what it is to its sought word: that word's own stem,
+    // the stem without a fleeting vowel, or with one.
+    enum class Kind { Own, Dropped, Restored };
+    struct Candidate {
+        QString stem;
+        std::uint32_t hash;
+        size_t sought;
+        Kind kind;
+    };
+    std::vector<Candidate> candidates;
+    const auto add = [&](const QString &stem, size_t of, Kind kind) {
+        candidates.push_back({stem, hashOf(stem), of, kind});
+    };
+    for (size_t n = 0; n < sought.size(); ++n) {
+        add(sought[n].stem, n, Kind::Own);
+        for (const QString &stem : FleetingVowel::dropped(sought[n].stem)) {
+            add(stem, n, Kind::Dropped);
+        }
+        for (const QString &stem : FleetingVowel::restored(sought[n].stem)) {
+            add(stem, n, Kind::Restored);
+        }
+    }
+    // One pass over the words for every sought word at once: a bit for each candidate's hash
+    // passes over nearly every word after one look.
+    std::array<std::uint64_t, 64> filter{};
+    for (const Candidate &candidate : candidates) {
+        filter[(candidate.hash >> 6) & 63] |= std::uint64_t(1) << (candidate.hash & 63);
+    }
+    struct Match {
+        int word;
+        size_t candidate;
+    };
+    std::vector<Match> matches;
     const int count = words.size();
     for (int word = 0; word < count; ++word) {
-        if (!showsVowel[size_t(word)]) {
+        const QStringView own = stemOf(word);
+        const std::uint32_t hash = hashOf(own);
+        if (!(filter[(hash >> 6) & 63] & (std::uint64_t(1) << (hash & 63)))) {
             continue;
         }
-        const QStringView own = stemOf(word);
-        dropsVowel = dropsVowel || own == stem;
-        for (qsizetype k = 0; k < restored.size(); ++k) {
-            restoredShown[size_t(k)] = restoredShown[size_t(k)] || own == restored[k];
+        for (size_t c = 0; c < candidates.size(); ++c) {
+            if (candidates[c].hash == hash && candidates[c].stem == own) {
+                matches.push_back({word, c});
+            }
         }
     }
 
-    std::vector<char> found(size_t(count), false);
-    for (int word = 0; word < count; ++word) {
-        const QStringView own = stemOf(word);
-        bool form = own == stem || (dropsVowel && dropped.contains(own));
-        for (qsizetype k = 0; k < restored.size() && !form; ++k) {
-            form = restoredShown[size_t(k)] && own == restored[k];
+    // A stem with the vowel joins those without it only when some word of it shows the vowel:
+    // the typed word, or one of the texts.
+    std::vector<char> dropsVowel(sought.size());
+    for (size_t n = 0; n < sought.size(); ++n) {
+        dropsVowel[n] = sought[n].typedShowsVowel;
+    }
+    std::vector<char> restoredShown(candidates.size(), false);
+    for (const Match &match : matches) {
+        if (showsVowel(match.word)) {
+            const Candidate &candidate = candidates[match.candidate];
+            if (candidate.kind == Kind::Own) {
+                dropsVowel[candidate.sought] = true;
+            } else if (candidate.kind == Kind::Restored) {
+                restoredShown[match.candidate] = true;
+            }
         }
-        found[size_t(word)] = form;
+    }
+    std::vector<std::vector<int>> found(sought.size());
+    for (const Match &match : matches) {
+        const Candidate &candidate = candidates[match.candidate];
+        const bool form = candidate.kind == Kind::Own ||
+                          (candidate.kind == Kind::Dropped && dropsVowel[candidate.sought]) ||
+                          (candidate.kind == Kind::Restored && restoredShown[match.candidate]);
+        std::vector<int> &of = found[candidate.sought];
+        if (form && (of.empty() || of.back() != match.word)) {
+            of.push_back(match.word);
+        }
     }
     return found;
 }
@@ -119,21 +215,35 @@ std::vector<char> SearchIndex::Index::forms(const QString &stem, bool typedShows
 SearchIndex::SearchIndex(QList<SearchText> texts) : m_texts(std::move(texts))
 {
     auto index = std::make_shared<Index>();
-    // Room for as many words as Russian prose has in this many characters, so that the list is
-    // seldom moved as it grows.
-    qsizetype characters = 0;
+    // A place's words are searched for cards and combinations only: a pair's place names its
+    // cards, and would make «собака» find every pair with Собака.
+    const auto placeSearched = [](const SearchText &text) {
+        return text.kind == SearchText::Kind::Card || text.kind == SearchText::Kind::Triad;
+    };
+    // The words counted first, so that the lists of them are made once at their size (the
+    // distinct words at most as many, and as long), never moved as they grow.
+    size_t count = 0;
+    size_t characters = 0;
+    const auto countWords = [&](const QString &string) {
+        SearchWords::forEach(string, [&](int, int length) {
+            ++count;
+            characters += size_t(length);
+        });
+    };
     for (const SearchText &text : std::as_const(m_texts)) {
-        characters += text.place.size() + text.text.size();
+        if (placeSearched(text)) {
+            countWords(text.place);
+        }
+        countWords(text.text);
     }
-    index->tokens.reserve(size_t(characters / 7));
+    index->tokens.reserve(count);
+    index->words.reserve(count, characters);
+    index->stems.reserve(count);
     index->bounds.reserve(size_t(2 * m_texts.size() + 1));
     RussianStemmer stemmer;
     QString folded; // one buffer for every word
     for (const SearchText &text : std::as_const(m_texts)) {
-        // A pair's place names its cards, and would make «собака» find every pair with Собака.
-        const bool placeSearched =
-            text.kind == SearchText::Kind::Card || text.kind == SearchText::Kind::Triad;
-        index->addTokens(placeSearched ? text.place : QString(), stemmer, folded);
+        index->addTokens(placeSearched(text) ? text.place : QString(), stemmer, folded);
         index->addTokens(text.text, stemmer, folded);
     }
     m_index = std::move(index);
@@ -141,46 +251,77 @@ SearchIndex::SearchIndex(QList<SearchText> texts) : m_texts(std::move(texts))
 
 namespace {
 
-// Whether the matcher's term stands among the words; each place is added to `hits` when given.
-bool occurs(const Matcher &matcher, Tokens range, QList<SearchSpan> *hits)
-{
-    const auto [begin, end] = range;
-    bool found = false;
-    if (!matcher.forms.empty()) {
-        for (const Token *token = begin; token != end; ++token) {
-            if (matcher.forms[size_t(token->word)]) {
-                if (!hits) {
-                    return true;
-                }
-                found = true;
-                *hits << SearchSpan{token->start, token->length};
-            }
-        }
-        return found;
-    }
-    const std::ptrdiff_t length = std::ptrdiff_t(matcher.words.size());
-    for (const Token *token = begin; end - token >= length; ++token) {
-        std::ptrdiff_t k = 0;
-        while (k < length && token[k].word == matcher.words[size_t(k)]) {
-            ++k;
-        }
-        if (k == length) {
-            if (!hits) {
-                return true;
-            }
-            found = true;
-            const Token &last = token[length - 1];
-            *hits << SearchSpan{token->start, last.start + last.length - token->start};
-        }
-    }
-    return found;
-}
+// The terms of a query as marks on the index's words, and the phrases' words.
+struct Query {
+    std::vector<std::uint32_t> markOf; // by word: its marks in `marks`, 0 for none
+    std::vector<Marks> marks{Marks()};
+    std::vector<std::vector<std::uint32_t>> phrases; // by term: a phrase's or short word's words
+    Terms all = 0;
 
-bool holds(Tokens range, int word)
-{
-    return std::any_of(range.first, range.second,
-                       [word](const Token &token) { return token.word == word; });
-}
+    Marks &marksOf(int word)
+    {
+        std::uint32_t &at = markOf[size_t(word)];
+        if (at == 0) {
+            at = std::uint32_t(marks.size());
+            marks.emplace_back();
+        }
+        return marks[at];
+    }
+
+    // Which terms the words hold; each hit is added to `hits` when given, in the positions of
+    // `text`, the string the words stand in.
+    Held scan(Tokens range, const QString &text, QList<SearchSpan> *hits) const
+    {
+        Held held;
+        const std::ptrdiff_t size = range.end - range.begin;
+        for (std::ptrdiff_t i = 0; i < size; ++i) {
+            const Token &token = range.begin[i];
+            const std::uint32_t at = markOf[token.word];
+            if (at == 0) {
+                continue;
+            }
+            const Marks &mark = marks[at];
+            if (mark.form) {
+                held.found |= mark.form;
+                held.exact |= mark.typed;
+                if (hits) {
+                    *hits << SearchSpan{int(token.start), lengthAt(text, token.start)};
+                }
+            }
+            for (Terms starts = mark.starts; starts; starts &= starts - 1) {
+                const int term = std::countr_zero(starts);
+                const std::vector<std::uint32_t> &words = phrases[size_t(term)];
+                const std::ptrdiff_t length = std::ptrdiff_t(words.size());
+                if (size - i < length || !std::equal(words.begin(), words.end(), range.begin + i,
+                                                     [](std::uint32_t word, const Token &t) {
+                                                         return word == t.word;
+                                                     })) {
+                    continue;
+                }
+                // A phrase and a short word are found only in the form typed.
+                held.found |= Terms(1) << term;
+                held.exact |= Terms(1) << term;
+                if (hits) {
+                    const Token &last = range.begin[i + length - 1];
+                    *hits << SearchSpan{int(token.start), int(last.start) +
+                                                              lengthAt(text, last.start) -
+                                                              int(token.start)};
+                }
+            }
+        }
+        return held;
+    }
+
+    // The length of the word that begins at `start`.
+    static int lengthAt(const QString &text, std::uint32_t start)
+    {
+        qsizetype end = qsizetype(start) + 1;
+        while (end < text.size() && SearchWords::continuesWord(text[end])) {
+            ++end;
+        }
+        return int(end - qsizetype(start));
+    }
+};
 
 // The hits in order, those that overlap (a phrase within a phrase) made one.
 QList<SearchSpan> merged(QList<SearchSpan> hits)
@@ -208,82 +349,106 @@ QList<SearchResult> SearchIndex::find(const QString &query) const
         return {};
     }
     const Index &index = *m_index;
-    const QList<SearchQuery::Term> terms = SearchQuery::parse(query);
+    // A term typed twice is looked for once, and counts twice where a text holds it as typed.
+    QList<SearchQuery::Term> terms;
+    std::vector<int> weights;
+    for (const SearchQuery::Term &term : SearchQuery::parse(query)) {
+        const auto same = std::find_if(terms.cbegin(), terms.cend(), [&](const auto &other) {
+            return other.phrase == term.phrase && other.words == term.words;
+        });
+        if (same == terms.cend()) {
+            terms << term;
+            weights.push_back(1);
+        } else {
+            ++weights[size_t(same - terms.cbegin())];
+        }
+    }
     if (terms.isEmpty()) {
         return {};
     }
 
     RussianStemmer stemmer;
-    std::vector<Matcher> matchers;
-    for (const SearchQuery::Term &term : terms) {
-        Matcher matcher;
+    Query marked;
+    marked.markOf.assign(size_t(index.words.size()), 0);
+    marked.phrases.resize(size_t(terms.size()));
+    std::vector<Index::Sought> sought;
+    std::vector<int> soughtTerms; // the term of each sought word
+    std::vector<int> typedWords;  // the form typed of each, -1 when no text has it
+    for (qsizetype t = 0; t < terms.size(); ++t) {
+        const SearchQuery::Term &term = terms[t];
+        marked.all |= Terms(1) << t;
         if (term.phrase || term.words.first().size() <= 2) {
+            std::vector<std::uint32_t> &words = marked.phrases[size_t(t)];
             for (const QString &word : term.words) {
                 const int n = index.words.find(word);
                 if (n < 0) {
                     return {};
                 }
-                matcher.words.push_back(n);
+                words.push_back(std::uint32_t(n));
             }
+            marked.marksOf(int(words.front())).starts |= Terms(1) << t;
         } else {
             const QString &typed = term.words.first();
             const QString stem = stemmer.stem(typed).toString();
-            matcher.forms = index.forms(stem, FleetingVowel::shownIn(typed, stem));
-            if (std::find(matcher.forms.begin(), matcher.forms.end(), char(true)) ==
-                matcher.forms.end()) {
-                return {};
-            }
-            matcher.typed = index.words.find(typed);
+            sought.push_back({stem, FleetingVowel::shownIn(typed, stem)});
+            soughtTerms.push_back(int(t));
+            typedWords.push_back(index.words.find(typed));
         }
-        matchers.push_back(std::move(matcher));
+    }
+    const std::vector<std::vector<int>> forms = index.forms(sought);
+    for (size_t n = 0; n < sought.size(); ++n) {
+        if (forms[n].empty()) {
+            return {};
+        }
+        const Terms bit = Terms(1) << soughtTerms[n];
+        for (const int word : forms[n]) {
+            marked.marksOf(word).form |= bit;
+        }
+        if (typedWords[n] >= 0) {
+            marked.marksOf(typedWords[n]).typed |= bit;
+        }
     }
 
     struct Found {
-        int text;
         int exact; // terms the text holds in exactly the form typed
-        QList<SearchSpan> hits;
+        SearchResult result;
     };
     std::vector<Found> found;
     for (int text = 0; text < m_texts.size(); ++text) {
-        const Tokens place = index.place(text);
-        const Tokens words = index.text(text);
-        const bool all = std::all_of(matchers.begin(), matchers.end(), [&](const Matcher &m) {
-            return occurs(m, words, nullptr) || occurs(m, place, nullptr);
-        });
-        if (!all) {
+        const SearchText &each = m_texts[text];
+        const Held inText = marked.scan(index.text(text), each.text, nullptr);
+        const Held inPlace = marked.scan(index.place(text), each.place, nullptr);
+        if ((inText.found | inPlace.found) != marked.all) {
             continue;
         }
-        Found candidate{text, 0, {}};
-        for (const Matcher &matcher : matchers) {
-            occurs(matcher, words, &candidate.hits);
-            // A phrase and a short word are found only in the form typed.
-            if (matcher.forms.empty() || (matcher.typed >= 0 && (holds(words, matcher.typed) ||
-                                                                 holds(place, matcher.typed)))) {
-                ++candidate.exact;
-            }
+        // Read through again for the hits: most texts hold none of the words, or not all.
+        QList<SearchSpan> hits;
+        marked.scan(index.text(text), each.text, &hits);
+        SearchPassage::Cut cut = SearchPassage::around(each.text, merged(std::move(hits)));
+        int exact = 0;
+        for (Terms held = inText.exact | inPlace.exact; held; held &= held - 1) {
+            exact += weights[size_t(std::countr_zero(held))];
         }
-        found.push_back(std::move(candidate));
+        Found result{exact, {}};
+        result.result.index = text;
+        result.result.passage = std::move(cut.passage);
+        result.result.marks = std::move(cut.marks);
+        result.result.firstHit = cut.lead;
+        found.push_back(std::move(result));
     }
     std::sort(found.begin(), found.end(), [this](const Found &a, const Found &b) {
-        const SearchText::Kind kindA = m_texts[a.text].kind;
-        const SearchText::Kind kindB = m_texts[b.text].kind;
+        const SearchText::Kind kindA = m_texts[a.result.index].kind;
+        const SearchText::Kind kindB = m_texts[b.result.index].kind;
         if (kindA != kindB) {
             return kindA < kindB;
         }
-        return a.exact != b.exact ? a.exact > b.exact : a.text < b.text;
+        return a.exact != b.exact ? a.exact > b.exact : a.result.index < b.result.index;
     });
 
     QList<SearchResult> results;
     results.reserve(qsizetype(found.size()));
     for (Found &each : found) {
-        const QList<SearchSpan> hits = merged(std::move(each.hits));
-        SearchPassage::Cut cut = SearchPassage::around(m_texts[each.text].text, hits);
-        SearchResult result;
-        result.index = each.text;
-        result.passage = std::move(cut.passage);
-        result.marks = std::move(cut.marks);
-        result.firstHit = cut.lead;
-        results << result;
+        results << std::move(each.result);
     }
     return results;
 }

@@ -44,7 +44,9 @@ struct SearchResult {
 // finds each form of it (the Snowball stemmer's stems, joined across a fleeting vowel: «денег»,
 // «деньгами»), whatever its case and «ё» or «е»; a word of one or two letters finds only
 // itself. Each distinct word of the texts is stemmed once, as the index is built; a query
-// looks its words up. Copies share the index.
+// looks its words up, all of them in one pass over the index's words, and reads each text's
+// words once. Only a query's beginning within SearchQuery's bounds is searched, whoever asks.
+// Copies share the index.
 class SearchIndex {
 public:
     SearchIndex() = default;
@@ -53,7 +55,8 @@ public:
     const QList<SearchText> &texts() const { return m_texts; }
     // The texts that hold every word (and phrase) of the query, ordered by kind, then by how
     // many of the query's words they hold in exactly the form typed, then in the deck's order.
-    // An empty or blank query finds nothing.
+    // An empty or blank query finds nothing; of a longer one, its first words are searched
+    // (SearchQuery::bound).
     QList<SearchResult> find(const QString &query) const;
 
 private:

@@ -44,10 +44,35 @@ void addWords(QStringView part, QList<SearchQuery::Term> &terms)
 
 } // namespace
 
+SearchQuery::Bound SearchQuery::bound(QStringView query)
+{
+    Bound bound;
+    const qsizetype size = query.size();
+    qsizetype i = 0;
+    while (i < size) {
+        if (!SearchWords::startsWord(query[i])) {
+            ++i;
+            continue;
+        }
+        while (i < size && SearchWords::continuesWord(query[i])) {
+            ++i;
+        }
+        if (bound.words == kMaxWords || i > kMaxCharacters) {
+            bound.cut = true;
+            return bound;
+        }
+        ++bound.words;
+        bound.length = i;
+    }
+    // Nothing left out: the quotes and the rest after the last word count as they are.
+    bound.length = size;
+    return bound;
+}
+
 QList<SearchQuery::Term> SearchQuery::parse(const QString &query)
 {
     QList<Term> terms;
-    const QStringView text(query);
+    const QStringView text = QStringView(query).first(bound(query).length);
     qsizetype from = 0;
     while (from < text.size()) {
         qsizetype opening = from;

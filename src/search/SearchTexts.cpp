@@ -19,7 +19,11 @@ namespace {
 std::optional<QString> readShown(const FilePath &path)
 {
     try {
-        return TextFile::unifyLineEnds(TextFile::readMemoText(path));
+        QString text = TextFile::unifyLineEnds(TextFile::readMemoText(path));
+        // The decoder leaves room for twice the characters; the index keeps every text while
+        // the page is open, at its own size.
+        text.squeeze();
+        return text;
     } catch (const Exception &) {
         return std::nullopt;
     }

@@ -57,13 +57,18 @@ int StringTable::findOrAdd(QStringView string, bool &added)
             throw std::length_error("too many strings for a StringTable");
         }
         slot = (hash & kFingerprint) | std::uint32_t(size() + 1);
-        m_hashes.push_back(hash);
         for (const QChar c : string) {
             m_pool.push_back(c.unicode());
         }
         m_ends.push_back(std::uint32_t(m_pool.size()));
     }
     return numberIn(slot);
+}
+
+void StringTable::reserve(size_t strings, size_t characters)
+{
+    m_pool.reserve(characters);
+    m_ends.reserve(strings + 1);
 }
 
 QStringView StringTable::at(int number) const
@@ -76,8 +81,8 @@ void StringTable::grow()
 {
     m_slots.assign(std::max<size_t>(64, 2 * m_slots.size()), 0);
     const size_t mask = m_slots.size() - 1;
-    for (size_t number = 0; number < m_hashes.size(); ++number) {
-        const std::uint32_t hash = m_hashes[number];
+    for (int number = 0; number < size(); ++number) {
+        const std::uint32_t hash = hashOf(at(number));
         size_t slot = hash & mask;
         while (m_slots[slot] != 0) {
             slot = (slot + 1) & mask;

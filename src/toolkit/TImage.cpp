@@ -139,20 +139,37 @@ void TImage::paintEvent(QPaintEvent *)
     // picture is drawn as it is, its last row or column cut by the box.
     const qreal ratio = devicePixelRatioF();
     const QSize device = (QSizeF(target.size()) * ratio).toSize();
-    if (qAbs(device.width() - m_picture.width()) <= 1 &&
-        qAbs(device.height() - m_picture.height()) <= 1) {
+    const bool asItIs = qAbs(device.width() - m_picture.width()) <= 1 &&
+                        qAbs(device.height() - m_picture.height()) <= 1;
+    if (asItIs) {
         painter.setClipRect(target);
-        painter.drawImage(QRectF(target.topLeft(), QSizeF(m_picture.size()) / ratio), m_picture);
-        return;
     }
-    painter.drawPixmap(target.topLeft(), drawn(device));
+    painter.drawPixmap(target.topLeft(), drawn(asItIs ? m_picture.size() : device));
+}
+
+void TImage::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    // A page of dear pictures behind another would hold their copies for nothing.
+    m_drawn = QPixmap();
+}
+
+QImage TImage::Picture() const
+{
+    if (m_picture.format() == QImage::Format_Indexed8) {
+        return m_picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    }
+    return m_picture;
 }
 
 const QPixmap &TImage::drawn(const QSize &device)
 {
-    if (m_drawn.size() != device) {
-        m_drawn = QPixmap::fromImage(
-            m_picture.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    if (m_drawn.isNull() || m_drawn.size() != device) {
+        QImage shown = Picture();
+        if (shown.size() != device) {
+            shown = shown.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        }
+        m_drawn = QPixmap::fromImage(std::move(shown));
         m_drawn.setDevicePixelRatio(devicePixelRatioF());
     }
     return m_drawn;

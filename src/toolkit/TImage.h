@@ -12,8 +12,12 @@
 
 // A picture box. With Stretch the picture fills the whole box, proportions not kept;
 // with Center alone it is drawn at its own size (at the window's zoom) in the middle;
-// otherwise at the top left. A picture is resampled for its box once for each picture and
-// size, from the decoded picture, so that it is sharp at any zoom and a repaint only copies it.
+// otherwise at the top left. The box keeps the picture as it was decoded, a GIF's as indices
+// into its colours (a byte a pixel, a quarter of it in full colour), and beside it what it
+// draws: the picture resampled for the box once for each picture and size, from the decoded
+// picture, so that it is sharp at any zoom and a repaint only copies it; or, within a pixel
+// of the box's size, the picture as it is. A box out of sight (its page behind another) lets
+// what it draws go, and makes it again when it is next painted.
 class TImage : public QWidget {
 public:
     explicit TImage(QWidget *parent);
@@ -38,8 +42,9 @@ public:
     // No picture, and no name.
     void Clear();
 
-    // A null image when the box holds no picture or a picture with no image.
-    const QImage &Picture() const { return m_picture; }
+    // The picture in full colour (a picture kept as indices made so afresh), as it was set or
+    // decoded; a null image when the box holds no picture or a picture with no image.
+    QImage Picture() const;
     // Where the picture is drawn in the box; empty when there is none.
     QRect PictureRect() const;
 
@@ -48,11 +53,13 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    // The picture resampled to `device` pixels, made at the first paint at that size.
+    // The picture at `device` pixels, made at the first paint at that size: resampled, or
+    // as it is at its own size.
     const QPixmap &drawn(const QSize &device);
     void updateFocus();
 
