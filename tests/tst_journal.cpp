@@ -8,6 +8,7 @@
 #include "journal/DayCard.h"
 #include "journal/Journal.h"
 #include "journal/JournalDatabase.h"
+#include "journal/JournalFilter.h"
 #include "journal/JournalJson.h"
 
 #include <QDir>
@@ -113,6 +114,8 @@ private slots:
     void fullOrReadOnlyDisk_data();
     void fullOrReadOnlyDisk();
     void cardOfTheDay();
+    void filterFindsWordsInAnyForm_data();
+    void filterFindsWordsInAnyForm();
 
 private:
     QString file() const { return m_folder->filePath(QStringLiteral("torival/journal.sqlite")); }
@@ -495,6 +498,39 @@ void JournalTest::cardOfTheDay()
     QVERIFY(same < 200);
     QVERIFY(sameForOther < 200);
     QVERIFY(DayCard::newSeed() != DayCard::newSeed());
+}
+
+void JournalTest::filterFindsWordsInAnyForm_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QList<int>>("found"); // positions, the newest first
+    QTest::newRow("blank: every entry") << QStringLiteral("  ") << QList<int>{0, 1, 2};
+    QTest::newRow("a word of the question in another form")
+        << QStringLiteral("деньги") << QList<int>{2};
+    QTest::newRow("a word of the notes") << QStringLiteral("гостей") << QList<int>{0};
+    QTest::newRow("a card's name") << QStringLiteral("собака") << QList<int>{0, 2};
+    QTest::newRow("a card's name in another form") << QStringLiteral("собаки") << QList<int>{0, 2};
+    QTest::newRow("two words, both in one entry")
+        << QStringLiteral("дом гости") << QList<int>{0};
+    QTest::newRow("nowhere") << QStringLiteral("вертолёт") << QList<int>{};
+}
+
+void JournalTest::filterFindsWordsInAnyForm()
+{
+    QFETCH(QString, query);
+    QFETCH(QList<int>, found);
+    // The newest first, as the journal lists them.
+    const QList<JournalEntry> entries{
+        reading({4, 18}, QStringLiteral("Что будет дома?"), QStringLiteral("Ждали гостей.")),
+        reading({1, 2}, QString(), QStringLiteral("Пусто.")),
+        reading({34, 18}, QStringLiteral("Как быть с деньгами?")),
+    };
+    const JournalFilter filter(entries);
+    QList<int> positions;
+    for (const JournalFilter::Found &each : filter.find(query)) {
+        positions << each.position;
+    }
+    QCOMPARE(positions, found);
 }
 
 QTEST_GUILESS_MAIN(JournalTest)

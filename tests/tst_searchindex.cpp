@@ -441,6 +441,8 @@ void SearchIndexTest::moneyInTheShippedTexts()
         case Kind::Introduction:
             found << QStringLiteral("info.txt");
             break;
+        case Kind::JournalEntry:
+            QFAIL("the program's texts hold no entry of a journal");
         }
     }
     // Every description speaks of money; those with «деньгами» itself come first.

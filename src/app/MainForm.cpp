@@ -140,6 +140,9 @@ void TMainForm::openResult(const SearchText &text, SearchSpan firstHit)
         ShowPage(PageId::Introduction);
         TabSheet1->ShowPassage(firstHit.start, firstHit.length);
         break;
+    case SearchText::Kind::JournalEntry:
+        // Searched on the journal's own page.
+        break;
     }
 }
 

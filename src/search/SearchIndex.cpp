@@ -215,10 +215,12 @@ std::vector<std::vector<int>> SearchIndex::Index::forms(const std::vector<Sought
 SearchIndex::SearchIndex(QList<SearchText> texts) : m_texts(std::move(texts))
 {
     auto index = std::make_shared<Index>();
-    // A place's words are searched for cards and combinations only: a pair's place names its
-    // cards, and would make «собака» find every pair with Собака.
+    // A place's words are searched for cards, combinations and a journal's entries (whose place
+    // names the cards laid): a pair's place names its cards, and would make «собака» find
+    // every pair with Собака.
     const auto placeSearched = [](const SearchText &text) {
-        return text.kind == SearchText::Kind::Card || text.kind == SearchText::Kind::Triad;
+        return text.kind == SearchText::Kind::Card || text.kind == SearchText::Kind::Triad ||
+               text.kind == SearchText::Kind::JournalEntry;
     };
     // The words counted first, so that the lists of them are made once at their size (the
     // distinct words at most as many, and as long), never moved as they grow.

@@ -13,11 +13,13 @@
 // One text the search looks through, and where it lives in the window.
 struct SearchText {
     // In the order the groups of results are shown.
-    enum class Kind { Card, Pair, Triad, Introduction };
+    // A journal's entry is searched in an index of its own, never beside the others.
+    enum class Kind { Card, Pair, Triad, Introduction, JournalEntry };
     Kind kind = Kind::Card;
     int first = 0;  // the card (Card), the first card (Pair)
     int second = 0; // the second card (Pair)
-    int row = -1;   // the combination's row in the triad table (Triad)
+    int row = -1;   // the combination's row in the triad table (Triad), the entry's position
+                    // in its list (JournalEntry)
     QString place; // how a result names it: "Дом", "Дом + Собака", the combination's name,
                    // "Знакомство с системой Ториваль"
     QString text; // the text itself, as its page shows it (the introduction exactly as the
