@@ -58,7 +58,7 @@ void AccessibilityTest::tabsAreATabList()
         }
     }
     QVERIFY(list);
-    QCOMPARE(list->childCount(), 7);
+    QCOMPARE(list->childCount(), 8);
     for (int i = 0; i < list->childCount(); ++i) {
         QCOMPARE(list->child(i)->role(), QAccessible::PageTab);
     }

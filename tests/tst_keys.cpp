@@ -140,8 +140,11 @@ void KeysTest::pageKeysSwitchPagesAndTheKeyboardFollows_data()
         << PageId::Spread << "Memo2" << QKeySequence(Qt::CTRL | Qt::Key_Tab) << PageId::Search
         << "searchEdit";
     QTest::newRow("Ctrl+Tab in the search results")
-        << PageId::Search << "resultsList" << QKeySequence(Qt::CTRL | Qt::Key_Tab) << PageId::About
-        << "StaticText3";
+        << PageId::Search << "resultsList" << QKeySequence(Qt::CTRL | Qt::Key_Tab)
+        << PageId::Journal << "journalFilter";
+    QTest::newRow("Ctrl+Tab from the journal to the second row's last")
+        << PageId::Journal << "journalFilter" << QKeySequence(Qt::CTRL | Qt::Key_Tab)
+        << PageId::About << "StaticText3";
     QTest::newRow("Ctrl+Tab round from the last page")
         << PageId::About << "StaticText3" << QKeySequence(Qt::CTRL | Qt::Key_Tab)
         << PageId::Introduction << memo;
@@ -186,7 +189,10 @@ void KeysTest::pageKeysSwitchPagesAndTheKeyboardFollows_data()
         << PageId::Spread << "spreadCards" << QKeySequence(Qt::ALT | Qt::Key_6) << PageId::Search
         << "searchEdit";
     QTest::newRow("Alt+7 in the search field")
-        << PageId::Search << "searchEdit" << QKeySequence(Qt::ALT | Qt::Key_7) << PageId::About
+        << PageId::Search << "searchEdit" << QKeySequence(Qt::ALT | Qt::Key_7) << PageId::Journal
+        << "journalFilter";
+    QTest::newRow("Alt+8 in the journal")
+        << PageId::Journal << "journalFilter" << QKeySequence(Qt::ALT | Qt::Key_8) << PageId::About
         << "StaticText3";
     QTest::newRow("Ctrl+F in a list field")
         << PageId::Pairs << "Sel1" << QKeySequence(Qt::CTRL | Qt::Key_F) << PageId::Search

@@ -16,6 +16,7 @@
 #include "toolkit/TPageControl.h"
 #include "toolkit/TPanel.h"
 #include "toolkit/TStaticText.h"
+#include "toolkit/TTabButtons.h"
 #include "toolkit/TTabSheet.h"
 
 #include <QtTest>
@@ -92,13 +93,13 @@ void StartupTest::windowAndControls()
     const Controls ui(form);
     QCOMPARE(form.windowTitle(), QStringLiteral("Справочник по картам Ториваль"));
     // The design's size; smaller only as far as the least zoom step, and maximising zooms.
-    QCOMPARE(form.size(), QSize(800, 509));
-    QCOMPARE(form.minimumSize(), QSize(640, 407));
+    QCOMPARE(form.size(), QSize(800, 535));
+    QCOMPARE(form.minimumSize(), QSize(640, 428));
     QVERIFY(form.windowFlags() & Qt::WindowMaximizeButtonHint);
     QCOMPARE(QImage(QStringLiteral(":/torival/icon.png")).size(), QSize(64, 64));
     QVERIFY(form.windowFlags() & Qt::WindowMinimizeButtonHint);
     QCOMPARE(ui.PageControl1->mapTo(&form, QPoint()), QPoint(5, 5));
-    QCOMPARE(ui.PageControl1->size(), QSize(790, 499));
+    QCOMPARE(ui.PageControl1->size(), QSize(790, 525));
 
     const QStringList captions{QStringLiteral("Знакомство с системой Ториваль"),
                                QStringLiteral("Значения карт"),
@@ -106,21 +107,25 @@ void StartupTest::windowAndControls()
                                QStringLiteral("Кармическое значение триад"),
                                QStringLiteral("Расклад"),
                                QStringLiteral("Поиск"),
+                               QStringLiteral("Дневник"),
                                QStringLiteral("О программе")};
-    // The spread and search pages came after the About page was named: it keeps its name,
-    // last.
+    // The spread, search and journal pages came after the About page was named: it keeps its
+    // name, last.
     const QStringList pages{"TabSheet1", "TabSheet2", "TabSheet3", "TabSheet4",
-                            "TabSheet6", "TabSheet7", "TabSheet5"};
-    QCOMPARE(ui.PageControl1->PageCount(), 7);
-    for (int i = 0; i < 7; ++i) {
+                            "TabSheet6", "TabSheet7", "TabSheet8", "TabSheet5"};
+    QCOMPARE(ui.PageControl1->PageCount(), 8);
+    // Two rows of buttons: the reference's four pages, then the reader's work and the About page.
+    QCOMPARE(ui.PageControl1->TabRows(), 2);
+    for (int i = 0; i < 8; ++i) {
         TTabSheet *page = ui.PageControl1->Page(i);
         QCOMPARE(page->objectName(), pages[i]);
         QCOMPARE(page->size(), QSize(782, 468));
         QCOMPARE(ui.PageControl1->TabCaption(i), captions[i]);
-        // Every caption fits its button, and the buttons fit one row.
+        // Every caption fits its button, and the buttons fit their rows.
         const QRect button = ui.PageControl1->TabRect(i);
         QVERIFY(ui.PageControl1->fontMetrics().horizontalAdvance(captions[i]) < button.width());
         QVERIFY(button.right() < 790);
+        QCOMPARE(button.top(), i < 4 ? 2 : 2 + TTabButtons::kRowPitch);
     }
 
     // Each control under its own name; the fixed-size captions fit their boxes.

@@ -52,8 +52,8 @@ struct Designed {
 
 // Controls of every page, with their bounds and font at 100 %.
 const Designed kDesign[] = {
-    {"PageControl1", {0, 0, 790, 499}, 11},
-    {"TabSheet2", {4, 27, 782, 468}, 11},
+    {"PageControl1", {0, 0, 790, 525}, 11},
+    {"TabSheet2", {4, 53, 782, 468}, 11},
     {"Image1", {29, 7, 161, 218}, 11},
     {"Label4", {0, 232, 219, 48}, 13},
     {"InfootorivalMemo", {232, 15, 543, 450}, 15},
@@ -172,7 +172,7 @@ void ZoomTest::boundsAndFontsScale()
     UserInput::pickInOpenList(fixture.ui.cards, 12);
     fixture.form.SetZoom(factor);
     QCOMPARE(fixture.form.ZoomFactor(), factor);
-    QCOMPARE(fixture.form.size(), QSize(scaled(factor, 800), scaled(factor, 509)));
+    QCOMPARE(fixture.form.size(), QSize(scaled(factor, 800), scaled(factor, 535)));
     QCOMPARE(fixture.ui.PageControl1->mapTo(&fixture.form, QPoint()),
              QPoint(scaled(factor, 5), scaled(factor, 5)));
     for (const Designed &control : kDesign) {
@@ -317,7 +317,7 @@ void ZoomTest::keysStepThroughTheZoom()
     target->setFocus();
     QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(fixture.form.ZoomFactor(), to);
-    QCOMPARE(fixture.form.size(), QSize(scaled(to, 800), scaled(to, 509)));
+    QCOMPARE(fixture.form.size(), QSize(scaled(to, 800), scaled(to, 535)));
 }
 
 void ZoomTest::wheelWithCtrlZoomsTheWindowNotTheText()
@@ -352,12 +352,12 @@ void ZoomTest::windowSizeFollowsTheZoom()
     FormFixture fixture(PageId::Introduction);
     TMainForm &form = fixture.form;
     form.SetZoom(1.5);
-    QCOMPARE(form.size(), QSize(1200, 764));
-    QCOMPARE(form.minimumSize(), QSize(640, 407));
+    QCOMPARE(form.size(), QSize(1200, 803));
+    QCOMPARE(form.minimumSize(), QSize(640, 428));
 
     // Maximised, the window shows its layout at the largest zoom that fits, centred.
     form.showMaximized();
-    QTRY_VERIFY(form.isMaximized() && form.size() != QSize(1200, 764));
+    QTRY_VERIFY(form.isMaximized() && form.size() != QSize(1200, 803));
     const double fitting = form.FittingZoom(form.size());
     QCOMPARE(form.ZoomFactor(), fitting);
     QVERIFY(fitting > 1.5);
@@ -368,7 +368,7 @@ void ZoomTest::windowSizeFollowsTheZoom()
 
     // Restored, it goes back to the zoom it had.
     form.showNormal();
-    QTRY_COMPARE(form.size(), QSize(1200, 764));
+    QTRY_COMPARE(form.size(), QSize(1200, 803));
     QCOMPARE(form.ZoomFactor(), 1.5);
 
     // Made smaller by hand, it shows the largest step that fits.
@@ -380,11 +380,11 @@ void ZoomTest::fittingZoom_data()
 {
     QTest::addColumn<QSize>("area");
     QTest::addColumn<double>("zoom");
-    QTest::newRow("the design's own size") << QSize(800, 509) << 1.0;
-    QTest::newRow("a row short of 100 %") << QSize(800, 508) << 0.9;
+    QTest::newRow("the design's own size") << QSize(800, 535) << 1.0;
+    QTest::newRow("a row short of 100 %") << QSize(800, 534) << 0.9;
     QTest::newRow("1366x768 at 150 %, under a title bar") << QSize(910, 512 - 30) << 0.9;
     QTest::newRow("room for 200 %") << QSize(3000, 2000) << 2.0;
-    QTest::newRow("80 % exactly") << QSize(640, 407) << 0.8;
+    QTest::newRow("80 % exactly") << QSize(640, 428) << 0.8;
     // Below the steps, the exact factor that fits: no part of the window off the screen.
     QTest::newRow("640x480 under a frame") << QSize(630, 440) << 0.78;
     QTest::newRow("never below half") << QSize(100, 100) << 0.5;

@@ -8,6 +8,7 @@
 #include "pages/AboutPage.h"
 #include "pages/CardMeaningsPage.h"
 #include "pages/IntroductionPage.h"
+#include "pages/JournalPage.h"
 #include "pages/PairCombinationsPage.h"
 #include "pages/SearchPage.h"
 #include "pages/SpreadPage.h"
@@ -29,9 +30,10 @@ constexpr int kPageWidth = 782;
 constexpr int kPageHeight = 468;
 } // namespace
 
-TMainForm::TMainForm(FolderSource appFolder)
+TMainForm::TMainForm(FolderSource appFolder, FilePath journal)
     : TForm(kClientWidth, kClientHeight, kBorderWidth),
-      m_appFolder(appFolder ? std::move(appFolder) : FolderSource(AppFolder::ofExecutable))
+      m_appFolder(appFolder ? std::move(appFolder) : FolderSource(AppFolder::ofExecutable)),
+      m_journalDatabase(std::move(journal))
 {
     setObjectName(QStringLiteral("MainForm"));
     SetCaption(QStringLiteral("Справочник по картам Ториваль"));
@@ -46,8 +48,9 @@ TMainForm::TMainForm(FolderSource appFolder)
     TabSheet2 = addPage(new CardMeaningsPage(PageControl1, m_paths), "TabSheet2");
     TabSheet3 = addPage(new PairCombinationsPage(PageControl1, m_paths), "TabSheet3");
     TabSheet4 = addPage(new TriadsPage(PageControl1, m_paths), "TabSheet4");
-    TabSheet6 = addPage(new SpreadPage(PageControl1, m_paths), "TabSheet6", true);
+    TabSheet6 = addPage(new SpreadPage(PageControl1, m_paths, m_journal), "TabSheet6", true);
     TabSheet7 = addPage(new SearchPage(PageControl1, m_paths), "TabSheet7");
+    TabSheet8 = addPage(new JournalPage(PageControl1, m_paths, m_journal), "TabSheet8");
     TabSheet5 = addPage(new AboutPage(PageControl1), "TabSheet5");
 
     // More rows of tabs make the window taller; the pages keep their size.
@@ -58,6 +61,10 @@ TMainForm::TMainForm(FolderSource appFolder)
     TabSheet6->OnOpenCard = [this](int card) {
         ShowPage(PageId::Cards);
         TabSheet2->ShowCard(card);
+    };
+    TabSheet8->OnOpenEntry = [this](const JournalEntry &entry) {
+        ShowPage(PageId::Spread);
+        TabSheet6->ShowEntry(entry);
     };
     TabSheet7->OnOpenResult = [this](const SearchText &text, SearchSpan firstHit) {
         openResult(text, firstHit);
@@ -159,6 +166,7 @@ QString TMainForm::currentReading() const
         return TabSheet6->CurrentReading();
     case PageId::Introduction:
     case PageId::Search:
+    case PageId::Journal:
     case PageId::About:
         break;
     }

@@ -5,6 +5,8 @@
 
 #include "app/Settings.h"
 #include "deck/DataPaths.h"
+#include "journal/Journal.h"
+#include "journal/JournalDatabase.h"
 #include "pages/PageId.h"
 #include "search/SearchIndex.h"
 #include "toolkit/TForm.h"
@@ -18,6 +20,7 @@
 class AboutPage;
 class CardMeaningsPage;
 class IntroductionPage;
+class JournalPage;
 class PairCombinationsPage;
 class SearchPage;
 class SpreadPage;
@@ -32,7 +35,8 @@ class TriadsPage;
 //
 // The controls keep the names the window has always had, for whoever compares it with its
 // description: TabSheet1 to TabSheet4 are the first four pages in tab order, TabSheet6 the
-// Spread page after them, TabSheet7 the Search page and TabSheet5 the About page, last; Image1,
+// Spread page after them, TabSheet7 the Search page, TabSheet8 the journal and TabSheet5 the
+// About page, last; Image1,
 // Label4 and InfootorivalMemo the portrait, its caption and the introduction text; karta, cardname,
 // cards and Memo1 the card page's picture, name, list and description; Sel1 and Sel2 the two
 // card lists of the pair page, sel1Image and sel2Image their pictures, StaticText1 the pair's
@@ -46,10 +50,15 @@ public:
     // folder unless a test says so.
     using FolderSource = std::function<FilePath()>;
 
-    explicit TMainForm(FolderSource appFolder = {});
+    // The journal is kept at `journal`, by default in the user's data folder; it is opened when
+    // first needed, never at start-up.
+    explicit TMainForm(FolderSource appFolder = {},
+                       FilePath journal = JournalDatabase::defaultPath());
 
     // The data folder's paths, fixed by the window's creation.
     const DataPaths &Paths() const { return m_paths; }
+    // The journal's file.
+    JournalDatabase &JournalFile() { return m_journalDatabase; }
 
     // The page in front.
     PageId ActivePage() const;
@@ -79,6 +88,8 @@ private:
 
     FolderSource m_appFolder;
     DataPaths m_paths;
+    JournalDatabase m_journalDatabase;
+    Journal m_journal{m_journalDatabase};
     bool m_created = false;
     // The pages in the order of their tabs.
     std::vector<std::pair<PageId, TTabSheet *>> m_registry;
@@ -89,5 +100,6 @@ private:
     TriadsPage *TabSheet4;
     SpreadPage *TabSheet6;
     SearchPage *TabSheet7;
+    JournalPage *TabSheet8;
     AboutPage *TabSheet5;
 };

@@ -8,13 +8,14 @@
 
 namespace {
 
-constexpr std::array<std::pair<PageId, const char *>, 7> kKeys{{
+constexpr std::array<std::pair<PageId, const char *>, 8> kKeys{{
     {PageId::Introduction, "introduction"},
     {PageId::Cards, "cards"},
     {PageId::Pairs, "pairs"},
     {PageId::Triads, "triads"},
     {PageId::Spread, "spread"},
     {PageId::Search, "search"},
+    {PageId::Journal, "journal"},
     {PageId::About, "about"},
 }};
 

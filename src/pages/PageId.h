@@ -17,13 +17,14 @@ enum class PageId {
     Triads,
     Spread,
     Search,
+    Journal,
     About,
 };
 
 namespace PageIds {
 
 // The page's key in a settings file: "introduction", "cards", "pairs", "triads", "spread",
-// "search", "about".
+// "search", "journal", "about".
 QString key(PageId page);
 // The page a key names; none for a key no page has.
 std::optional<PageId> fromKey(QStringView key);

@@ -76,9 +76,9 @@ QString placeName(int place)
 
 } // namespace
 
-SpreadPage::SpreadPage(QWidget *parent, const DataPaths &paths)
+SpreadPage::SpreadPage(QWidget *parent, const DataPaths &paths, Journal &journal)
     // A line of three until the reader chooses another layout.
-    : TTabSheet(parent), m_paths(paths), m_spread(Layout::line(3))
+    : TTabSheet(parent), m_paths(paths), m_journal(journal), m_spread(Layout::line(3))
 {
     Label5 = place(new TLabel(this, 16, ControlColor::Red), "Label5", 8, 6, 70, 20);
     Label5->SetCaption(QStringLiteral("Расклад:"));
@@ -452,3 +452,5 @@ void SpreadPage::ConfigurePdfDialog(QFileDialog &dialog, const QString &suggeste
     dialog.setDirectory(offered.absolutePath());
     dialog.selectFile(offered.fileName());
 }
+
+void SpreadPage::ShowEntry(const JournalEntry &) {}

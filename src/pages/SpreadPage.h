@@ -15,6 +15,8 @@
 #include <functional>
 
 class DataPaths;
+class Journal;
+struct JournalEntry;
 class QEvent;
 class QFileDialog;
 class QObject;
@@ -33,7 +35,10 @@ public:
     static constexpr PageId Id = PageId::Spread;
     static QString Caption() { return QStringLiteral("Расклад"); }
 
-    SpreadPage(QWidget *parent, const DataPaths &paths);
+    SpreadPage(QWidget *parent, const DataPaths &paths, Journal &journal);
+
+    // Shows a reading kept in the journal as it was laid, with its question and notes.
+    void ShowEntry(const JournalEntry &entry);
 
     // Raised with a laid card's number when the user opens its picture.
     std::function<void(int card)> OnOpenCard;
@@ -75,6 +80,7 @@ private:
     QString readDescription(int card, QString &error) const;
 
     const DataPaths &m_paths;
+    Journal &m_journal;
     Spread m_spread;
     // The reading of the spread as it is shown: what the memo, the clipboard and the PDF file
     // write out.

@@ -10,9 +10,10 @@
 
 readonly TITLE="Справочник по картам Ториваль"
 readonly TITLE_RE="^${TITLE}\$"
-readonly CLIENT_W=800 CLIENT_H=509
+# Two rows of tab buttons above the pages: the reference, then the reader's own work.
+readonly CLIENT_W=800 CLIENT_H=535
 # The page area's offset inside the window's client area.
-readonly PAGE_X=9 PAGE_Y=32
+readonly PAGE_X=9 PAGE_Y=58
 
 # A session of its own (a D-Bus session) that sources this file keeps the folders of the test
 # that started it.

@@ -54,29 +54,31 @@ MEMORY_SLACK_KB = 4 * 1024
 BASELINE_EVENT = 1000
 PEAK_MEMORY_KB = 100 * 1024
 PING_LIMIT = 0.5  # seconds
-# Where things are, in the window's client area (the page area starts at 9, 32).
-TAB_CENTRES = [94, 226, 336, 483, 592, 645, 710]
-SEARCH_TAB = TAB_CENTRES[5]
-TAB_Y = 18
+# Where things are, in the window's client area (the page area starts at 9, 58, below two rows
+# of tab buttons: the reference's four pages, then the reader's work and the page about).
+TAB_CENTRES = [94, 226, 336, 483, 34, 87, 142, 213]
+TAB_ROWS = [18, 18, 18, 18, 44, 44, 44, 44]
+SEARCH_TAB = 5
+PAGE_TOP = 58
 LISTS = {  # page: (left, top, width) of its list's field, in the client area
-    1: (369, 47, 415),
-    2: (39, 47, 170),
-    3: (17, 37, 769),
-    4: (93, 37, 166),
+    1: (369, PAGE_TOP + 15, 415),
+    2: (39, PAGE_TOP + 15, 170),
+    3: (17, PAGE_TOP + 5, 769),
+    4: (93, PAGE_TOP + 5, 166),
 }
-SECOND_LIST = (539, 47, 170)
+SECOND_LIST = (539, PAGE_TOP + 15, 170)
 # The Spread page: its card field, and its buttons as (left, top, width, height).
-SPREAD_CARDS = (93, 65, 166)
+SPREAD_CARDS = (93, PAGE_TOP + 33, 166)
 SPREAD_BUTTONS = {
-    "deal": (267, 36, 100, 23),
-    "clear": (373, 36, 100, 23),
-    "copy": (533, 36, 112, 23),
-    "add": (267, 64, 100, 23),
-    "remove": (373, 64, 100, 23),
+    "deal": (267, PAGE_TOP + 4, 100, 23),
+    "clear": (373, PAGE_TOP + 4, 100, 23),
+    "copy": (533, PAGE_TOP + 4, 112, 23),
+    "add": (267, PAGE_TOP + 32, 100, 23),
+    "remove": (373, PAGE_TOP + 32, 100, 23),
 }
 # The Search page: its field and the list of results.
-SEARCH_FIELD = (93, 37, 330)
-SEARCH_RESULTS = (17, 66, 768, 404)
+SEARCH_FIELD = (93, PAGE_TOP + 5, 330)
+SEARCH_RESULTS = (17, PAGE_TOP + 34, 768, 404)
 # Words of the texts in several of their forms, and a few no text has.
 SEARCH_WORDS = ["деньги", "денег", "дом", "домой", "дорога", "дороге", "любовь", "любви",
                 "гнездо", "работа", "ребёнок", "ребенок", "счастье", "письмо", "крест", "солнце",
@@ -88,9 +90,9 @@ SEARCH_WORDS = ["деньги", "денег", "дом", "домой", "доро�
 # in front, and when the keyboard presses it the dialog is cancelled. Whether the page is in
 # front shows at a point of its tab above the caption: #dbdbdb then, the window's #efefef
 # otherwise, #fdfdfd under the mouse.
-PDF_BUTTON = (651, 36, 134, 23)
+PDF_BUTTON = (651, PAGE_TOP + 4, 134, 23)
 SAVE_DIALOG = "Сохранить расклад в PDF"
-SPREAD_TAB_POINT = (592, 11)
+SPREAD_TAB_POINT = (34, 37)
 SPREAD_TAB_AWAY = [(0xEF, 0xEF, 0xEF), (0xFD, 0xFD, 0xFD)]
 
 d = display.Display()
@@ -456,7 +458,7 @@ def search_event():
     then, and otherwise the action lands on whatever page is in front."""
     way = rng.random()
     if way < 0.3:
-        click_then_type(SEARCH_TAB + rng.randint(-15, 15), TAB_Y)
+        click_then_type(TAB_CENTRES[SEARCH_TAB] + rng.randint(-15, 15), TAB_ROWS[SEARCH_TAB])
     elif way < 0.6:
         key("Cyrillic_a", "Control_L")  # Ctrl+F on the Russian keyboard
     action = rng.choices(["word", "part", "phrase", "backspace", "clear", "choose", "open"],
@@ -587,7 +589,8 @@ def random_event():
     if kind == "search":
         return search_event()
     if kind == "tab click":
-        click(rng.choice(TAB_CENTRES), TAB_Y)
+        tab = rng.randrange(len(TAB_CENTRES))
+        click(TAB_CENTRES[tab], TAB_ROWS[tab])
     elif kind == "ctrl tab":
         if rng.random() < 0.5:
             key("Tab", "Control_L")

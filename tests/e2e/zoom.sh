@@ -56,10 +56,10 @@ ctrl_wheel() {
 # layout's corner at (x0, y0) on the screen, shows card 14's picture.
 card_shown() {
     local z=$2 x0=$3 y0=$4 stats expected
-    local x=$((x0 + $(scaled $((5 + 4 + 8)) "$z"))) y=$((y0 + $(scaled $((5 + 27 + 32)) "$z")))
+    local x=$((x0 + $(scaled $((5 + 4 + 8)) "$z"))) y=$((y0 + $(scaled $((5 + 53 + 32)) "$z")))
     local w h
     w=$(($(scaled $((5 + 4 + 8 + 329)) "$z") - $(scaled $((5 + 4 + 8)) "$z")))
-    h=$(($(scaled $((5 + 27 + 32 + 430)) "$z") - $(scaled $((5 + 27 + 32)) "$z")))
+    h=$(($(scaled $((5 + 53 + 32 + 430)) "$z") - $(scaled $((5 + 53 + 32)) "$z")))
     stats=($(region_stats "$1" "$w" "$h" "$x" "$y"))
     expected=$(picture_mean "$app/cards/img/14.gif")
     card_detail="mean ${stats[*]:0:3} vs $expected, sd ${stats[3]}"
@@ -71,10 +71,10 @@ card_shown() {
 # (187, 320) on the page and 72x94, shows a picture, not the empty place's plain face.
 place_shown() {
     local z=$2 x0=$3 y0=$4 stats
-    local x=$((x0 + $(scaled $((5 + 4 + 187)) "$z"))) y=$((y0 + $(scaled $((5 + 27 + 320)) "$z")))
+    local x=$((x0 + $(scaled $((5 + 4 + 187)) "$z"))) y=$((y0 + $(scaled $((5 + 53 + 320)) "$z")))
     local w h
     w=$(($(scaled $((5 + 4 + 187 + 72)) "$z") - $(scaled $((5 + 4 + 187)) "$z")))
-    h=$(($(scaled $((5 + 27 + 320 + 94)) "$z") - $(scaled $((5 + 27 + 320)) "$z")))
+    h=$(($(scaled $((5 + 53 + 320 + 94)) "$z") - $(scaled $((5 + 53 + 320)) "$z")))
     stats=($(region_stats "$1" "$w" "$h" "$x" "$y"))
     place_detail="mean ${stats[*]:0:3}, sd ${stats[3]}"
     awk -v sd="${stats[3]}" 'BEGIN { exit !(sd > 0.1) }'
@@ -84,9 +84,9 @@ place_shown() {
 # pixels passing the test in a control's box, given on the page at the design's size.
 box_pixels() {
     local z=$2 x0=$3 y0=$4
-    local x=$((x0 + $(scaled $((5 + 4 + $5)) "$z"))) y=$((y0 + $(scaled $((5 + 27 + $6)) "$z")))
+    local x=$((x0 + $(scaled $((5 + 4 + $5)) "$z"))) y=$((y0 + $(scaled $((5 + 53 + $6)) "$z")))
     local w=$(($(scaled $((5 + 4 + $5 + $7)) "$z") - $(scaled $((5 + 4 + $5)) "$z")))
-    local h=$(($(scaled $((5 + 27 + $6 + $8)) "$z") - $(scaled $((5 + 27 + $6)) "$z")))
+    local h=$(($(scaled $((5 + 53 + $6 + $8)) "$z") - $(scaled $((5 + 53 + $6)) "$z")))
     count_pixels "$1" "$w" "$h" "$x" "$y" "$9"
 }
 

@@ -13,7 +13,8 @@
 FormFixture::FormFixture(PageId page) : FormFixture(page, QByteArrayLiteral("app")) {}
 
 FormFixture::FormFixture(PageId page, const QByteArray &folderName)
-    : folder(folderName), form([this] { return folder.location(); })
+    : folder(folderName), form([this] { return folder.location(); },
+                               FilePath(folder.parent() + QStringLiteral("/data/journal.sqlite")))
 {
     form.Show();
     if (!QTest::qWaitForWindowExposed(&form)) {

@@ -9,8 +9,9 @@
 
 #include "app/MainForm.h"
 
-// The program's window on a complete data folder of its own, shown on one page, with the
-// error box replaced by a recorder.
+// The program's window on a complete data folder of its own and a journal of its own (made
+// only when the test saves to it), shown on one page, with the error box replaced by a
+// recorder.
 struct FormFixture {
     explicit FormFixture(PageId page);
     // On a folder of that name, given as the file system's bytes (see DataFolder).
