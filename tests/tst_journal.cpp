@@ -15,8 +15,8 @@
 #include <QFile>
 #include <QSet>
 #include <QTemporaryDir>
-#include <QtConcurrent/QtConcurrentRun>
 #include <QTimeZone>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QtTest>
 
 #include <sqlite3.h>
@@ -49,7 +49,8 @@ QString answer(const QString &path, const char *sql)
     QString result;
     if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK &&
         sqlite3_step(statement) == SQLITE_ROW) {
-        result = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, 0)));
+        result =
+            QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, 0)));
     } else {
         result = QString::fromUtf8(sqlite3_errmsg(db));
     }
@@ -107,6 +108,7 @@ private slots:
     void movesToAnotherMachineAndBack();
     void refusesAFileThatIsNotAJournal_data();
     void refusesAFileThatIsNotAJournal();
+    void damageFoundWhileReading();
     void newerVersionIsReadOnly();
     void olderVersionIsBroughtUpToDateAtItsFirstWrite();
     void lockedByAnotherCopy();
@@ -132,7 +134,7 @@ void JournalTest::init()
 void JournalTest::cleanup()
 {
     const QFileInfo journal(file());
-    if (journal.isFile() &&
+    if (journal.isFile() && QTest::currentTestFunction() != QByteArray("damageFoundWhileReading") &&
         answer(file(), "SELECT count(*) FROM sqlite_schema WHERE name = 'entry'") == u"1") {
         QCOMPARE(answer(file(), "PRAGMA integrity_check"), QStringLiteral("ok"));
     }
@@ -268,11 +270,12 @@ void JournalTest::movesToAnotherMachineAndBack()
 void JournalTest::refusesAFileThatIsNotAJournal_data()
 {
     QTest::addColumn<std::function<void(const QString &)>>("lay");
-    QTest::newRow("a damaged file") << std::function<void(const QString &)>([](const QString &path) {
-        QFile out(path);
-        QVERIFY(out.open(QIODevice::WriteOnly));
-        out.write(QByteArray("SQLite format 3\0", 16) + QByteArray(4080, '\x7f'));
-    });
+    QTest::newRow("a damaged file")
+        << std::function<void(const QString &)>([](const QString &path) {
+               QFile out(path);
+               QVERIFY(out.open(QIODevice::WriteOnly));
+               out.write(QByteArray("SQLite format 3\0", 16) + QByteArray(4080, '\x7f'));
+           });
     QTest::newRow("text") << std::function<void(const QString &)>([](const QString &path) {
         QFile out(path);
         QVERIFY(out.open(QIODevice::WriteOnly));
@@ -291,10 +294,12 @@ void JournalTest::refusesAFileThatIsNotAJournal_data()
     QTest::newRow("a FIFO") << std::function<void(const QString &)>([](const QString &path) {
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     });
-    QTest::newRow("a link to a FIFO") << std::function<void(const QString &)>([](const QString &path) {
-        QCOMPARE(::mkfifo(QFile::encodeName(path + QStringLiteral(".fifo")).constData(), 0600), 0);
-        QVERIFY(QFile::link(path + QStringLiteral(".fifo"), path));
-    });
+    QTest::newRow("a link to a FIFO") << std::function<void(const QString &)>(
+        [](const QString &path) {
+            QCOMPARE(::mkfifo(QFile::encodeName(path + QStringLiteral(".fifo")).constData(), 0600),
+                     0);
+            QVERIFY(QFile::link(path + QStringLiteral(".fifo"), path));
+        });
     QTest::newRow("a link to nowhere") << std::function<void(const QString &)>(
         [](const QString &path) { QVERIFY(QFile::link(path + QStringLiteral(".gone"), path)); });
 }
@@ -329,6 +334,35 @@ void JournalTest::refusesAFileThatIsNotAJournal()
         QVERIFY(journal.save(reading({1, 2}), kMonday).id > 0);
         QCOMPARE(database.state(), JournalDatabase::State::Ready);
     }
+}
+
+// A file whose header is sound but whose pages are not: found damaged at the first read, then
+// left alone.
+void JournalTest::damageFoundWhileReading()
+{
+    {
+        JournalDatabase database{FilePath(file())};
+        Journal journal(database);
+        for (int i = 0; i < 200; ++i) {
+            journal.save(reading({1 + i % 30, 36}, QString(), QString(300, QChar(u'ю'))), kMonday);
+        }
+    }
+    QFile damaged(file());
+    QVERIFY(damaged.open(QIODevice::ReadWrite));
+    const qint64 size = damaged.size();
+    QVERIFY(size > 8 * 4096);
+    damaged.seek(4096);
+    damaged.write(QByteArray(int(size - 8192), '\xa5'));
+    damaged.close();
+    const QByteArray bytes = contents(file());
+
+    JournalDatabase database{FilePath(file())};
+    Journal journal(database);
+    QVERIFY_THROWS_EXCEPTION(Exception, journal.entries());
+    QCOMPARE(database.state(), JournalDatabase::State::Unusable);
+    QVERIFY(database.problem().contains(QStringLiteral("повреждён")));
+    QVERIFY_THROWS_EXCEPTION(Exception, journal.save(reading({1, 2}), kMonday));
+    QCOMPARE(contents(file()), bytes);
 }
 
 void JournalTest::newerVersionIsReadOnly()
@@ -510,8 +544,7 @@ void JournalTest::filterFindsWordsInAnyForm_data()
     QTest::newRow("a word of the notes") << QStringLiteral("гостей") << QList<int>{0};
     QTest::newRow("a card's name") << QStringLiteral("собака") << QList<int>{0, 2};
     QTest::newRow("a card's name in another form") << QStringLiteral("собаки") << QList<int>{0, 2};
-    QTest::newRow("two words, both in one entry")
-        << QStringLiteral("дом гости") << QList<int>{0};
+    QTest::newRow("two words, both in one entry") << QStringLiteral("дом гости") << QList<int>{0};
     QTest::newRow("nowhere") << QStringLiteral("вертолёт") << QList<int>{};
 }
 

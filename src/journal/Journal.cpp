@@ -14,12 +14,42 @@
 #include <QSet>
 #include <QUuid>
 
+#include <sqlite3.h>
+
 #include <limits>
 
 namespace {
 
-constexpr const char *kColumns =
-    "id, uid, kind, layout, dealt, question, notes, created, modified";
+// A time as the journal writes it, "2027-01-04T10:15:00.000+03:00", read without the general
+// parser, which is most of the cost of reading a journal of thousands of entries.
+QDateTime parsedTime(QStringView text)
+{
+    const auto digits = [&](qsizetype at, qsizetype count) {
+        int value = 0;
+        for (qsizetype i = at; i < at + count; ++i) {
+            const char16_t c = text[i].unicode();
+            if (c < u'0' || c > u'9') {
+                return -1;
+            }
+            value = value * 10 + (c - u'0');
+        }
+        return value;
+    };
+    if (text.size() == 29 && text[4] == u'-' && text[10] == u'T' && text[19] == u'.' &&
+        (text[23] == u'+' || text[23] == u'-') && text[26] == u':') {
+        const QDate date(digits(0, 4), digits(5, 2), digits(8, 2));
+        const QTime time(digits(11, 2), digits(14, 2), digits(17, 2), digits(20, 3));
+        const int hours = digits(24, 2);
+        const int minutes = digits(27, 2);
+        if (date.isValid() && time.isValid() && hours >= 0 && minutes >= 0) {
+            const int offset = (hours * 60 + minutes) * 60 * (text[23] == u'-' ? -1 : 1);
+            return QDateTime(date, time, Qt::OffsetFromUTC, offset);
+        }
+    }
+    return QDateTime::fromString(text.toString(), Qt::ISODateWithMs);
+}
+
+constexpr const char *kColumns = "id, uid, kind, layout, dealt, question, notes, created, modified";
 
 QString kindName(JournalEntry::Kind kind)
 {
@@ -42,8 +72,8 @@ JournalEntry entryAt(const SqliteStatement &row)
     entry.dealt = row.integer(4) != 0;
     entry.question = row.text(5);
     entry.notes = row.text(6);
-    entry.created = QDateTime::fromString(row.text(7), Qt::ISODateWithMs);
-    entry.modified = QDateTime::fromString(row.text(8), Qt::ISODateWithMs);
+    entry.created = parsedTime(row.text(7));
+    entry.modified = parsedTime(row.text(8));
     return entry;
 }
 
@@ -120,6 +150,16 @@ void writeCards(SqliteConnection &db, const JournalEntry &entry)
 
 Journal::Journal(JournalDatabase &database) : m_database(database) {}
 
+void Journal::readFailed(const SqliteFailure &failure)
+{
+    if (failure.primary() == SQLITE_CORRUPT || failure.primary() == SQLITE_NOTADB) {
+        m_database.damaged();
+        throw Exception(m_database.problem());
+    }
+    throw Exception(QStringLiteral("Не удалось прочитать дневник: %1.")
+                        .arg(JournalDatabase::reason(failure.code())));
+}
+
 QList<JournalEntry> Journal::entries()
 {
     m_database.open();
@@ -144,8 +184,7 @@ QList<JournalEntry> Journal::entries()
             }
         }
     } catch (const SqliteFailure &failure) {
-        throw Exception(QStringLiteral("Не удалось прочитать дневник: %1.")
-                            .arg(JournalDatabase::reason(failure.code())));
+        readFailed(failure);
     }
     return entries;
 }
@@ -159,8 +198,8 @@ std::optional<JournalEntry> Journal::find(qint64 id)
     }
     try {
         SqliteStatement row(
-            *db, QByteArray(QByteArray("SELECT ") + kColumns + " FROM entry WHERE id = ?")
-                     .constData());
+            *db,
+            QByteArray(QByteArray("SELECT ") + kColumns + " FROM entry WHERE id = ?").constData());
         row.bind(1, id);
         if (!row.step()) {
             return std::nullopt;
@@ -173,8 +212,7 @@ std::optional<JournalEntry> Journal::find(qint64 id)
         }
         return entry;
     } catch (const SqliteFailure &failure) {
-        throw Exception(QStringLiteral("Не удалось прочитать дневник: %1.")
-                            .arg(JournalDatabase::reason(failure.code())));
+        readFailed(failure);
     }
 }
 
@@ -246,8 +284,7 @@ std::array<int, kCardCount> Journal::cardCounts(const QDateTime &from, const QDa
             }
         }
     } catch (const SqliteFailure &failure) {
-        throw Exception(QStringLiteral("Не удалось прочитать дневник: %1.")
-                            .arg(JournalDatabase::reason(failure.code())));
+        readFailed(failure);
     }
     return counts;
 }
@@ -263,9 +300,9 @@ Journal::Imported Journal::importJson(const QByteArray &json)
     Imported imported;
     m_database.write([&](SqliteConnection &db) {
         imported = Imported();
-        SqliteStatement known(db, QByteArray(QByteArray("SELECT ") + kColumns +
-                                             " FROM entry WHERE uid = ?")
-                                      .constData());
+        SqliteStatement known(
+            db,
+            QByteArray(QByteArray("SELECT ") + kColumns + " FROM entry WHERE uid = ?").constData());
         for (JournalEntry entry : incoming) {
             known.bind(1, entry.uid);
             if (!known.step()) {

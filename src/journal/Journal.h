@@ -14,6 +14,7 @@
 #include <optional>
 
 class JournalDatabase;
+class SqliteFailure;
 
 // The readings kept in the journal: listed newest first, saved, updated, deleted and put back,
 // counted card by card, and written out to a file and read back from one to move the journal
@@ -52,5 +53,8 @@ public:
     Imported importJson(const QByteArray &json);
 
 private:
+    // Tells why a read failed; a journal found damaged is unusable from then on.
+    [[noreturn]] void readFailed(const SqliteFailure &failure);
+
     JournalDatabase &m_database;
 };

@@ -6,7 +6,6 @@
 #include "core/Exception.h"
 #include "core/UserFiles.h"
 #include "journal/SqliteFailure.h"
-#include "journal/SqliteStatement.h"
 
 #include <QDateTime>
 
@@ -121,8 +120,8 @@ JournalDatabase::State JournalDatabase::open()
     bool readOnly = false;
     try {
         try {
-            m_connection =
-                SqliteConnection::open(m_path.bytes(), SqliteConnection::Access::ReadWrite, m_busyMs);
+            m_connection = SqliteConnection::open(m_path.bytes(),
+                                                  SqliteConnection::Access::ReadWrite, m_busyMs);
             m_connection.number("PRAGMA user_version");
         } catch (const SqliteFailure &failure) {
             if (!writeRefused(failure.primary())) {
@@ -130,8 +129,8 @@ JournalDatabase::State JournalDatabase::open()
             }
             readOnly = true;
             try {
-                m_connection = SqliteConnection::open(
-                    m_path.bytes(), SqliteConnection::Access::ReadOnly, m_busyMs);
+                m_connection = SqliteConnection::open(m_path.bytes(),
+                                                      SqliteConnection::Access::ReadOnly, m_busyMs);
                 m_connection.number("PRAGMA user_version");
             } catch (const SqliteFailure &again) {
                 if (again.primary() != SQLITE_CANTOPEN) {
@@ -150,13 +149,6 @@ JournalDatabase::State JournalDatabase::open()
                         QStringLiteral("Файл %1 — не дневник этой программы: в нём другая база "
                                        "данных. Он оставлен как есть.")
                             .arg(named(m_path)));
-        }
-        // A damaged page is found now rather than in the middle of a save.
-        SqliteStatement check(m_connection, "PRAGMA quick_check(1)");
-        if (check.step() && check.text(0) != QStringLiteral("ok")) {
-            return fail(State::Unusable, QStringLiteral("Файл дневника %1 повреждён. Он оставлен "
-                                                        "как есть.")
-                                             .arg(named(m_path)));
         }
     } catch (const SqliteFailure &failure) {
         return fail(State::Unusable, QStringLiteral("Дневник %1 не открывается: %2. Файл оставлен "
@@ -238,8 +230,8 @@ void JournalDatabase::write(const std::function<void(SqliteConnection &)> &work)
         }
         if (m_fileVersion > 0 && m_fileVersion < version()) {
             // A copy of the journal as it was, before its schema changes.
-            const QByteArray copy = m_path.bytes() + ".v" + QByteArray::number(m_fileVersion) +
-                                    ".backup";
+            const QByteArray copy =
+                m_path.bytes() + ".v" + QByteArray::number(m_fileVersion) + ".backup";
             if (UserFiles::kindAt(FilePath::fromBytes(copy)) == UserFiles::Kind::Missing) {
                 const int fd = ::open(copy.constData(),
                                       O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
@@ -264,13 +256,18 @@ void JournalDatabase::write(const std::function<void(SqliteConnection &)> &work)
         m_fileVersion = version();
     } catch (const SqliteFailure &failure) {
         if (failure.primary() == SQLITE_CORRUPT || failure.primary() == SQLITE_NOTADB) {
-            fail(State::Unusable, QStringLiteral("Файл дневника %1 повреждён. Он оставлен как есть.")
-                                      .arg(named(m_path)));
+            damaged();
         }
         refuse(failure.systemError() && failure.primary() == SQLITE_IOERR
                    ? UserFiles::reason(failure.systemError())
                    : reason(failure.code()));
     }
+}
+
+void JournalDatabase::damaged()
+{
+    fail(State::Unusable,
+         QStringLiteral("Файл дневника %1 повреждён. Он оставлен как есть.").arg(named(m_path)));
 }
 
 FilePath JournalDatabase::moveAside()

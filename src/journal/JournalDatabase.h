@@ -70,6 +70,10 @@ public:
     // written (unusable, read-only, locked, a full disk…); then nothing is changed.
     void write(const std::function<void(SqliteConnection &)> &work);
 
+    // Marks the journal as damaged, as a read found it to be: it is unusable from now on, and
+    // the file left as it is.
+    void damaged();
+
     // Moves a file that is no journal of ours aside, with its write-ahead log, under a name
     // that says so ("journal.sqlite.damaged-2027-01-04-101500"), so that the next save begins a
     // new journal; the user has agreed to it. Returns the new name.
