@@ -25,7 +25,7 @@ RUNS=30
 CARDS=300
 
 for program in torival minimal_window startup_bench bench_cardsview bench_worst_picture bench_zoom \
-    bench_dearest_folder bench_spread bench_search bench_search_page \
+    bench_dearest_folder bench_spread bench_search bench_search_page bench_journal \
     ${BASELINE:+$BASELINE/bin/torival $BASELINE/bin/bench_cardsview}; do
     [[ $program == /* ]] || program=$BIN/$program
     if [[ ! -x $program ]]; then
@@ -124,6 +124,7 @@ QT_QPA_PLATFORM=$LARGE_SCREEN "$BIN/bench_dearest_folder" --every-picture >"$WOR
 QT_QPA_PLATFORM=$LARGE_SCREEN "$BIN/bench_spread" >"$WORK/spread.txt" 2>"$WORK/spread.err" ||
     { cat "$WORK/spread.err" >&2; exit 1; }
 "$BIN/bench_search" >"$WORK/search.txt" 2>"$WORK/search.err" || { cat "$WORK/search.err" >&2; exit 1; }
+"$BIN/bench_journal" >"$WORK/journal.txt" 2>"$WORK/journal.err" || { cat "$WORK/journal.err" >&2; exit 1; }
 QT_QPA_PLATFORM=$LARGE_SCREEN "$BIN/bench_search_page" >"$WORK/search_page.txt" 2>"$WORK/search_page.err" ||
     { cat "$WORK/search_page.err" >&2; exit 1; }
 if [[ -n $BASELINE ]]; then
@@ -209,6 +210,14 @@ p_key=$(field search_page_key_median_max_ms "$WORK/search_page.txt")
 printf '%-34s %14s %14s %8s  %-14s %s\n' "search page, slowest key (ms)" "$p_key" "" "" "< 5 ms" "$(verdict "$p_key" "<" 5)"
 p_paste=$(field search_page_paste_median_max_ms "$WORK/search_page.txt")
 printf '%-34s %14s %14s %8s  %-14s %s\n' "search page, slowest paste (ms)" "$p_paste" "" "" "< 5 ms" "$(verdict "$p_paste" "<" 5)"
+j_save=$(field journal_save_median_ms "$WORK/journal.txt")
+printf '%-34s %14s %14s %8s  %-14s %s\n' "journal, a save, median (ms)" "$j_save" "" "" "< 20 ms" "$(verdict "$j_save" "<" 20)"
+j_open=$(field journal_open_median_ms "$WORK/journal.txt")
+printf '%-34s %14s %14s %8s  %-14s %s\n' "journal, 10,000 read, median (ms)" "$j_open" "" "" "< 50 ms" "$(verdict "$j_open" "<" 50)"
+j_find=$(field journal_find_median_ms "$WORK/journal.txt")
+printf '%-34s %14s %14s %8s  %-14s %s\n' "journal, filter query, median (ms)" "$j_find" "" "" "< 5 ms" "$(verdict "$j_find" "<" 5)"
+j_year=$(field journal_year_median_ms "$WORK/journal.txt")
+printf '%-34s %14s %14s %8s  %-14s %s\n' "journal, a year's cards, median (ms)" "$j_year" "" "" "< 30 ms" "$(verdict "$j_year" "<" 30)"
 echo
 echo "start-up: $RUNS runs each, alternating, after one uncounted warm-up; launch to first map"
 echo "  of a top-level window; program = torival with its data folder beside it, floor ="
@@ -253,6 +262,9 @@ cat "$WORK/search.txt"
 echo
 echo "--- bench_search_page ---"
 cat "$WORK/search_page.txt"
+echo
+echo "--- bench_journal ---"
+cat "$WORK/journal.txt"
 
 if [[ -n $BASELINE ]]; then
     mean2() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.0f", (a + b) / 2 }'; }
