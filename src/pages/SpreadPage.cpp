@@ -316,7 +316,8 @@ SpreadPage::SpreadPage(QWidget *parent, const DataPaths &paths, Journal &journal
     auto *undo = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), this);
     QObject::connect(undo, &QShortcut::activated, this,
                      [this] { TApplication::Dispatch([this] { Undo(); }); });
-    // The card field takes Ctrl+Z for its typing; with none to undo there, the cards'.
+    // The card field takes Ctrl+Z for what is typed in it; empty, as Backspace there, for the
+    // cards.
     spreadCards->installEventFilter(this);
     spreadCards->lineEdit()->installEventFilter(this);
     // The state line follows the zoom: a file's name is shortened anew for the line's width.
@@ -760,7 +761,7 @@ bool SpreadPage::eventFilter(QObject *watched, QEvent *event)
     if ((watched == spreadCards || watched == spreadCards->lineEdit()) &&
         event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent *>(event)->matches(QKeySequence::Undo) &&
-        !spreadCards->lineEdit()->isUndoAvailable()) {
+        spreadCards->Text().isEmpty()) {
         TApplication::Dispatch([this] { Undo(); });
         return true;
     }
