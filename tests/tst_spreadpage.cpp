@@ -13,6 +13,7 @@
 #include "deck/CardNames.h"
 #include "journal/Journal.h"
 #include "journal/JournalDatabase.h"
+#include "journal/JournalJson.h"
 #include "meanings/PairMeanings.h"
 #include "pages/CardMeaningsPage.h"
 #include "pages/SpreadPage.h"
@@ -77,6 +78,7 @@ private slots:
     void ctrlZTakesBackTheCards();
     void ctrlZInAFieldUndoesTheTyping();
     void theCopyAndThePdfCarryTheQuestion();
+    void theNotesTakeWhatTheJournalKeeps();
 
 private:
     template <class Control> Control *find(const char *name) const
@@ -956,6 +958,42 @@ void SpreadPageTest::theCopyAndThePdfCarryTheQuestion()
              qPrintable(written));
     QVERIFY2(written.contains(QStringLiteral(" Заметки Кольцо и Рыбы: доход.")),
              qPrintable(written));
+}
+
+// The notes are a box the reader writes in, Tab leaving it for the next control; typing and
+// pasting stop at the most the journal keeps, a paste cut to the room left.
+void SpreadPageTest::theNotesTakeWhatTheJournalKeeps()
+{
+    QVERIFY(!notes()->isReadOnly());
+    write(QStringLiteral("Первая строка"));
+    QTest::keyClick(notes(), Qt::Key_Tab);
+    QCOMPARE(notes()->toPlainText(), QStringLiteral("Первая строка"));
+    QVERIFY(!notes()->hasFocus());
+    // The read-only reading is no box to write in.
+    QVERIFY(find<TMemo>("Memo2")->isReadOnly());
+
+    const int most = JournalJson::kMaxNotesLength;
+    const QString line = QStringLiteral("строка заметок\n");
+    const QString full = line.repeated(most / line.size() + 1).left(most - 3);
+    notes()->SetText(full);
+    QCOMPARE(notes()->toPlainText(), full);
+    write(QStringLiteral("абвгд"));
+    QCOMPARE(notes()->toPlainText(), full + QStringLiteral("абв"));
+    QTest::keyClick(notes(), Qt::Key_Return);
+    QCOMPARE(notes()->toPlainText(), full + QStringLiteral("абв"));
+    // Room made by a deletion takes the start of a paste.
+    for (int i = 0; i < 5; ++i) {
+        QTest::keyClick(notes(), Qt::Key_Backspace);
+    }
+    QGuiApplication::clipboard()->setText(QStringLiteral("Солнце и Луна"));
+    QTest::keyClick(notes(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(notes()->toPlainText(), full.chopped(2) + QStringLiteral("Солнц"));
+    // A selection typed over makes room for what replaces it.
+    QTest::keyClick(notes(), Qt::Key_Left, Qt::ShiftModifier);
+    QTest::keyClick(notes(), Qt::Key_Left, Qt::ShiftModifier);
+    UserInput::type(notes(), QStringLiteral("ца"));
+    QCOMPARE(notes()->toPlainText(), full.chopped(2) + QStringLiteral("Солца"));
+    QCOMPARE(m_fixture->errors.take(), QStringList{});
 }
 
 QTEST_MAIN(SpreadPageTest)
