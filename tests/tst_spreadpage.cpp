@@ -584,6 +584,22 @@ void SpreadPageTest::keptInTheJournalAndUpdated()
     QCOMPARE(entries.first().notes,
              QStringLiteral("Корабль у Горы.\nПоеду в мае.\nСбылось: уехала в мае."));
     QVERIFY(!page()->Draft());
+
+    // Ctrl+S is the spread page's while it is in front, and no other page's.
+    int asked = 0;
+    page()->AskSaveOver = [&] {
+        ++asked;
+        return SpreadPage::SaveOver::AsNew;
+    };
+    lay(QStringLiteral("4"));
+    m_fixture->form.ShowPage(PageId::Cards);
+    saveToJournal();
+    QCOMPARE(asked, 0);
+    QCOMPARE(kept().size(), 1);
+    m_fixture->form.ShowPage(PageId::Spread);
+    saveToJournal();
+    QCOMPARE(asked, 1);
+    QCOMPARE(kept().size(), 2);
     QCOMPARE(m_fixture->errors.take(), QStringList{});
 }
 
