@@ -27,7 +27,7 @@ test)
         dbus-daemon at-spi2-core python3-pyatspi         # what a screen reader hears
         qt6-gtk-platformtheme                           # a dark GTK desktop, reproduced
         python3-xlib strace                             # the random session, the no-write check
-        poppler-utils xclip                             # the spread's PDF file and clipboard
+        poppler-utils xclip sqlite3                     # the spread's PDF file, clipboard, journal
         tesseract-ocr                                   # the error box read back (English data included)
         valgrind                                        # memory checks of the decoders
         clang libclang-rt-14-dev                        # the fuzz targets

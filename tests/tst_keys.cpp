@@ -362,13 +362,15 @@ void KeysTest::tabReachesTheMeaningsAfterTheLists_data()
     // Buttons that can do nothing yet and places without a card are passed over.
     QTest::newRow("spread page, nothing laid")
         << PageId::Spread << QStringList{}
-        << QStringList{"layoutComboBox", "spreadCards", "dealButton", "Memo2", "tabs"};
+        << QStringList{"layoutComboBox", "spreadCards", "dealButton", "questionEdit",
+                       "Memo2",          "notesMemo",   "tabs"};
     QTest::newRow("spread page, two cards laid and a third chosen")
         << PageId::Spread
         << QStringList{"spreadCards=2", "addButton", "spreadCards=17", "addButton", "spreadCards=9"}
-        << QStringList{"layoutComboBox", "spreadCards", "addButton",   "removeButton",
-                       "clearButton",    "dealButton",  "place1Image", "place2Image",
-                       "Memo2",          "copyButton",  "pdfButton",   "tabs"};
+        << QStringList{"layoutComboBox", "spreadCards",   "addButton",    "removeButton",
+                       "clearButton",    "dealButton",    "questionEdit", "place1Image",
+                       "place2Image",    "Memo2",         "notesMemo",    "copyButton",
+                       "pdfButton",      "journalButton", "tabs"};
     QTest::newRow("search page") << PageId::Search << QStringList{}
                                  << QStringList{"searchEdit", "resultsList", "tabs", "searchEdit"};
     QTest::newRow("About page") << PageId::About << QStringList{}

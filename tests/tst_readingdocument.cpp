@@ -96,6 +96,7 @@ class ReadingDocumentTest : public QObject {
 
 private slots:
     void titleAndSections();
+    void theQuestionAndTheTimeAboveTheTitle();
     void places_data();
     void places();
 };
@@ -138,6 +139,46 @@ void ReadingDocumentTest::titleAndSections()
                          QStringLiteral("3 above: Корабль → Клевер: удача в пути"),
                          QStringLiteral("12 above: Заметка без заголовка"),
                      }));
+}
+
+// A reading with a question and a time is headed by them, each on a centred line of its own,
+// the question a little larger; the title keeps its look below them.
+void ReadingDocumentTest::theQuestionAndTheTimeAboveTheTitle()
+{
+    Reading reading;
+    reading.question = QStringLiteral("Что ждёт меня?");
+    reading.made = QDateTime(QDate(2027, 1, 4), QTime(10, 15), Qt::OffsetFromUTC, 3 * 3600);
+    reading.title = QStringLiteral("Линия из 2 карт");
+    reading.sections = {
+        {QStringLiteral("Заметки"), {{Kind::Note, {}, {}, QStringLiteral("Сбылось.")}}}};
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(13);
+    const std::unique_ptr<QTextDocument> document =
+        ReadingDocument::build(reading, laid(Layout::line(2), {3, 2}), {}, font);
+    QStringList blocks;
+    for (auto it = document->rootFrame()->begin(); !it.atEnd(); ++it) {
+        if (qobject_cast<QTextTable *>(it.currentFrame())) {
+            blocks << QStringLiteral("table");
+        } else if (it.currentBlock().isValid()) {
+            blocks << described(it.currentBlock());
+        }
+    }
+    QCOMPARE(blocks, (QStringList{
+                         QStringLiteral("centred 12pt: Вопрос: Что ждёт меня?"),
+                         QStringLiteral("centred: 4 января 2027, 10:15"),
+                         QStringLiteral("centred bold 15pt 8 above: Линия из 2 карт"),
+                         QStringLiteral("table"),
+                         QStringLiteral(": "),
+                         QStringLiteral("bold 12 above: Заметки"),
+                         QStringLiteral("3 above: Сбылось."),
+                     }));
+    // Without a question, the time alone heads the page, at the reading's own size.
+    reading.question.clear();
+    const std::unique_ptr<QTextDocument> dated =
+        ReadingDocument::build(reading, laid(Layout::line(2), {3, 2}), {}, font);
+    QCOMPARE(described(dated->begin()), QStringLiteral("centred: 4 января 2027, 10:15"));
+    QCOMPARE(described(dated->begin().next()),
+             QStringLiteral("centred bold 15pt 8 above: Линия из 2 карт"));
 }
 
 void ReadingDocumentTest::places_data()

@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Torival developers
 // SPDX-License-Identifier: MIT
 
-// The Spread page, driven as a user lays, takes back, deals, copies and saves a spread.
+// The Spread page, driven as a user lays, takes back, deals, copies and saves a spread, asks a
+// question, writes notes, keeps the reading in the journal and opens it from there, and takes
+// back a change of the cards with Ctrl+Z.
 #include "support/DataFolder.h"
 #include "support/FormFixture.h"
 #include "support/LaidFiles.h"
@@ -9,11 +11,16 @@
 
 #include "app/MainForm.h"
 #include "deck/CardNames.h"
+#include "journal/Journal.h"
+#include "journal/JournalDatabase.h"
+#include "journal/JournalJson.h"
 #include "meanings/PairMeanings.h"
 #include "pages/CardMeaningsPage.h"
 #include "pages/SpreadPage.h"
+#include "reading/PlainText.h"
 #include "toolkit/TButton.h"
 #include "toolkit/TComboBox.h"
+#include "toolkit/TEdit.h"
 #include "toolkit/TImage.h"
 #include "toolkit/TLabel.h"
 #include "toolkit/TMemo.h"
@@ -24,13 +31,19 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QSet>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
 using LaidFiles::Thing;
 
 #include <memory>
+
+Q_DECLARE_METATYPE(SpreadPage::SaveOver)
 
 class SpreadPageTest : public QObject {
     Q_OBJECT
@@ -52,6 +65,20 @@ private slots:
     void onlyAFileIsWritten_data();
     void onlyAFileIsWritten();
     void theStateLineNamesTheFile();
+    void keptInTheJournalAndUpdated();
+    void aChangedSpreadIsSavedAsAskedOf_data();
+    void aChangedSpreadIsSavedAsAskedOf();
+    void theQuestionBoxAsksOnce();
+    void anEntryShownAndItsNotesAdded();
+    void entriesThatCannotBeShown_data();
+    void entriesThatCannotBeShown();
+    void aRefusedSaveKeepsThePage_data();
+    void aRefusedSaveKeepsThePage();
+    void ctrlZTakesBackTheCards_data();
+    void ctrlZTakesBackTheCards();
+    void ctrlZInAFieldUndoesTheTyping();
+    void theCopyAndThePdfCarryTheQuestion();
+    void theNotesTakeWhatTheJournalKeeps();
 
 private:
     template <class Control> Control *find(const char *name) const
@@ -73,6 +100,17 @@ private:
     QList<int> shown() const;
     // Saves the spread where the dialog answers, and returns the error box's messages.
     QStringList saveAs(const QString &path);
+    TEdit *question() const { return find<TEdit>("questionEdit"); }
+    TMemo *notes() const { return find<TMemo>("notesMemo"); }
+    // Types a question and notes, each in its field, as a reader does.
+    void ask(const QString &text) const;
+    void write(const QString &text) const;
+    // Ctrl+S where the keyboard is.
+    void saveToJournal() const;
+    // The journal's entries as another copy of the program reads them from its file.
+    QList<JournalEntry> kept() const;
+    // Runs a step of a script: "lay:<typed>", "remove", "clear", "deal", "layout:<name>".
+    void act(const QString &step) const;
 
     std::unique_ptr<FormFixture> m_fixture;
 };
@@ -461,6 +499,517 @@ void SpreadPageTest::theStateLineNamesTheFile()
     // The next card laid tells the state of the spread again.
     lay(QStringLiteral("8"));
     QCOMPARE(state->Caption(), QStringLiteral("Следующая карта ляжет на место 3 из 3"));
+}
+
+void SpreadPageTest::ask(const QString &text) const
+{
+    question()->setFocus();
+    UserInput::type(question(), text);
+}
+
+void SpreadPageTest::write(const QString &text) const
+{
+    notes()->setFocus();
+    QTest::keyClick(notes(), Qt::Key_End, Qt::ControlModifier);
+    const QStringList lines = text.split(u'\n');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0) {
+            QTest::keyClick(notes(), Qt::Key_Return);
+        }
+        UserInput::type(notes(), lines.at(i));
+    }
+}
+
+void SpreadPageTest::saveToJournal() const
+{
+    UserInput::press(QKeyCombination(Qt::CTRL, Qt::Key_S), &m_fixture->form);
+}
+
+QList<JournalEntry> SpreadPageTest::kept() const
+{
+    JournalDatabase file(m_fixture->form.JournalFile().path());
+    return Journal(file).entries();
+}
+
+void SpreadPageTest::act(const QString &step) const
+{
+    const QString argument = step.section(u':', 1);
+    if (step.startsWith(QStringLiteral("lay:"))) {
+        lay(argument);
+    } else if (step.startsWith(QStringLiteral("layout:"))) {
+        auto *layouts = find<TComboBox>("layoutComboBox");
+        UserInput::pickInOpenList(layouts, layouts->Items().indexOf(argument));
+    } else {
+        QTest::mouseClick(find<TButton>((step + "Button").toLatin1().constData()), Qt::LeftButton);
+    }
+}
+
+// A question and notes typed, Ctrl+S keeps the reading as one entry; saved again, by Ctrl+S or
+// the button, the same entry takes the notes as they now read.
+void SpreadPageTest::keptInTheJournalAndUpdated()
+{
+    QVERIFY(!find<TButton>("journalButton")->isEnabled());
+    ask(QStringLiteral("Что ждёт меня в дороге?"));
+    lay(QStringLiteral("3"));
+    lay(QStringLiteral("Гора"));
+    write(QStringLiteral("Корабль у Горы.\nПоеду в мае."));
+    QVERIFY(page()->Draft());
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+    saveToJournal();
+    QCOMPARE(m_fixture->errors.take(), QStringList{});
+    QCOMPARE(find<TLabel>("stateLabel")->Caption(), QStringLiteral("Сохранено в дневник"));
+    QList<JournalEntry> entries = kept();
+    QCOMPARE(entries.size(), 1);
+    const JournalEntry first = entries.first();
+    QVERIFY(first.id > 0);
+    QCOMPARE(first.kind, JournalEntry::Kind::Spread);
+    QCOMPARE(first.layout, QStringLiteral("line-3"));
+    QCOMPARE(first.cards, (QList<int>{3, 21}));
+    QVERIFY(!first.dealt);
+    QCOMPARE(first.question, QStringLiteral("Что ждёт меня в дороге?"));
+    QCOMPARE(first.notes, QStringLiteral("Корабль у Горы.\nПоеду в мае."));
+    QVERIFY(first.created >= before && first.created <= QDateTime::currentDateTime());
+    // All is kept: nothing is left for a draft.
+    QVERIFY(!page()->Draft());
+
+    write(QStringLiteral("\nСбылось: уехала в мае."));
+    QVERIFY(page()->Draft());
+    QTest::mouseClick(find<TButton>("journalButton"), Qt::LeftButton);
+    QCOMPARE(find<TLabel>("stateLabel")->Caption(), QStringLiteral("Запись в дневнике обновлена"));
+    entries = kept();
+    QCOMPARE(entries.size(), 1);
+    QCOMPARE(entries.first().id, first.id);
+    QCOMPARE(entries.first().uid, first.uid);
+    QCOMPARE(entries.first().created, first.created);
+    QCOMPARE(entries.first().notes,
+             QStringLiteral("Корабль у Горы.\nПоеду в мае.\nСбылось: уехала в мае."));
+    QVERIFY(!page()->Draft());
+
+    // Ctrl+S is the spread page's while it is in front, and no other page's.
+    int asked = 0;
+    page()->AskSaveOver = [&] {
+        ++asked;
+        return SpreadPage::SaveOver::AsNew;
+    };
+    lay(QStringLiteral("4"));
+    m_fixture->form.ShowPage(PageId::Cards);
+    saveToJournal();
+    QCOMPARE(asked, 0);
+    QCOMPARE(kept().size(), 1);
+    m_fixture->form.ShowPage(PageId::Spread);
+    saveToJournal();
+    QCOMPARE(asked, 1);
+    QCOMPARE(kept().size(), 2);
+    QCOMPARE(m_fixture->errors.take(), QStringList{});
+}
+
+void SpreadPageTest::aChangedSpreadIsSavedAsAskedOf_data()
+{
+    QTest::addColumn<QStringList>("change");
+    QTest::addColumn<SpreadPage::SaveOver>("choice");
+    QTest::addColumn<int>("entries");
+    QTest::addColumn<bool>("dealt");
+    using Over = SpreadPage::SaveOver;
+    QTest::newRow("a card laid, as a new entry")
+        << QStringList{"lay:9"} << Over::AsNew << 2 << false;
+    QTest::newRow("a card taken back, as a new entry")
+        << QStringList{"remove"} << Over::AsNew << 2 << false;
+    QTest::newRow("dealt, as a new entry") << QStringList{"deal"} << Over::AsNew << 2 << true;
+    QTest::newRow("another layout, as a new entry")
+        << QStringList{"layout:Линия из 5 карт"} << Over::AsNew << 2 << false;
+    QTest::newRow("a card laid, over the earlier one")
+        << QStringList{"lay:9"} << Over::Replace << 1 << false;
+    QTest::newRow("dealt, over the earlier one")
+        << QStringList{"deal"} << Over::Replace << 1 << true;
+    QTest::newRow("a card laid, cancelled") << QStringList{"lay:9"} << Over::Cancel << 1 << false;
+}
+
+// Once the cards have changed since the reading was kept, the next save asks once what to do
+// with them; the entry saved then is the reading's, and is updated without a question after.
+void SpreadPageTest::aChangedSpreadIsSavedAsAskedOf()
+{
+    QFETCH(QStringList, change);
+    QFETCH(SpreadPage::SaveOver, choice);
+    QFETCH(int, entries);
+    QFETCH(bool, dealt);
+    int asked = 0;
+    page()->AskSaveOver = [&] {
+        ++asked;
+        return choice;
+    };
+    ask(QStringLiteral("Будет ли переезд?"));
+    lay(QStringLiteral("10"));
+    lay(QStringLiteral("11"));
+    saveToJournal();
+    const JournalEntry first = kept().value(0);
+    // The question and the notes alone change the entry without a question.
+    write(QStringLiteral("Коса и Метла."));
+    saveToJournal();
+    QCOMPARE(asked, 0);
+    QCOMPARE(kept().size(), 1);
+
+    for (const QString &step : std::as_const(change)) {
+        act(step);
+    }
+    const QList<int> cards = page()->Shown().cards();
+    saveToJournal();
+    QCOMPARE(asked, 1);
+    QList<JournalEntry> now = kept();
+    QCOMPARE(now.size(), entries);
+    if (choice == SpreadPage::SaveOver::Cancel) {
+        QCOMPARE(now.first().cards, first.cards);
+        QCOMPARE(find<TLabel>("stateLabel")->Caption().contains(QStringLiteral("дневник")), false);
+        QVERIFY(page()->Draft());
+        return;
+    }
+    // The newest first: the reading as it now lies, with its question and notes.
+    const JournalEntry latest = now.first();
+    QCOMPARE(latest.cards, cards);
+    QCOMPARE(latest.dealt, dealt);
+    QCOMPARE(latest.question, QStringLiteral("Будет ли переезд?"));
+    QCOMPARE(latest.notes, QStringLiteral("Коса и Метла."));
+    if (choice == SpreadPage::SaveOver::Replace) {
+        QCOMPARE(latest.id, first.id);
+        QCOMPARE(latest.created, first.created);
+    } else {
+        QVERIFY(latest.id != first.id);
+        QCOMPARE(now.at(1).cards, first.cards);
+        QCOMPARE(now.at(1).notes, QStringLiteral("Коса и Метла."));
+    }
+    // From now on it is that entry, saved without a question.
+    write(QStringLiteral(" Сбылось."));
+    saveToJournal();
+    QCOMPARE(asked, 1);
+    now = kept();
+    QCOMPARE(now.size(), entries);
+    QCOMPARE(now.first().id, latest.id);
+    QCOMPARE(now.first().notes, QStringLiteral("Коса и Метла. Сбылось."));
+    QCOMPARE(m_fixture->errors.take(), QStringList{});
+}
+
+// The question box as the program shows it: its three answers, and Enter keeping both readings.
+void SpreadPageTest::theQuestionBoxAsksOnce()
+{
+    lay(QStringLiteral("1"));
+    saveToJournal();
+    lay(QStringLiteral("2"));
+    QStringList buttons;
+    QString text;
+    QTimer::singleShot(0, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        text = box->text() + u' ' + box->informativeText();
+        for (QAbstractButton *button : box->buttons()) {
+            buttons << button->text();
+        }
+        QCOMPARE(box->defaultButton()->text(), QStringLiteral("Сохранить как новую запись"));
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    saveToJournal();
+    QVERIFY2(text.contains(QStringLiteral("изменились")), qPrintable(text));
+    buttons.sort();
+    QCOMPARE(buttons, (QStringList{QStringLiteral("Заменить прежнюю"), QStringLiteral("Отмена"),
+                                   QStringLiteral("Сохранить как новую запись")}));
+    QCOMPARE(kept().size(), 2);
+    QCOMPARE(kept().first().cards, (QList<int>{1, 2}));
+    QCOMPARE(m_fixture->errors.take(), QStringList{});
+}
+
+// An entry opened from the journal shows its layout, cards, question and notes; notes added to
+// it update that entry; Ctrl+Z brings back what the page showed before.
+void SpreadPageTest::anEntryShownAndItsNotesAdded()
+{
+    ask(QStringLiteral("Вопрос, ещё не сохранённый"));
+    lay(QStringLiteral("5"));
+    JournalEntry entry;
+    entry.layout = QStringLiteral("square");
+    entry.cards = {9, 8, 7, 6, 5, 4, 3, 2, 1};
+    entry.dealt = true;
+    entry.question = QStringLiteral("Как сложится год?");
+    entry.notes = QStringLiteral("В центре Дерево.");
+    const QDateTime made(QDate(2027, 1, 4), QTime(10, 15), Qt::OffsetFromUTC, 3 * 3600);
+    entry = Journal(m_fixture->form.JournalFile()).save(entry, made);
+
+    page()->ShowEntry(entry);
+    QCOMPARE(find<TComboBox>("layoutComboBox")->Text(), QStringLiteral("Квадрат 3×3"));
+    QCOMPARE(shown(), entry.cards);
+    QVERIFY(page()->Dealt());
+    QCOMPARE(question()->Text(), entry.question);
+    QCOMPARE(notes()->toPlainText(), entry.notes);
+    QCOMPARE(find<TLabel>("stateLabel")->Caption(),
+             QStringLiteral("Запись дневника от 4 января 2027, 10:15"));
+    QVERIFY(reading().startsWith(QStringLiteral("Квадрат 3×3\n")));
+    QVERIFY(page()->CurrentReading().startsWith(
+        QStringLiteral("Вопрос: Как сложится год?\n4 января 2027, 10:15\n\nКвадрат 3×3\n")));
+    QVERIFY(!page()->Draft());
+
+    int asked = 0;
+    page()->AskSaveOver = [&] {
+        ++asked;
+        return SpreadPage::SaveOver::AsNew;
+    };
+    write(QStringLiteral("\nСбылось в марте."));
+    saveToJournal();
+    QCOMPARE(asked, 0);
+    const QList<JournalEntry> entries = kept();
+    QCOMPARE(entries.size(), 1);
+    QCOMPARE(entries.first().id, entry.id);
+    QCOMPARE(entries.first().notes, QStringLiteral("В центре Дерево.\nСбылось в марте."));
+    QCOMPARE(entries.first().cards, entry.cards);
+    QVERIFY(entries.first().dealt);
+
+    // The reading shown before the entry comes back whole.
+    find<TButton>("dealButton")->setFocus();
+    UserInput::press(QKeyCombination(Qt::CTRL, Qt::Key_Z), &m_fixture->form);
+    QCOMPARE(find<TComboBox>("layoutComboBox")->Text(), QStringLiteral("Линия из 3 карт"));
+    QCOMPARE(shown(), (QList<int>{5, 0, 0}));
+    QCOMPARE(question()->Text(), QStringLiteral("Вопрос, ещё не сохранённый"));
+    QCOMPARE(notes()->toPlainText(), QString());
+    saveToJournal();
+    QCOMPARE(kept().size(), 2);
+    QCOMPARE(m_fixture->errors.take(), QStringList{});
+}
+
+void SpreadPageTest::entriesThatCannotBeShown_data()
+{
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<QList<int>>("cards");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("a layout this version does not know")
+        << QStringLiteral("spiral-7") << QList<int>{1, 2}
+        << QStringLiteral("Запись дневника не открыта: расклад «spiral-7» этой версии программы "
+                          "неизвестен.");
+    QTest::newRow("more cards than places")
+        << QStringLiteral("line-2") << QList<int>{1, 2, 3}
+        << QStringLiteral("Запись дневника не открыта: её карты не ложатся в расклад «Линия из 2 "
+                          "карт».");
+    QTest::newRow("a card twice") << QStringLiteral("line-3") << QList<int>{4, 4}
+                                  << QStringLiteral("Запись дневника не открыта: её карты не "
+                                                    "ложатся в расклад «Линия из 3 карт».");
+}
+
+// An entry the page cannot show is refused with the reason; the page stays as it was.
+void SpreadPageTest::entriesThatCannotBeShown()
+{
+    QFETCH(QString, layout);
+    QFETCH(QList<int>, cards);
+    QFETCH(QString, message);
+    ask(QStringLiteral("Мой вопрос"));
+    lay(QStringLiteral("20"));
+    write(QStringLiteral("Мои заметки"));
+    const QString before = page()->CurrentReading();
+    JournalEntry entry;
+    entry.id = 7;
+    entry.layout = layout;
+    entry.cards = cards;
+    entry.question = QStringLiteral("Чужой вопрос");
+    TApplication::Dispatch([&] { page()->ShowEntry(entry); });
+    QCOMPARE(m_fixture->errors.take(), QStringList{message});
+    QCOMPARE(page()->CurrentReading(), before);
+    QCOMPARE(shown(), (QList<int>{20, 0, 0}));
+    QCOMPARE(question()->Text(), QStringLiteral("Мой вопрос"));
+    QCOMPARE(notes()->toPlainText(), QStringLiteral("Мои заметки"));
+}
+
+void SpreadPageTest::aRefusedSaveKeepsThePage_data()
+{
+    QTest::addColumn<Thing>("thing");
+    QTest::newRow("a folder at the journal's path") << Thing::Folder;
+    QTest::newRow("a FIFO at the journal's path") << Thing::Fifo;
+    QTest::newRow("a file that is no journal") << Thing::RegularFile;
+}
+
+// The journal refuses: the error box gives its reason, the state line says the reading was not
+// saved, and the page keeps its cards, question and notes, to be saved once the file is right.
+void SpreadPageTest::aRefusedSaveKeepsThePage()
+{
+    QFETCH(Thing, thing);
+    const QString path = m_fixture->form.JournalFile().path().readable();
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    QVERIFY(LaidFiles::lay(path, thing));
+    const QStringList before = LaidFiles::describe(QFileInfo(path).path());
+    ask(QStringLiteral("Получу ли ответ?"));
+    lay(QStringLiteral("30"));
+    lay(QStringLiteral("31"));
+    write(QStringLiteral("Лилии и Солнце."));
+    const QString reading = page()->CurrentReading();
+    saveToJournal();
+    const QStringList errors = m_fixture->errors.take();
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors.first().contains(QStringLiteral("дневник")), qPrintable(errors.first()));
+    QCOMPARE(find<TLabel>("stateLabel")->Caption(), QStringLiteral("Не сохранено в дневник"));
+    QCOMPARE(shown(), (QList<int>{30, 31, 0}));
+    QCOMPARE(question()->Text(), QStringLiteral("Получу ли ответ?"));
+    QCOMPARE(notes()->toPlainText(), QStringLiteral("Лилии и Солнце."));
+    QCOMPARE(page()->CurrentReading(), reading);
+    QVERIFY(page()->Draft());
+    QCOMPARE(LaidFiles::describe(QFileInfo(path).path()), before);
+}
+
+void SpreadPageTest::ctrlZTakesBackTheCards_data()
+{
+    // The steps up to "mark", where the page is remembered; those after it, then Ctrl+Z as
+    // many times as is written.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<int>("undos");
+    QTest::newRow("«Очистить»") << QStringList{"lay:14", "lay:7", "mark", "clear"} << 1;
+    QTest::newRow("«Разложить» over cards laid by hand")
+        << QStringList{"lay:2", "lay:5", "mark", "deal"} << 1;
+    QTest::newRow("«Убрать» from a dealt spread")
+        << QStringList{"layout:Линия из 5 карт", "deal", "mark", "remove"} << 1;
+    QTest::newRow("another layout that took cards back")
+        << QStringList{"layout:Квадрат 3×3", "deal", "mark", "layout:Линия из 2 карт"} << 1;
+    QTest::newRow("three steps back")
+        << QStringList{"lay:3", "mark", "lay:4", "deal", "clear"} << 3;
+}
+
+// Ctrl+Z takes back the last change of the cards, one after another, with whether they were
+// dealt; with nothing to take back the state line says so.
+void SpreadPageTest::ctrlZTakesBackTheCards()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(int, undos);
+    QList<int> marked;
+    QString layout;
+    bool dealt = false;
+    for (const QString &step : std::as_const(steps)) {
+        if (step == u"mark") {
+            marked = page()->Shown().cards();
+            layout = find<TComboBox>("layoutComboBox")->Text();
+            dealt = page()->Dealt();
+            continue;
+        }
+        act(step);
+    }
+    QVERIFY(page()->Shown().cards() != marked ||
+            find<TComboBox>("layoutComboBox")->Text() != layout);
+    for (int i = 0; i < undos; ++i) {
+        UserInput::press(QKeyCombination(Qt::CTRL, Qt::Key_Z), &m_fixture->form);
+    }
+    QCOMPARE(page()->Shown().cards(), marked);
+    QCOMPARE(find<TComboBox>("layoutComboBox")->Text(), layout);
+    QCOMPARE(page()->Dealt(), dealt);
+    for (int n = 1; n <= marked.size(); ++n) {
+        QCOMPARE(place(n)->accessibleName(),
+                 QStringLiteral("Место %1: %2").arg(n).arg(cardName(marked.at(n - 1))));
+    }
+    // Back to the start, and one more.
+    for (int i = 0; i < 10; ++i) {
+        UserInput::press(QKeyCombination(Qt::CTRL, Qt::Key_Z), &m_fixture->form);
+    }
+    QCOMPARE(page()->Shown().cards(), QList<int>{});
+    QCOMPARE(find<TComboBox>("layoutComboBox")->Text(), QStringLiteral("Линия из 3 карт"));
+    QCOMPARE(find<TLabel>("stateLabel")->Caption(), QStringLiteral("Отменять нечего"));
+    QCOMPARE(m_fixture->errors.take(), QStringList{});
+}
+
+// In a field with typing of its own to take back, Ctrl+Z takes that back; the cards stay.
+void SpreadPageTest::ctrlZInAFieldUndoesTheTyping()
+{
+    lay(QStringLiteral("12"));
+    QTest::mouseClick(find<TButton>("clearButton"), Qt::LeftButton);
+    ask(QStringLiteral("Вопрос"));
+    UserInput::press(QKeyCombination(Qt::CTRL, Qt::Key_Z), &m_fixture->form);
+    QCOMPARE(question()->Text(), QString());
+    QCOMPARE(shown(), (QList<int>{0, 0, 0}));
+    write(QStringLiteral("Заметка"));
+    UserInput::press(QKeyCombination(Qt::CTRL, Qt::Key_Z), &m_fixture->form);
+    QCOMPARE(notes()->toPlainText(), QString());
+    QCOMPARE(shown(), (QList<int>{0, 0, 0}));
+    // In the card field with a name typed, Ctrl+Z is the field's; empty, as Backspace there,
+    // it takes back the cards' last change.
+    auto *list = find<TComboBox>("spreadCards");
+    list->setFocus();
+    UserInput::type(list, QStringLiteral("Ли"));
+    UserInput::press(QKeyCombination(Qt::CTRL, Qt::Key_Z), &m_fixture->form);
+    QCOMPARE(shown(), (QList<int>{0, 0, 0}));
+    list->SetItemIndex(-1);
+    UserInput::press(QKeyCombination(Qt::CTRL, Qt::Key_Z), &m_fixture->form);
+    QCOMPARE(shown(), (QList<int>{12, 0, 0}));
+}
+
+// The copy and the PDF file begin with the question and the time of the reading: now for one
+// being made, the time it was kept for one saved; the notes come last.
+void SpreadPageTest::theCopyAndThePdfCarryTheQuestion()
+{
+    ask(QStringLiteral("Что скажут карты о работе?"));
+    lay(QStringLiteral("25"));
+    lay(QStringLiteral("34"));
+    write(QStringLiteral("Кольцо и Рыбы:\nдоход."));
+    QGuiApplication::clipboard()->clear();
+    const QString early = PlainText::dateTime(QDateTime::currentDateTime());
+    UserInput::press(QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_C), &m_fixture->form);
+    const QString late = PlainText::dateTime(QDateTime::currentDateTime());
+    const QStringList copied = QGuiApplication::clipboard()->text().split(u'\n');
+    QCOMPARE(copied.value(0), QStringLiteral("Вопрос: Что скажут карты о работе?"));
+    QVERIFY2(copied.value(1) == early || copied.value(1) == late, qPrintable(copied.value(1)));
+    QVERIFY(QRegularExpression(QStringLiteral("^\\d{1,2} [а-я]+ \\d{4}, \\d\\d:\\d\\d$"))
+                .match(copied.value(1))
+                .hasMatch());
+    QCOMPARE(copied.value(2), QString());
+    QCOMPARE(copied.value(3), QStringLiteral("Линия из 3 карт, разложено 2"));
+    // What the page shows below the question, as it shows it.
+    QCOMPARE(copied.mid(3).join(u'\n'),
+             reading() + QStringLiteral("\n\nЗаметки\nКольцо и Рыбы:\nдоход."));
+
+    saveToJournal();
+    const JournalEntry entry = kept().value(0);
+    QTest::mouseClick(find<TButton>("copyButton"), Qt::LeftButton);
+    QCOMPARE(QGuiApplication::clipboard()->text().split(u'\n').value(1),
+             PlainText::dateTime(entry.created));
+
+    QTemporaryDir out;
+    QCOMPARE(saveAs(out.filePath(QStringLiteral("работа.pdf"))), QStringList{});
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty()) {
+        QSKIP("pdftotext is not installed: the PDF file's text is not read");
+    }
+    QProcess text;
+    text.start(pdftotext, {out.filePath(QStringLiteral("работа.pdf")), QStringLiteral("-")});
+    QVERIFY(text.waitForFinished());
+    const QString written = QString::fromUtf8(text.readAllStandardOutput()).simplified();
+    QVERIFY2(written.startsWith(QStringLiteral("Вопрос: Что скажут карты о работе? ") +
+                                PlainText::dateTime(entry.created) +
+                                QStringLiteral(" Линия из 3 карт, разложено 2")),
+             qPrintable(written));
+    QVERIFY2(written.contains(QStringLiteral(" Заметки Кольцо и Рыбы: доход.")),
+             qPrintable(written));
+}
+
+// The notes are a box the reader writes in, Tab leaving it for the next control; typing and
+// pasting stop at the most the journal keeps, a paste cut to the room left.
+void SpreadPageTest::theNotesTakeWhatTheJournalKeeps()
+{
+    QVERIFY(!notes()->isReadOnly());
+    write(QStringLiteral("Первая строка"));
+    QTest::keyClick(notes(), Qt::Key_Tab);
+    QCOMPARE(notes()->toPlainText(), QStringLiteral("Первая строка"));
+    QVERIFY(!notes()->hasFocus());
+    // The read-only reading is no box to write in.
+    QVERIFY(find<TMemo>("Memo2")->isReadOnly());
+
+    const int most = JournalJson::kMaxNotesLength;
+    const QString line = QStringLiteral("строка заметок\n");
+    const QString full = line.repeated(most / line.size() + 1).left(most - 3);
+    notes()->SetText(full);
+    QCOMPARE(notes()->toPlainText(), full);
+    write(QStringLiteral("абвгд"));
+    QCOMPARE(notes()->toPlainText(), full + QStringLiteral("абв"));
+    QTest::keyClick(notes(), Qt::Key_Return);
+    QCOMPARE(notes()->toPlainText(), full + QStringLiteral("абв"));
+    // Room made by a deletion takes the start of a paste.
+    for (int i = 0; i < 5; ++i) {
+        QTest::keyClick(notes(), Qt::Key_Backspace);
+    }
+    QGuiApplication::clipboard()->setText(QStringLiteral("Солнце и Луна"));
+    QTest::keyClick(notes(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(notes()->toPlainText(), full.chopped(2) + QStringLiteral("Солнц"));
+    // A selection typed over makes room for what replaces it.
+    QTest::keyClick(notes(), Qt::Key_Left, Qt::ShiftModifier);
+    QTest::keyClick(notes(), Qt::Key_Left, Qt::ShiftModifier);
+    UserInput::type(notes(), QStringLiteral("ца"));
+    QCOMPARE(notes()->toPlainText(), full.chopped(2) + QStringLiteral("Солца"));
+    QCOMPARE(m_fixture->errors.take(), QStringList{});
 }
 
 QTEST_MAIN(SpreadPageTest)

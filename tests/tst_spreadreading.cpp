@@ -119,6 +119,8 @@ private slots:
     void readingLines_data();
     void readingLines();
     void layingAndDealing();
+    void headedByTheQuestionAndTheTime_data();
+    void headedByTheQuestionAndTheTime();
 };
 
 void SpreadReadingTest::reading_data()
@@ -445,6 +447,43 @@ void SpreadReadingTest::layingAndDealing()
         deals << laid;
     }
     QVERIFY(deals.at(0) != deals.at(1));
+}
+
+void SpreadReadingTest::headedByTheQuestionAndTheTime_data()
+{
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QDateTime>("made");
+    QTest::addColumn<QString>("head"); // what stands above the title, with its empty line
+    const QDateTime january(QDate(2027, 1, 4), QTime(10, 15), Qt::OffsetFromUTC, 3 * 3600);
+    QTest::newRow("neither") << QString() << QDateTime() << QString();
+    QTest::newRow("a question, made in January")
+        << QStringLiteral("Что ждёт меня?") << january
+        << QStringLiteral("Вопрос: Что ждёт меня?\n4 января 2027, 10:15\n\n");
+    // The time in its own zone, whatever the machine's: the day it was where it was made.
+    QTest::newRow("the time alone, late on the last day of a year")
+        << QString()
+        << QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59), Qt::OffsetFromUTC, -5 * 3600)
+        << QStringLiteral("31 декабря 2026, 23:59\n\n");
+    QTest::newRow("each month by its name")
+        << QStringLiteral("?") << QDateTime(QDate(2027, 5, 9), QTime(7, 5), Qt::UTC)
+        << QStringLiteral("Вопрос: ?\n9 мая 2027, 07:05\n\n");
+}
+
+// The plain text of a reading with a question and a time begins with them, then the reading as
+// it reads without them.
+void SpreadReadingTest::headedByTheQuestionAndTheTime()
+{
+    QFETCH(QString, question);
+    QFETCH(QDateTime, made);
+    QFETCH(QString, head);
+    Spread spread(Layout::line(2));
+    QVERIFY(spread.lay(3));
+    Reading reading = SpreadReading::build(spread, {});
+    const QString plain = PlainText::of(reading);
+    reading.question = question;
+    reading.made = made;
+    QCOMPARE(PlainText::of(reading), head + plain);
+    QVERIFY(plain.startsWith(QStringLiteral("Линия из 2 карт, разложено 1\n")));
 }
 
 QTEST_MAIN(SpreadReadingTest)

@@ -68,10 +68,6 @@ const Designed kDesign[] = {
     {"triadasComboBox", {8, 5, 769, 21}, 11},
     {"tr4Image", {550, 50, 170, 250}, 11},
     {"StaticText2", {208, 312, 505, 153}, 16},
-    {"layoutComboBox", {84, 5, 166, 21}, 11},
-    {"dealButton", {258, 4, 100, 23}, 13},
-    {"place1Image", {265, 64, 80, 104}, 11},
-    {"Memo2", {8, 208, 768, 256}, 13},
     {"Image2", {0, 0, 297, 468}, 11},
     {"Panel1", {304, 0, 478, 468}, 11},
     {"StaticText3", {8, 8, 462, 281}, 16},
@@ -138,6 +134,8 @@ private slots:
     void boundsAndFontsScale();
     void laidOutPageScales_data();
     void laidOutPageScales();
+    void spreadPageScales_data();
+    void spreadPageScales();
     void keysStepThroughTheZoom_data();
     void keysStepThroughTheZoom();
     void wheelWithCtrlZoomsTheWindowNotTheText();
@@ -278,6 +276,110 @@ void ZoomTest::laidOutPageScales()
                                 .arg(room.at(i))));
     }
     QCOMPARE(ui.resultsList->width(), page.width() - room.at(6) - room.at(7));
+}
+
+void ZoomTest::spreadPageScales_data()
+{
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<double>("factor");
+    for (const char *layout : {"Линия из 5 карт", "Линия из 9 карт", "Квадрат 3×3"}) {
+        for (const double factor : {0.8, 1.0, 1.5, 2.0}) {
+            QTest::addRow("%s at %d %%", layout, int(std::lround(factor * 100)))
+                << QString::fromUtf8(layout) << factor;
+        }
+    }
+}
+
+// The Spread page lays itself out too: at every zoom each control stands where the design has
+// it, times the factor, give or take the rounding of the lengths before it; the pictures are
+// exactly the design's size times the factor; every caption has the width it needs, and no
+// control is laid over another or out of the page.
+void ZoomTest::spreadPageScales()
+{
+    QFETCH(QString, layout);
+    QFETCH(double, factor);
+    FormFixture fixture(PageId::Spread);
+    const Controls &ui = fixture.ui;
+    UserInput::pickInOpenList(ui.layoutComboBox, ui.layoutComboBox->Items().indexOf(layout));
+    QTest::mouseClick(ui.dealButton, Qt::LeftButton);
+    auto *question = fixture.form.findChild<TEdit *>(QStringLiteral("questionEdit"));
+    UserInput::type(question, QStringLiteral("Что ждёт меня в новом году?"));
+    QApplication::processEvents();
+    const Layout &shown = ui.TabSheet6->Shown().layout();
+    const bool line = shown.rows() == 1;
+    // The design at 100 %: the rows of controls as the window always had them, the places of
+    // a line in the middle above the reading, those of the square at the left beside it, and
+    // the buttons that keep the reading at the page's bottom right.
+    QCOMPARE(ui.layoutComboBox->geometry(), QRect(84, 5, 166, 21));
+    QCOMPARE(ui.dealButton->geometry(), QRect(258, 4, 100, 23));
+    QCOMPARE(ui.stateLabel->geometry().topLeft(), QPoint(474, 34));
+    QCOMPARE(ui.PlaceImage(1)->geometry(),
+             line ? QRect((782 - shown.columns() * 86) / 2 + 3, 64, 80, 104)
+                  : QRect(15, 64, 72, 94));
+    QCOMPARE(ui.Memo2->geometry(), line ? QRect(8, 208, 402, 256) : QRect(276, 64, 500, 236));
+    auto *journal = fixture.form.findChild<TButton *>(QStringLiteral("journalButton"));
+    QCOMPARE(journal->geometry(), QRect(676, 441, 100, 23));
+
+    QStringList names = {"Label5",        "layoutComboBox", "dealButton", "clearButton",
+                         "questionLabel", "questionEdit",   "Label6",     "spreadCards",
+                         "addButton",     "removeButton",   "stateLabel", "Memo2",
+                         "notesLabel",    "notesMemo",      "copyButton", "pdfButton",
+                         "journalButton"};
+    for (int n = 1; n <= shown.places(); ++n) {
+        names << QStringLiteral("place%1Image").arg(n) << QStringLiteral("place%1Label").arg(n);
+    }
+    struct Control {
+        QWidget *widget;
+        QRect design;
+        int fontPixels;
+    };
+    QList<Control> controls;
+    for (const QString &name : std::as_const(names)) {
+        auto *widget = ui.TabSheet6->findChild<QWidget *>(name);
+        QVERIFY2(widget, qPrintable(name));
+        controls.append({widget, widget->geometry(), widget->font().pixelSize()});
+    }
+
+    fixture.form.SetZoom(factor);
+    const QRect page = ui.TabSheet6->rect();
+    for (const Control &control : std::as_const(controls)) {
+        QWidget *widget = control.widget;
+        const QString name = widget->objectName();
+        const QRect bounds = widget->geometry();
+        const QRect expected = scaled(factor, control.design);
+        const QString where = QStringLiteral("%1: %2,%3 %4x%5 for %6,%7 %8x%9")
+                                  .arg(name)
+                                  .arg(bounds.x())
+                                  .arg(bounds.y())
+                                  .arg(bounds.width())
+                                  .arg(bounds.height())
+                                  .arg(expected.x())
+                                  .arg(expected.y())
+                                  .arg(expected.width())
+                                  .arg(expected.height());
+        QVERIFY2(widget->isVisible(), qPrintable(name));
+        QCOMPARE(widget->font().pixelSize(), scaled(factor, control.fontPixels));
+        // A caption is as high as its font's line, rounded apart from the lengths of the design.
+        QVERIFY2(std::abs(bounds.left() - expected.left()) <= 3 &&
+                     std::abs(bounds.top() - expected.top()) <= 3 &&
+                     std::abs(bounds.right() - expected.right()) <= 3 &&
+                     std::abs(bounds.bottom() - expected.bottom()) <= 3,
+                 qPrintable(where));
+        if (dynamic_cast<TImage *>(widget)) {
+            QCOMPARE(bounds.size(), QSize(scaled(factor, control.design.width()),
+                                          scaled(factor, control.design.height())));
+        }
+        // A caption's whole text, a button's and a field's, fits across.
+        if (widget != ui.stateLabel) {
+            QVERIFY2(bounds.width() >= widget->sizeHint().width(), qPrintable(where));
+        }
+        QVERIFY2(page.contains(bounds), qPrintable(where));
+        for (const Control &other : std::as_const(controls)) {
+            QVERIFY2(other.widget == widget || !bounds.intersects(other.widget->geometry()),
+                     qPrintable(name + QStringLiteral(" and ") + other.widget->objectName()));
+        }
+    }
+    QCOMPARE(ui.TabSheet6->Shown().cards().size(), shown.places());
 }
 
 void ZoomTest::keysStepThroughTheZoom_data()
@@ -446,10 +548,18 @@ void ZoomTest::picksSelectionsAndScrollingSurvive()
     QTest::mouseClick(fixture.ui.dealButton, Qt::LeftButton);
     const QList<int> dealt = fixture.ui.TabSheet6->Shown().cards();
     const QString reading = fixture.ui.Memo2->toPlainText();
+    // The page lays itself out: a place stands within the rounding of the lengths before it of
+    // the design's place, at the design's size.
     const QRect lastPlace(187, 320, 72, 94);
-    QCOMPARE(fixture.ui.PlaceImage(9)->geometry(), scaled(1.5, lastPlace));
+    const auto near = [](const QRect &shown, double factor, const QRect &design) {
+        const QPoint off = shown.topLeft() - scaled(factor, design).topLeft();
+        return shown.size() ==
+                   QSize(scaled(factor, design.width()), scaled(factor, design.height())) &&
+               std::abs(off.x()) <= 2 && std::abs(off.y()) <= 2;
+    };
+    QVERIFY(near(fixture.ui.PlaceImage(9)->geometry(), 1.5, lastPlace));
     fixture.form.SetZoom(0.8);
-    QCOMPARE(fixture.ui.PlaceImage(9)->geometry(), scaled(0.8, lastPlace));
+    QVERIFY(near(fixture.ui.PlaceImage(9)->geometry(), 0.8, lastPlace));
     QCOMPARE(fixture.ui.TabSheet6->Shown().cards(), dealt);
     QCOMPARE(DataFolder::cardIn(fixture.ui.PlaceImage(9)->Picture()), dealt.at(8));
     QCOMPARE(fixture.ui.Memo2->toPlainText(), reading);

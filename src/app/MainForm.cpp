@@ -185,6 +185,22 @@ Settings TMainForm::CurrentSettings() const
     return settings;
 }
 
+std::optional<JournalEntry> TMainForm::CurrentDraft() const
+{
+    return m_created ? TabSheet6->Draft() : m_untakenDraft;
+}
+
+void TMainForm::RestoreDraft(const std::optional<JournalEntry> &draft)
+{
+    if (!m_created) {
+        m_untakenDraft = draft;
+        return;
+    }
+    if (draft) {
+        TabSheet6->RestoreDraft(*draft);
+    }
+}
+
 void TMainForm::RestoreSettings(const Settings &settings)
 {
     SetZoom(settings.zoomPercent / 100.0);

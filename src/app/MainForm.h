@@ -14,6 +14,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -74,6 +75,13 @@ public:
     // error.
     void RestoreSettings(const Settings &settings);
 
+    // What the spread page holds that is not saved in the journal, to be kept for the next run
+    // (see ReadingDraft); none when all is saved.
+    std::optional<JournalEntry> CurrentDraft() const;
+    // Takes up such a draft on the spread page once start-up has read the data folder; until
+    // then, and after a failed start, it is kept as it came, for the window to give back.
+    void RestoreDraft(const std::optional<JournalEntry> &draft);
+
 private:
     // Registers a page under its id and gives it the next tab; one that starts a group of
     // pages begins a row of tabs of its own when the tabs no longer fit one row.
@@ -91,6 +99,8 @@ private:
     JournalDatabase m_journalDatabase;
     Journal m_journal{m_journalDatabase};
     bool m_created = false;
+    // A draft the spread page could not take up: start-up failed.
+    std::optional<JournalEntry> m_untakenDraft;
     // The pages in the order of their tabs.
     std::vector<std::pair<PageId, TTabSheet *>> m_registry;
     TPageControl *PageControl1;

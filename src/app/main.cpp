@@ -5,6 +5,7 @@
 #include "app/Desktop.h"
 #include "app/ErrorDisplay.h"
 #include "app/MainForm.h"
+#include "app/ReadingDraft.h"
 #include "app/Settings.h"
 #include "toolkit/TApplication.h"
 
@@ -42,14 +43,18 @@ int main(int argc, char *argv[])
     TApplication::SetErrorDisplay(showErrorBox);
     {
         // Read before the window is made, written once it has closed: whatever lies at the
-        // path, a FIFO or a device included, neither waits (see Settings).
+        // paths, a FIFO or a device included, neither waits (see Settings, ReadingDraft).
         const FilePath settings = Settings::defaultFile();
+        const FilePath draft = ReadingDraft::defaultFile();
         TMainForm MainForm;
         MainForm.RestoreSettings(Settings::load(settings));
+        MainForm.RestoreDraft(ReadingDraft::load(draft));
         MainForm.Show();
         QApplication::exec();
-        // Closing the window is the one moment the program writes a file.
+        // Closing the window is the one moment the program writes its own files: the settings,
+        // and the question and notes not saved in the journal.
         MainForm.CurrentSettings().save(settings);
+        ReadingDraft::save(draft, MainForm.CurrentDraft());
     }
     return 0;
 }

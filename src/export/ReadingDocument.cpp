@@ -5,6 +5,7 @@
 
 #include "deck/CardNames.h"
 #include "deck/Spread.h"
+#include "reading/PlainText.h"
 #include "reading/Reading.h"
 
 #include <QFont>
@@ -25,12 +26,28 @@ std::unique_ptr<QTextDocument> ReadingDocument::build(const Reading &reading, co
     points.setPointSizeF(10.5);
     document->setDefaultFont(points);
     QTextCursor cursor(document.get());
+    // The question, a little larger, and the time head the page, each a line of its own above
+    // the title.
+    QTextBlockFormat headingLine;
+    headingLine.setAlignment(Qt::AlignHCenter);
+    QTextCharFormat question;
+    question.setFontPointSize(12);
+    const QStringList heading = PlainText::heading(reading);
+    for (qsizetype i = 0; i < heading.size(); ++i) {
+        cursor.setBlockFormat(headingLine);
+        const bool asked = i == 0 && !reading.question.isEmpty();
+        cursor.insertText(heading.at(i), asked ? question : QTextCharFormat());
+        cursor.insertBlock();
+    }
     QTextCharFormat title;
     title.setFontPointSize(15);
     title.setFontWeight(QFont::Bold);
     QTextBlockFormat centred;
     centred.setAlignment(Qt::AlignHCenter);
     centred.setBottomMargin(8);
+    if (!heading.isEmpty()) {
+        centred.setTopMargin(8);
+    }
     cursor.setBlockFormat(centred);
     cursor.insertText(reading.title, title);
 

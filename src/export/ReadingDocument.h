@@ -13,9 +13,10 @@ class QTextDocument;
 class Spread;
 struct Reading;
 
-// A spread's reading as a document to print or save: the reading's title, the places as a table
-// laid out as the layout's grid, each with its picture and its caption, then the sections, each
-// heading in bold above its lines.
+// A spread's reading as a document to print or save: the lines that head it (its question, when
+// it was made; see PlainText::heading) centred above the reading's title when it has any, the
+// places as a table laid out as the layout's grid, each with its picture and its caption, then
+// the sections, each heading in bold above its lines.
 class ReadingDocument {
 public:
     // `pictures` holds the picture of each place, place 1 first; a place whose picture is null

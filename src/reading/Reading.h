@@ -3,13 +3,15 @@
 
 #pragma once
 
+#include <QDateTime>
 #include <QList>
 #include <QString>
 
-// A reading as data: its title, then sections, each under its heading, each line saying what
-// it reads (a card, a pair of neighbours, a combination, the centre, or a note), the places
-// and cards it is about, and its text as shown. What shows it, copies it, prints it or keeps
-// it writes it out in its own way from the same lines.
+// A reading as data: the question it answers and when it was made, when it has them; its title,
+// then sections, each under its heading, each line saying what it reads (a card, a pair of
+// neighbours, a combination, the centre, or a note), the places and cards it is about, and its
+// text as shown. What shows it, copies it, prints it or keeps it writes it out in its own way
+// from the same lines.
 struct Reading {
     enum class Kind { Card, Pair, Combination, Centre, Note };
 
@@ -29,6 +31,11 @@ struct Reading {
         bool operator==(const Section &) const = default;
     };
 
+    // What the reader asked of the cards; may be empty.
+    QString question;
+    // When the reading was made (kept in the journal, or being read now); invalid for a
+    // reading that tells no time.
+    QDateTime made;
     QString title;
     QList<Section> sections;
 

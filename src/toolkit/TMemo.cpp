@@ -8,14 +8,15 @@
 #include "toolkit/Zoom.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QKeyEvent>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
 
 TMemo::TMemo(QWidget *parent) : QPlainTextEdit(parent)
 {
-    setReadOnly(true);
-    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    SetReadOnly(true);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -34,6 +35,68 @@ void TMemo::SetFontHeight(int pixelHeight)
     own.setStyleStrategy(QFont::PreferNoShaping);
     own.setKerning(false);
     Zoom::setDesignFont(this, own);
+}
+
+void TMemo::SetReadOnly(bool on)
+{
+    setReadOnly(on);
+    setTextInteractionFlags(on ? Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard
+                               : Qt::TextEditorInteraction);
+    // A box the user writes in is one field among others: Tab goes on to the next control
+    // rather than into the text.
+    setTabChangesFocus(!on);
+}
+
+void TMemo::SetMaxLength(int characters)
+{
+    m_maxLength = qMax(0, characters);
+}
+
+int TMemo::room() const
+{
+    if (m_maxLength <= 0) {
+        return -1;
+    }
+    const QTextCursor cursor = textCursor();
+    const int length = document()->characterCount() - 1;
+    return qMax(0, m_maxLength - length + (cursor.selectionEnd() - cursor.selectionStart()));
+}
+
+void TMemo::keyPressEvent(QKeyEvent *event)
+{
+    // A key that would write a character (Enter a line end) into a box already full is taken
+    // and does nothing; keys that move, select, delete or copy act as always.
+    const QString typed = event->text();
+    const bool writes =
+        !isReadOnly() && !typed.isEmpty() && (typed.front().isPrint() || typed.front() == u'\r');
+    if (writes && room() >= 0 && room() < typed.size()) {
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+void TMemo::insertFromMimeData(const QMimeData *source)
+{
+    const int left = room();
+    if (left < 0 || !source->hasText()) {
+        QPlainTextEdit::insertFromMimeData(source);
+        return;
+    }
+    QString text = source->text();
+    // A line end written CR LF is one line end, as the box keeps it.
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (text.size() > left) {
+        // Never half of a character made of two.
+        int cut = left;
+        if (cut > 0 && text.at(cut - 1).isHighSurrogate()) {
+            --cut;
+        }
+        text.truncate(cut);
+    }
+    if (!text.isEmpty()) {
+        insertPlainText(text);
+    }
 }
 
 void TMemo::LoadFromFile(const FilePath &path)

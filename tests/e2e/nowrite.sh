@@ -2,12 +2,12 @@
 # SPDX-FileCopyrightText: 2026 The Torival developers
 # SPDX-License-Identifier: MIT
 
-# The program writes one file, its settings, and only when its window closes: a whole session
-# (start, every page, picks on each, close) runs under strace inside a D-Bus session with a
-# config folder of its own, and the test fails on any other file opened for writing or created,
-# renamed, removed or linked, and on a settings file that exists before the window closes. The
-# settings are written into a new file beside them, renamed over them: that file alone is
-# allowed besides.
+# The program writes its own files, the settings and the draft of a reading left unsaved, and
+# only when its window closes: a whole session (start, every page, picks on each, close) runs
+# under strace inside a D-Bus session with a config folder of its own, and the test fails on
+# any other file opened for writing or created, renamed, removed or linked, and on a settings
+# file that exists before the window closes. Each is written into a new file beside it, renamed
+# over it: those files alone are allowed besides, and the draft's removal.
 # Without a session bus Qt's own D-Bus client would start a bus of its own and make ~/.dbus;
 # the session bus keeps Qt from that.
 #
@@ -39,6 +39,9 @@ session() {
     press Down Down Down Tab Down Down
     press ctrl+Tab                     # the triads: one combination
     press Down Down
+    press alt+5                        # the spread: a question left unsaved, kept as a draft
+    press Tab Tab Tab
+    xdotool type --delay 80 "Kuda?"; sleep 0.4
     press ctrl+Tab                     # the About page
     press ctrl+Tab                     # back to the introduction
     find "$XDG_CONFIG_HOME" -mindepth 1 >"$art/config-before-close.txt"
@@ -57,14 +60,17 @@ settings=$XDG_CONFIG_HOME/torival
 # Calls that write, make or remove a file, when they succeeded. Opening a device (a terminal,
 # /dev/null) is not writing a file. The settings' own are their folder, the file and the new
 # file beside it that it is written into and renamed over it (".torival.conf." and eight
-# letters or digits); nothing else in that folder, no lock file either.
+# letters or digits), and so are the draft (torival/draft, written when a question or notes
+# were left unsaved, removed when none were) and its new file; nothing else in that folder, no
+# lock file either.
 all_writes=$(grep -E '^[0-9]+ +(open|openat|openat2|creat|mkdir|mkdirat|rename|renameat|renameat2|unlink|unlinkat|link|linkat|symlink|symlinkat|truncate|rmdir|mknod|mknodat)\(' \
     "$art/strace.log" |
     grep -E 'O_WRONLY|O_RDWR|O_CREAT|O_TRUNC|^[0-9]+ +(creat|mkdir|mkdirat|rename|renameat|renameat2|unlink|unlinkat|link|linkat|symlink|symlinkat|truncate|rmdir|mknod|mknodat)\(' |
     grep -vE '= -1 ' | grep -vE '"/dev/' || true)
 settings_own() {
     [[ $1 == "$settings" || $1 == "$settings/torival.conf" ||
-        $1 =~ ^"$settings"/\.torival\.conf\.[A-Za-z0-9]{8}$ ]]
+        $1 =~ ^"$settings"/\.torival\.conf\.[A-Za-z0-9]{8}$ ||
+        $1 == "$settings/draft" || $1 =~ ^"$settings"/\.draft\.[A-Za-z0-9]{8}$ ]]
 }
 # The calls that name any path but the settings' own.
 writes=$(while IFS= read -r call; do
@@ -77,16 +83,21 @@ writes=$(while IFS= read -r call; do
         fi
     done < <(grep -oE '"[^"]*"' <<<"$call")
 done <<<"$all_writes")
-check "no file but the settings was opened for writing, created, renamed or removed${writes:+: $writes}" \
+check "no file but the settings and the draft was opened for writing, created, renamed or removed${writes:+: $writes}" \
     [ -z "$writes" ]
 check "the settings were written (under $settings)" grep -qF "\"$settings/torival.conf" <<<"$all_writes"
 check "the settings were written into a file beside them and renamed over them" \
     grep -qE "^[0-9]+ +rename(at2?)?\(.*\"$settings/\.torival\.conf\.[A-Za-z0-9]{8}\", .*\"$settings/torival\.conf\"" \
     "$art/strace.log"
+check "the question left unsaved was kept in the draft, written into a file beside it and renamed over it" \
+    grep -qE "^[0-9]+ +rename(at2?)?\(.*\"$settings/\.draft\.[A-Za-z0-9]{8}\", .*\"$settings/draft\"" \
+    "$art/strace.log"
+check "the draft holds the question" grep -qx "question=Kuda?" "$settings/draft"
 check "no settings file before the window closed$(tr '\n' ' ' <"$art/config-before-close.txt")" \
     [ ! -s "$art/config-before-close.txt" ]
 made=$(find "$app" "$tmp/home" "$XDG_CONFIG_HOME" -newer "$tmp/before" -print |
-    grep -v -x -e "$tmp/home" -e "$XDG_CONFIG_HOME" -e "$settings" -e "$settings/torival.conf" || true)
+    grep -v -x -e "$tmp/home" -e "$XDG_CONFIG_HOME" -e "$settings" -e "$settings/torival.conf" \
+        -e "$settings/draft" || true)
 check "nothing new but the settings file, in the program's folder, its home or its config folder${made:+: $made}" \
     [ -z "$made" ]
 check "the settings file exists after the session" [ -f "$settings/torival.conf" ]

@@ -8,7 +8,10 @@
 Events (seeded, so that a failure can be replayed): page switches by mouse and Ctrl+Tab,
 clicks in and outside the lists, arrow keys, digits, Cyrillic letters, Backspace, Return,
 Escape; on the Spread page, brought with Alt+5 or found in front, a layout chosen, a card
-laid by typing with Enter, the last taken back, a deal, a clear, a copy of the reading; and on
+laid by typing with Enter, the last taken back, a deal, a clear, a copy of the reading, words
+typed into the question and the notes, Ctrl+Z, the reading kept in the journal by its button or
+Ctrl+S (the question whether to keep changed cards as a new entry answered as the error boxes
+are, with Return); and on
 the Search page, brought by its tab or Ctrl+F or found in front, words and parts of words
 typed into its field, now and then as a phrase in quotes, Backspace, the field cleared, a
 result chosen with the keys or the mouse and opened with Enter or a double click. The keyboard
@@ -67,14 +70,18 @@ LISTS = {  # page: (left, top, width) of its list's field, in the client area
     4: (93, PAGE_TOP + 5, 166),
 }
 SECOND_LIST = (539, PAGE_TOP + 15, 170)
-# The Spread page: its card field, and its buttons as (left, top, width, height).
+# The Spread page: its card field, its question and notes, and its buttons as (left, top, width,
+# height); «Копировать», «Сохранить в PDF…» and «В дневник» stand at its bottom right.
 SPREAD_CARDS = (93, PAGE_TOP + 33, 166)
+SPREAD_QUESTION = (559, PAGE_TOP + 5, 226)
+SPREAD_NOTES = (427, PAGE_TOP + 338, 300, 90)  # in the notes box of a line and of the square
 SPREAD_BUTTONS = {
     "deal": (267, PAGE_TOP + 4, 100, 23),
     "clear": (373, PAGE_TOP + 4, 100, 23),
-    "copy": (533, PAGE_TOP + 4, 112, 23),
+    "copy": (427, PAGE_TOP + 441, 112, 23),
     "add": (267, PAGE_TOP + 32, 100, 23),
     "remove": (373, PAGE_TOP + 32, 100, 23),
+    "save": (685, PAGE_TOP + 441, 100, 23),
 }
 # The Search page: its field and the list of results.
 SEARCH_FIELD = (93, PAGE_TOP + 5, 330)
@@ -90,7 +97,7 @@ SEARCH_WORDS = ["деньги", "денег", "дом", "домой", "доро�
 # in front, and when the keyboard presses it the dialog is cancelled. Whether the page is in
 # front shows at a point of its tab above the caption: #dbdbdb then, the window's #efefef
 # otherwise, #fdfdfd under the mouse.
-PDF_BUTTON = (651, PAGE_TOP + 4, 134, 23)
+PDF_BUTTON = (545, PAGE_TOP + 441, 134, 23)
 SAVE_DIALOG = "Сохранить расклад в PDF"
 SPREAD_TAB_POINT = (34, 37)
 SPREAD_TAB_AWAY = [(0xEF, 0xEF, 0xEF), (0xFD, 0xFD, 0xFD)]
@@ -417,8 +424,9 @@ def spread_event():
     if rng.random() < 0.5:
         key("5", "Alt_L")
         time.sleep(0.02)
-    action = rng.choices(["layout", "lay", "take back", "deal", "clear", "copy", "add"],
-                         weights=[3, 6, 3, 3, 1, 2, 1])[0]
+    action = rng.choices(["layout", "lay", "take back", "deal", "clear", "copy", "add",
+                          "question", "notes", "undo", "save"],
+                         weights=[3, 6, 3, 3, 1, 2, 1, 2, 2, 2, 1])[0]
     if action == "layout":
         left, top, width = LISTS[4]
         if rng.random() < 0.5:
@@ -447,6 +455,20 @@ def spread_event():
             key("BackSpace")  # edits typed text; in the empty field, takes the card back
     elif action == "copy" and rng.random() < 0.5:
         key("Cyrillic_es", "Control_L", "Shift_L")  # Ctrl+Shift+C on the Russian keyboard
+    elif action in ("question", "notes"):
+        if action == "question":
+            left, top, width = SPREAD_QUESTION
+            click_then_type(left + rng.randint(5, width - 5), top + 10)
+        else:
+            left, top, width, height = SPREAD_NOTES
+            click_then_type(left + rng.randint(5, width - 5), top + rng.randint(5, height - 5))
+        type_text(rng.choice(SEARCH_WORDS) + " ")
+        if action == "notes" and rng.random() < 0.3:
+            key("Return")
+    elif action == "undo":
+        key("Cyrillic_ya", "Control_L")  # Ctrl+Z on the Russian keyboard
+    elif action == "save" and rng.random() < 0.5:
+        key("Cyrillic_yeru", "Control_L")  # Ctrl+S on the Russian keyboard
     else:
         press(SPREAD_BUTTONS[action])
     return f"spread {action}"
@@ -554,10 +576,10 @@ def clear_spread():
 
 
 def warm_up_spread():
-    """What the Spread page loads once, before the events: a square of nine dealt and copied,
-    and the save dialog opened and cancelled. Their first use fills Qt's caches and thread
-    pool (the dialog alone some 10 MiB), which the memory measured after 1,000 events must
-    already hold."""
+    """What the Spread page loads once, before the events: a square of nine dealt, copied and
+    kept in the journal, and the save dialog opened and cancelled. Their first use fills Qt's
+    caches and thread pool (the dialog alone some 10 MiB) and opens the journal's database,
+    which the memory measured after 1,000 events must already hold."""
     key("5", "Alt_L")
     time.sleep(0.1)
     left, top, width = LISTS[4]
@@ -568,6 +590,8 @@ def warm_up_spread():
     press(SPREAD_BUTTONS["deal"])
     settle()
     press(SPREAD_BUTTONS["copy"])
+    settle()
+    press(SPREAD_BUTTONS["save"])
     settle()
     left, top, width, height = PDF_BUTTON
     click_at(left + width // 2, top + height // 2)

@@ -4,21 +4,25 @@
 
 # The Spread page on the real program, driven as a reader drives it: Alt+5 brings it, the
 # layout is chosen with the arrow keys in its list, a card is laid by typing its number and
-# Enter and taken back with Backspace, «Разложить» deals, Ctrl+Shift+C copies the reading and
-# «Сохранить в PDF…» saves it through the save dialog. The clipboard is read as another program
-# pastes it (xclip), the PDF file with poppler's tools, and which card lies in each place is
-# told from the pictures in a screenshot, so that the reading is checked against what the
-# window shows. Screenshots of a dealt line of five and a dealt square stay as artifacts.
+# Enter and taken back with Backspace, «Разложить» deals, Ctrl+Shift+C copies the reading,
+# «Сохранить в PDF…» saves it through the save dialog, and a question typed in Russian goes with
+# the square into the journal by Ctrl+S. The clipboard is read as another program pastes it
+# (xclip), the PDF file with poppler's tools, the journal with SQLite's own shell, and which card
+# lies in each place is told from the pictures in a screenshot, so that the reading is checked
+# against what the window shows. Screenshots of a dealt line of five and a dealt square stay as
+# artifacts.
 #
 #   spread.sh <path-to-torival-binary> <artifacts-dir>
 set -euo pipefail
 
 source "$(dirname "$0")/lib.sh"
-e2e_program_test setxkbmap xclip pdftotext pdfimages od iconv -- "$@"
+e2e_program_test setxkbmap xclip pdftotext pdfimages od iconv sqlite3 -- "$@"
 
-# The program as it ships, with a home of its own: the save dialog starts there.
+# The program as it ships, with a home of its own: the save dialog starts there. The journal is
+# kept in the test's own data folder.
 mkdir -p "$tmp/app" "$tmp/pdf" "$tmp/signatures" "$tmp/home"
-export HOME=$tmp/home
+export HOME=$tmp/home XDG_DATA_HOME=$tmp/data
+journal=$XDG_DATA_HOME/torival/journal.sqlite
 cp "$binary" "$tmp/app/torival"
 cp -r "$repo_cards" "$tmp/app/cards"
 
@@ -168,7 +172,8 @@ reading=$copied
 
 dialog_up() { [[ -n $(xdotool search --onlyvisible --name '^Сохранить расклад в PDF$' 2>/dev/null) ]]; }
 pdf=$tmp/pdf/reading.pdf
-press_button 642 4 134 23
+# «Сохранить в PDF…» stands with «Копировать» and «В дневник» at the page's bottom right.
+press_button 536 441 134 23
 if wait_for 5 dialog_up; then
     shot spread-save-dialog.png
     # The file name field has the keyboard; what it offers is replaced by a whole path.
@@ -232,6 +237,29 @@ copy_reading spread-square.txt
 check "Ctrl+Shift+C copies «Квадрат 3×3» with nine places and its centre, the cards the window shows" \
     eval '[[ $(head -n1 <<<"$copied") == "Квадрат 3×3" ]] && reads_cards "${square[@]}" &&
         grep -q "^В центре — $(name_of "${square[4]}"): ." <<<"$copied"'
+
+# --- A question, and the square kept in the journal ------------------------------------------
+
+# A click in «Вопрос» above the cards, the question typed on a Russian keyboard, Ctrl+S.
+question="Что ждёт меня в пути?"
+press_button 550 5 226 21
+type_russian "$question"
+copy_reading spread-square-question.txt
+check "the copy begins with the question typed and the time: «$(head -n2 <<<"$copied" | tr '\n' '|')»" \
+    eval '[[ $(head -n1 <<<"$copied") == "Вопрос: $question" &&
+        $(sed -n 2p <<<"$copied") =~ ^[0-9]{1,2}\ .+\ [0-9]{4},\ [0-9]{2}:[0-9]{2}$ &&
+        $(sed -n 4p <<<"$copied") == "Квадрат 3×3" ]] && reads_cards "${square[@]}"'
+check "no journal before the first save" [ ! -e "$journal" ]
+xdotool key ctrl+s
+sleep 1
+shot spread-square-saved.png
+check "Ctrl+S made the journal at $journal" [ -f "$journal" ]
+kept_entry() { sqlite3 -separator '|' "$journal" "SELECT layout, dealt, question FROM entry"; }
+kept_cards() { sqlite3 "$journal" "SELECT card FROM entry_card ORDER BY place" | tr '\n' ' '; }
+check "the journal holds one entry: the square, dealt, with the question («$(kept_entry)»)" \
+    [ "$(kept_entry)" = "square|1|$question" ]
+check "the entry's cards are those the window shows, in their places ($(kept_cards))" \
+    [ "$(kept_cards)" = "${square[*]} " ]
 
 check "no error box came up ($(titled_windows | wc -l) windows titled «$TITLE»)" \
     [ "$(titled_windows | wc -l)" -eq 1 ]
