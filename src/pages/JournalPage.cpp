@@ -121,12 +121,21 @@ QString entryText(const JournalEntry &entry, const QString &passage)
     return parts.join(QStringLiteral(" — "));
 }
 
-// Shows a new caption; the label tells assistive technology of a new text, once.
+// Shows a new caption; the label tells assistive technology of a new text, once. A line with
+// nothing to say is hidden, keeping its room, so that a reader meets no empty text.
 void announce(TLabel *label, const QString &caption)
 {
     if (label->Caption() != caption) {
         label->SetCaption(caption);
     }
+    label->setVisible(!caption.isEmpty());
+}
+
+void keepRoomWhenHidden(QWidget *control, QSizePolicy::Policy horizontal)
+{
+    QSizePolicy policy(horizontal, QSizePolicy::Fixed);
+    policy.setRetainSizeWhenHidden(true);
+    control->setSizePolicy(policy);
 }
 
 void announce(TStaticText *text, const QString &caption)
@@ -181,6 +190,8 @@ JournalPage::JournalPage(QWidget *parent, const DataPaths &paths, JournalDatabas
     journalCount = new TLabel(this, 14, ControlColor::Maroon);
     journalCount->setObjectName(QStringLiteral("journalCount"));
     journalCount->SetAutoSize(false);
+    keepRoomWhenHidden(journalCount, QSizePolicy::Preferred);
+    journalCount->hide();
     Zoom::setDesignMinimumSize(journalCount, QSize(120, 0));
     filterRow->addWidget(journalCount, 0, Qt::AlignBottom);
 
@@ -240,8 +251,9 @@ JournalPage::JournalPage(QWidget *parent, const DataPaths &paths, JournalDatabas
     journalState = new TLabel(this, 14, ControlColor::Maroon);
     journalState->setObjectName(QStringLiteral("journalState"));
     journalState->SetAutoSize(false);
-    journalState->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    keepRoomWhenHidden(journalState, QSizePolicy::Ignored);
     left->addWidget(journalState);
+    journalState->hide();
 
     dayCaption = new TLabel(this, 16, ControlColor::Red);
     dayCaption->setObjectName(QStringLiteral("dayCaption"));
@@ -555,6 +567,8 @@ void JournalPage::showDayCard()
         errors << e.message();
     }
     announce(dayWords, words);
+    // A description without its key words leaves nothing to read there, nor to reach with Tab.
+    dayWords->setVisible(!words.isEmpty());
     showState();
     // Each fault is told once: the page comes to the front again and again.
     for (const QString &error : std::as_const(errors)) {
