@@ -447,6 +447,18 @@ void JournalPageTest::copyAndMergeIntoAnEmptyJournal()
         QTest::mouseClick(window.exportButton, Qt::LeftButton);
         QVERIFY(offered.endsWith(QStringLiteral("/Дневник Ториваль.json")));
         QCOMPARE(window.state->Caption(), QStringLiteral("Копия дневника сохранена: Копия.json"));
+        // A long name is told with its middle left out, the line whole within the page.
+        const QString longName = folder.filePath(
+            QStringLiteral("Дневник раскладов на картах Ториваль за весь две тысячи двадцать "
+                           "шестой год.json"));
+        window.page->AskExportPath = [&](const QString &) { return longName; };
+        QTest::mouseClick(window.exportButton, Qt::LeftButton);
+        QVERIFY(QFileInfo::exists(longName));
+        QCOMPARE(
+            window.state->Caption(),
+            QStringLiteral("Копия дневника сохранена: Дневник раскладов н…цать шестой год.json"));
+        QVERIFY(window.state->fontMetrics().horizontalAdvance(window.state->Caption()) <=
+                window.state->width());
         Beside beside(window.journalPath());
         QCOMPARE(contents(named + QStringLiteral(".json")), beside.journal.exportJson());
         QCOMPARE(QFileInfo(named + QStringLiteral(".json")).permissions() &

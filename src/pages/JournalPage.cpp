@@ -150,6 +150,17 @@ QString fileName(const FilePath &path)
     return QFileInfo(path.readable()).fileName();
 }
 
+// A file's name as the line under the buttons shows it: a long one with its middle left out,
+// so that the line says the whole of what it says within the column.
+QString shortName(const QString &name)
+{
+    constexpr qsizetype kLongest = 40;
+    if (name.size() <= kLongest) {
+        return name;
+    }
+    return name.left(kLongest / 2 - 1) + u'…' + name.right(kLongest / 2);
+}
+
 } // namespace
 
 JournalPage::JournalPage(QWidget *parent, const DataPaths &paths, JournalDatabase &database,
@@ -243,6 +254,9 @@ JournalPage::JournalPage(QWidget *parent, const DataPaths &paths, JournalDatabas
                                  &JournalPage::journalExportButtonClick);
     journalImportButton = button(QStringLiteral("Добавить из файла…"), "journalImportButton",
                                  &JournalPage::journalImportButtonClick);
+    // Their captions with the room around them that the spread page's buttons have.
+    Zoom::setDesignMinimumSize(journalExportButton, QSize(136, 23));
+    Zoom::setDesignMinimumSize(journalImportButton, QSize(146, 23));
     fileButtons->addWidget(journalExportButton);
     fileButtons->addWidget(journalImportButton);
     fileButtons->addStretch(1);
@@ -744,7 +758,7 @@ void JournalPage::journalExportButtonClick(QObject *)
         path += QStringLiteral(".json");
     }
     UserFiles::write(FilePath(path), m_journal.exportJson(), 0600);
-    say(QStringLiteral("Копия дневника сохранена: %1").arg(QFileInfo(path).fileName()));
+    say(QStringLiteral("Копия дневника сохранена: %1").arg(shortName(QFileInfo(path).fileName())));
 }
 
 void JournalPage::journalImportButtonClick(QObject *)
@@ -788,8 +802,8 @@ void JournalPage::moveAsideButtonClick(QObject *)
     // The entries deleted belonged to the file set aside.
     m_deleted.clear();
     reload();
-    say(QStringLiteral("Файл отложен как «%1». Следующая запись начнёт новый дневник.")
-            .arg(fileName(aside)));
+    // The line above says that the journal is empty now, and how to begin it.
+    say(QStringLiteral("Файл отложен как «%1».").arg(shortName(fileName(aside))));
 }
 
 void JournalPage::dayImageClick(QObject *)
