@@ -261,7 +261,8 @@ JournalPage::JournalPage(QWidget *parent, const DataPaths &paths, JournalDatabas
     fileButtons->addWidget(journalImportButton);
     fileButtons->addStretch(1);
 
-    // What was last done: deleted, put back, copied, added. A long name is cut at the edge.
+    // What was last done: deleted, put back, copied, added, set aside. Hidden, it keeps its room,
+    // so that the list does not move.
     journalState = new TLabel(this, 14, ControlColor::Maroon);
     journalState->setObjectName(QStringLiteral("journalState"));
     journalState->SetAutoSize(false);
