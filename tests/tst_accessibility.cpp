@@ -3,13 +3,16 @@
 
 // What the window tells assistive technology, through Qt's accessibility interfaces: the
 // tabs as a tab list, pictures named after the cards they show, meanings exposed as text,
-// lists labelled by their captions, and every control of the spread page named in Russian. (The
-// end-to-end test reads the same through the desktop's accessibility bus, and hears the changes
-// announced there.)
+// lists labelled by their captions, every control of the spread page and of the journal page
+// named in Russian, the journal's chart a table. (The end-to-end test reads the same through
+// the desktop's accessibility bus, and hears the changes announced there.)
 #include "support/FormFixture.h"
 #include "support/UserInput.h"
 
 #include "deck/CardNames.h"
+#include "journal/Journal.h"
+#include "journal/JournalDatabase.h"
+#include "toolkit/TBarChart.h"
 #include "toolkit/TButton.h"
 #include "toolkit/TComboBox.h"
 #include "toolkit/TEdit.h"
@@ -46,6 +49,7 @@ private slots:
     void listsAreLabelledByTheirCaptions();
     void spreadPageForAReader();
     void searchPageForAReader();
+    void journalPageForAReader();
 };
 
 void AccessibilityTest::tabsAreATabList()
@@ -275,6 +279,94 @@ void AccessibilityTest::searchPageForAReader()
     QCOMPARE(QApplication::focusWidget(), ui.searchEdit);
     UserInput::press(QKeyCombination(Qt::Key_Tab));
     QCOMPARE(QApplication::focusWidget(), ui.resultsList);
+    QCOMPARE(fixture.errors.take(), QStringList{});
+}
+
+void AccessibilityTest::journalPageForAReader()
+{
+    FormFixture fixture(PageId::Introduction);
+    {
+        JournalDatabase database{
+            FilePath(fixture.folder.parent() + QStringLiteral("/data/journal.sqlite"))};
+        JournalEntry entry;
+        entry.layout = QStringLiteral("line-3");
+        entry.cards = {18, 4, 2};
+        entry.question = QStringLiteral("Будут ли деньги на ремонт?");
+        Journal(database).save(entry, QDateTime(QDate(2027, 1, 4), QTime(10, 15)));
+    }
+    fixture.form.ShowPage(PageId::Journal);
+    const auto control = [&](const char *name) {
+        return fixture.form.findChild<QWidget *>(QString::fromLatin1(name));
+    };
+    const QList<std::tuple<const char *, QAccessible::Role, QString>> controls = {
+        {"journalFilter", QAccessible::EditableText, QStringLiteral("Найти в дневнике")},
+        {"journalCount", QAccessible::StaticText, QStringLiteral("Записей: 1")},
+        {"journalList", QAccessible::List, QStringLiteral("Записи дневника")},
+        {"openEntryButton", QAccessible::Button, QStringLiteral("Открыть")},
+        {"deleteEntryButton", QAccessible::Button, QStringLiteral("Удалить")},
+        {"undoDeleteButton", QAccessible::Button, QStringLiteral("Вернуть")},
+        {"journalExportButton", QAccessible::Button, QStringLiteral("Сохранить копию…")},
+        {"journalImportButton", QAccessible::Button, QStringLiteral("Добавить из файла…")},
+        {"dayCaption", QAccessible::StaticText, QStringLiteral("Карта дня")},
+        {"dayNotes", QAccessible::EditableText, QStringLiteral("Заметка к карте дня")},
+        {"dayCardButton", QAccessible::Button, QStringLiteral("В дневник")},
+        {"chartCaption", QAccessible::StaticText, QStringLiteral("Карты, которые приходят чаще")},
+        {"cardChart", QAccessible::Table, QStringLiteral("Сколько раз приходила каждая карта")},
+    };
+    for (const auto &[name, role, caption] : controls) {
+        QAccessibleInterface *node = of(control(name));
+        QVERIFY2(node, name);
+        QCOMPARE(node->role(), role);
+        QCOMPARE(node->text(QAccessible::Name), caption);
+    }
+    // The filter is labelled by its caption; the period by its own name.
+    QCOMPARE(of(control("journalFilter"))
+                 ->relations(QAccessible::Label)
+                 .value(0)
+                 .first->text(QAccessible::Name),
+             QStringLiteral("Найти:"));
+    QCOMPARE(of(control("chartPeriod"))
+                 ->relations(QAccessible::Label)
+                 .value(0)
+                 .first->text(QAccessible::Name),
+             QStringLiteral("За какое время считать карты"));
+    // An entry is read by its date, its layout, its question and its cards.
+    QAccessibleInterface *list = of(control("journalList"));
+    QCOMPARE(list->childCount(), 1);
+    QCOMPARE(list->child(0)->role(), QAccessible::ListItem);
+    QCOMPARE(list->child(0)->text(QAccessible::Name),
+             QStringLiteral("4 января 2027, Линия из 3 карт: Будут ли деньги на ремонт? — "
+                            "Собака, Дом, Клевер"));
+    // The card of the day is a picture named after its card.
+    QAccessibleInterface *day = of(control("dayImage"));
+    QCOMPARE(day->role(), QAccessible::Graphic);
+    QVERIFY(day->text(QAccessible::Name).startsWith(QStringLiteral("Карта ")));
+    // The chart is a table of the cards and how often each came, as often in the deck's order,
+    // and its text says as much.
+    QAccessibleInterface *chart = of(control("cardChart"));
+    QCOMPARE(chart->tableInterface()->rowCount(), 3);
+    QCOMPARE(chart->tableInterface()->cellAt(0, 0)->text(QAccessible::Name),
+             QStringLiteral("Клевер"));
+    QCOMPARE(chart->tableInterface()->cellAt(0, 1)->text(QAccessible::Name), QStringLiteral("1"));
+    QCOMPARE(chart->text(QAccessible::Description), QStringLiteral("Клевер: 1, Дом: 1, Собака: 1"));
+
+    // Nothing the page shows is left without a Russian name, nor without a role of its own.
+    const QRegularExpression russian(QStringLiteral("[а-яё]"),
+                                     QRegularExpression::CaseInsensitiveOption);
+    QAccessibleInterface *page =
+        of(fixture.ui.PageControl1->findChild<QWidget *>(QStringLiteral("TabSheet8")));
+    for (int i = 0; i < page->childCount(); ++i) {
+        QAccessibleInterface *node = page->child(i);
+        if (node->state().invisible) {
+            continue;
+        }
+        QString name = node->text(QAccessible::Name);
+        if (node->role() == QAccessible::ComboBox) {
+            name = node->relations(QAccessible::Label).value(0).first->text(QAccessible::Name);
+        }
+        QVERIFY2(node->role() != QAccessible::Client && name.contains(russian),
+                 qPrintable(node->object()->objectName() + u' ' + name));
+    }
     QCOMPARE(fixture.errors.take(), QStringList{});
 }
 

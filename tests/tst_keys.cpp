@@ -373,6 +373,19 @@ void KeysTest::tabReachesTheMeaningsAfterTheLists_data()
                        "pdfButton",      "journalButton", "tabs"};
     QTest::newRow("search page") << PageId::Search << QStringList{}
                                  << QStringList{"searchEdit", "resultsList", "tabs", "searchEdit"};
+    // An empty journal: past the line that says so and the list to the one button that can do
+    // anything, then the card of the day and the chart.
+    QTest::newRow("journal page, nothing kept yet")
+        << PageId::Journal << QStringList{}
+        << QStringList{"journalFilter", "journalMessage", "journalList",   "journalImportButton",
+                       "dayImage",      "dayNotes",       "dayCardButton", "chartPeriod",
+                       "cardChart",     "tabs",           "journalFilter"};
+    QTest::newRow("journal page, a card of the day kept")
+        << PageId::Journal << QStringList{"dayCardButton"}
+        << QStringList{
+               "journalFilter",       "journalList",         "openEntryButton", "deleteEntryButton",
+               "journalExportButton", "journalImportButton", "dayImage",        "dayNotes",
+               "dayCardButton",       "chartPeriod",         "cardChart",       "tabs"};
     QTest::newRow("About page") << PageId::About << QStringList{}
                                 << QStringList{"StaticText3", "licenceLine", "tabs"};
 }
@@ -453,6 +466,11 @@ void KeysTest::focusFrameSurroundsTheFocusedControl_data()
     QTest::newRow("spread reading") << PageId::Spread << QStringList{"dealButton"} << "Memo2";
     QTest::newRow("search field") << PageId::Search << none << "searchEdit";
     QTest::newRow("search results") << PageId::Search << none << "resultsList";
+    QTest::newRow("journal filter") << PageId::Journal << none << "journalFilter";
+    QTest::newRow("journal entries")
+        << PageId::Journal << QStringList{"dayCardButton"} << "journalList";
+    QTest::newRow("journal chart")
+        << PageId::Journal << QStringList{"dayCardButton"} << "cardChart";
     QTest::newRow("About note") << PageId::About << none << "StaticText3";
     QTest::newRow("row of tabs") << PageId::Pairs << none << "tabs";
 }
@@ -547,6 +565,7 @@ void KeysTest::copyKeyCopiesTheReadingShown_data()
                PairMeanings::lookup(3, 18).text;
     QTest::newRow("introduction") << PageId::Introduction << QStringList{} << QString();
     QTest::newRow("search page") << PageId::Search << QStringList{} << QString();
+    QTest::newRow("journal page") << PageId::Journal << QStringList{"dayCardButton"} << QString();
     QTest::newRow("About page") << PageId::About << QStringList{} << QString();
 }
 

@@ -79,6 +79,8 @@ private slots:
     void savedAndReadBack();
     void valuesOutOfRangeAreLeftAtTheirDefault_data();
     void valuesOutOfRangeAreLeftAtTheirDefault();
+    void daySeedIsKeptWhole_data();
+    void daySeedIsKeptWhole();
     void aSecondWindowShowsWhatTheFirstShowed();
     void picksWhoseFilesAreGoneAreNotRestored();
     void afterAFailedStartOnlyTheZoom();
@@ -181,6 +183,51 @@ void SettingsTest::valuesOutOfRangeAreLeftAtTheirDefault()
     QTEST(read.pairFirst, "first");
     QTEST(read.pairSecond, "second");
     QTEST(read.triad, "triad");
+}
+
+void SettingsTest::daySeedIsKeptWhole_data()
+{
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<quint64>("seed");
+    QTest::newRow("the largest") << QByteArray("18446744073709551615")
+                                 << quint64(18446744073709551615ULL);
+    QTest::newRow("beyond 32 bits") << QByteArray("4294967296") << quint64(4294967296ULL);
+    QTest::newRow("one") << QByteArray("1") << quint64(1);
+    QTest::newRow("beyond 64 bits") << QByteArray("18446744073709551616") << quint64(0);
+    QTest::newRow("negative") << QByteArray("-1") << quint64(0);
+    QTest::newRow("hexadecimal") << QByteArray("0x1f") << quint64(0);
+    QTest::newRow("a word") << QByteArray("seed") << quint64(0);
+    QTest::newRow("nothing") << QByteArray() << quint64(0);
+}
+
+// The seed of the card of the day is a number of 64 bits, read and written whole: a seed cut
+// to fewer bits would draw the reader other cards after the first close.
+void SettingsTest::daySeedIsKeptWhole()
+{
+    QFETCH(QByteArray, value);
+    QFETCH(quint64, seed);
+    const QString path = m_config.filePath(
+        QStringLiteral("seeds/%1.conf").arg(QString::fromUtf8(QTest::currentDataTag())));
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    QFile out(path);
+    QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    out.write("[journal]\ndayseed=" + value + "\n[window]\nzoom=125\n");
+    out.close();
+    Settings read = Settings::load(path);
+    QCOMPARE(read.daySeed, seed);
+    QCOMPARE(read.zoomPercent, 125);
+
+    // Written as it was read; none is not written at all.
+    read.save(path);
+    QVERIFY(out.open(QIODevice::ReadOnly));
+    const QByteArray written = out.readAll();
+    out.close();
+    QCOMPARE(written.contains("dayseed="), seed != 0);
+    if (seed != 0) {
+        QVERIFY2(written.startsWith("[journal]\ndayseed=" + QByteArray::number(seed) + "\n"),
+                 written.constData());
+    }
+    QCOMPARE(Settings::load(path), read);
 }
 
 void SettingsTest::aSecondWindowShowsWhatTheFirstShowed()

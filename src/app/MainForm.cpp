@@ -50,7 +50,8 @@ TMainForm::TMainForm(FolderSource appFolder, FilePath journal)
     TabSheet4 = addPage(new TriadsPage(PageControl1, m_paths), "TabSheet4");
     TabSheet6 = addPage(new SpreadPage(PageControl1, m_paths, m_journal), "TabSheet6", true);
     TabSheet7 = addPage(new SearchPage(PageControl1, m_paths), "TabSheet7");
-    TabSheet8 = addPage(new JournalPage(PageControl1, m_paths, m_journal), "TabSheet8");
+    TabSheet8 =
+        addPage(new JournalPage(PageControl1, m_paths, m_journalDatabase, m_journal), "TabSheet8");
     TabSheet5 = addPage(new AboutPage(PageControl1), "TabSheet5");
 
     // More rows of tabs make the window taller; the pages keep their size.
@@ -65,6 +66,10 @@ TMainForm::TMainForm(FolderSource appFolder, FilePath journal)
     TabSheet8->OnOpenEntry = [this](const JournalEntry &entry) {
         ShowPage(PageId::Spread);
         TabSheet6->ShowEntry(entry);
+    };
+    TabSheet8->OnOpenCard = [this](int card) {
+        ShowPage(PageId::Cards);
+        TabSheet2->ShowCard(card);
     };
     TabSheet7->OnOpenResult = [this](const SearchText &text, SearchSpan firstHit) {
         openResult(text, firstHit);
@@ -182,6 +187,7 @@ Settings TMainForm::CurrentSettings() const
     settings.pairFirst = TabSheet3->ShownFirst();
     settings.pairSecond = TabSheet3->ShownSecond();
     settings.triad = TabSheet4->ShownRow();
+    settings.daySeed = TabSheet8->DaySeed();
     return settings;
 }
 
@@ -204,6 +210,10 @@ void TMainForm::RestoreDraft(const std::optional<JournalEntry> &draft)
 void TMainForm::RestoreSettings(const Settings &settings)
 {
     SetZoom(settings.zoomPercent / 100.0);
+    // The seed draws the cards of the days whether or not the data folder could be read.
+    if (settings.daySeed != 0) {
+        TabSheet8->SetDaySeed(settings.daySeed);
+    }
     if (!m_created) {
         return;
     }

@@ -70,9 +70,9 @@ public:
 
     // What the window shows, to be remembered for the next run.
     Settings CurrentSettings() const;
-    // Takes up remembered settings: the zoom always; once start-up has read the data folder,
-    // also the page and the picks, each pick only if its files can still be read, without an
-    // error.
+    // Takes up remembered settings: the zoom and the seed of the card of the day always; once
+    // start-up has read the data folder, also the page and the picks, each pick only if its
+    // files can still be read, without an error.
     void RestoreSettings(const Settings &settings);
 
     // What the spread page holds that is not saved in the journal, to be kept for the next run

@@ -55,6 +55,7 @@ Settings Settings::load(const FilePath &file)
     loaded.pairSecond =
         loaded.pairFirst ? values.number("pairs/second", 1, kCardCount).value_or(0) : 0;
     loaded.triad = values.number("triads/row", 0, TriadTable::kRowCount - 1).value_or(loaded.triad);
+    loaded.daySeed = values.unsignedNumber("journal/dayseed").value_or(0);
     return loaded;
 }
 
@@ -76,6 +77,9 @@ void Settings::save(const FilePath &file) const
     pick("pairs/first", pairFirst, pairFirst > 0);
     pick("pairs/second", pairSecond, pairFirst > 0 && pairSecond > 0);
     pick("triads/row", triad, triad >= 0);
+    if (daySeed != 0) {
+        values.setUnsignedNumber("journal/dayseed", daySeed);
+    }
     try {
         values.write(file);
     } catch (const Exception &) {

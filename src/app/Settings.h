@@ -6,14 +6,14 @@
 #include "core/FilePath.h"
 #include "pages/PageId.h"
 
-// What the window remembers from one run to the next: its zoom, the page in front and what was
-// picked on the card, pair and triad pages. It is read from the settings file at start and
-// written there when the window closes. The file is data from outside (see IniFile): a value
-// the file does not hold, holds in another form or holds out of range is left at its default,
-// the first start's, and a file that is not a regular file or is too large to be one of ours
-// leaves them all so. The page is kept by its key (`page=spread`); a file that kept it by its
-// number, as earlier versions wrote it, is read in the order the pages had then, and written
-// with the key when the window closes.
+// What the window remembers from one run to the next: its zoom, the page in front, what was
+// picked on the card, pair and triad pages, and the reader's seed of the card of the day. It is
+// read from the settings file at start and written there when the window closes. The file is data
+// from outside (see IniFile): a value the file does not hold, holds in another form or holds out of
+// range is left at its default, the first start's, and a file that is not a regular file or is too
+// large to be one of ours leaves them all so. The page is kept by its key (`page=spread`); a file
+// that kept it by its number, as earlier versions wrote it, is read in the order the pages had
+// then, and written with the key when the window closes.
 struct Settings {
     int zoomPercent = 100;
     PageId page = PageId::Introduction;
@@ -21,6 +21,9 @@ struct Settings {
     int pairFirst = 0;  // 0: none
     int pairSecond = 0; // 0: none
     int triad = -1;     // -1: none
+    // Draws the card of each day (DayCard), made once when the journal page first shows a card
+    // of the day and kept from then on; 0: none yet.
+    quint64 daySeed = 0;
 
     // torival/torival.conf in the XDG config folder (~/.config by default); empty when there is
     // none, with $HOME unset or relative: then nothing is read or written.

@@ -138,6 +138,21 @@ std::optional<int> IniFile::number(QByteArrayView key, int least, int most) cons
     return n;
 }
 
+std::optional<quint64> IniFile::unsignedNumber(QByteArrayView key) const
+{
+    const std::optional<QByteArray> text = value(key);
+    // Digits alone: no sign, which the conversion would take as a wrap round.
+    if (!text || !isDigits(*text)) {
+        return std::nullopt;
+    }
+    bool ok = false;
+    const quint64 n = text->toULongLong(&ok);
+    if (!ok) {
+        return std::nullopt;
+    }
+    return n;
+}
+
 void IniFile::setValue(QByteArrayView key, QByteArrayView value)
 {
     QByteArrayView section;
@@ -148,6 +163,11 @@ void IniFile::setValue(QByteArrayView key, QByteArrayView value)
 }
 
 void IniFile::setNumber(QByteArrayView key, int value)
+{
+    setValue(key, QByteArray::number(value));
+}
+
+void IniFile::setUnsignedNumber(QByteArrayView key, quint64 value)
 {
     setValue(key, QByteArray::number(value));
 }

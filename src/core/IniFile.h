@@ -37,6 +37,8 @@ public:
     std::optional<QByteArray> value(QByteArrayView key) const;
     // The value under "section/key" when it is a whole number within [least, most].
     std::optional<int> number(QByteArrayView key, int least, int most) const;
+    // The value under "section/key" when it is a whole number of 0 to 2^64 - 1, such as a seed.
+    std::optional<quint64> unsignedNumber(QByteArrayView key) const;
     // Every key, as "section/key", in order.
     QList<QByteArray> keys() const { return m_values.keys(); }
     bool isEmpty() const { return m_values.isEmpty(); }
@@ -44,6 +46,7 @@ public:
     // Sets a value; a key or a value that is not plain is left out, as reading would.
     void setValue(QByteArrayView key, QByteArrayView value);
     void setNumber(QByteArrayView key, int value);
+    void setUnsignedNumber(QByteArrayView key, quint64 value);
 
     QByteArray text() const;
     // Writes the text, making the file's folder if need be; a new file is the user's alone

@@ -3,6 +3,7 @@
 
 #include "toolkit/AccessibleFactory.h"
 
+#include "toolkit/TBarChart.h"
 #include "toolkit/TForm.h"
 #include "toolkit/TImage.h"
 #include "toolkit/TStaticText.h"
@@ -235,6 +236,197 @@ private:
     mutable QHash<int, QAccessible::Id> m_tabs;
 };
 
+// One cell of a chart's table: a bar's name or its value, or, in the row before the first, a
+// column's title.
+class ChartCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
+public:
+    ChartCellAccessible(TBarChart *chart, int row, int column)
+        : m_chart(chart), m_row(row), m_column(column)
+    {
+    }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::TableCellInterface && m_row >= 0
+                   ? static_cast<QAccessibleTableCellInterface *>(this)
+                   : nullptr;
+    }
+    bool isValid() const override
+    {
+        return m_chart && m_column >= 0 && m_column < 2 && m_row < m_chart->Bars().size();
+    }
+    QObject *object() const override { return nullptr; }
+    QAccessible::Role role() const override
+    {
+        return m_row < 0 ? QAccessible::ColumnHeader : QAccessible::Cell;
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        if (!isValid()) {
+            s.invalid = true;
+            return s;
+        }
+        s.readOnly = true;
+        s.invisible = !m_chart->isVisible();
+        // A row the chart has no room to draw is still read.
+        s.offscreen = s.invisible || (m_row >= 0 && m_row >= m_chart->ShownBars());
+        return s;
+    }
+    QRect rect() const override
+    {
+        if (!isValid() || m_row < 0 || !m_chart->isVisible()) {
+            return {};
+        }
+        const QRect row = m_chart->RowRect(m_row);
+        if (row.isEmpty()) {
+            return {};
+        }
+        const int split = m_chart->BarRect(m_row).left();
+        const QRect cell = m_column == 0 ? QRect(row.topLeft(), QPoint(split - 1, row.bottom()))
+                                         : QRect(QPoint(split, row.top()), row.bottomRight());
+        return {m_chart->mapToGlobal(cell.topLeft()), cell.size()};
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (!isValid() || t != QAccessible::Name) {
+            return {};
+        }
+        if (m_row < 0) {
+            return m_chart->ColumnTitle(m_column);
+        }
+        const TBarChart::Bar &bar = m_chart->Bars().at(m_row);
+        return m_column == 0 ? bar.name : QString::number(bar.value);
+    }
+    void setText(QAccessible::Text, const QString &) override {}
+    QAccessibleInterface *parent() const override
+    {
+        return QAccessible::queryAccessibleInterface(m_chart.data());
+    }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+
+    // The table cell interface.
+    bool isSelected() const override { return false; }
+    QList<QAccessibleInterface *> columnHeaderCells() const override
+    {
+        QAccessibleInterface *table = parent();
+        QAccessibleInterface *header = table ? table->child(m_column) : nullptr;
+        return header ? QList<QAccessibleInterface *>{header} : QList<QAccessibleInterface *>{};
+    }
+    QList<QAccessibleInterface *> rowHeaderCells() const override { return {}; }
+    int columnIndex() const override { return m_column; }
+    int rowIndex() const override { return m_row; }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QAccessibleInterface *table() const override { return parent(); }
+
+private:
+    QPointer<TBarChart> m_chart;
+    int m_row;
+    int m_column;
+};
+
+// A chart of bars: a table of two columns, a bar's name and its value, a row for each bar, its
+// columns' titles as the first children; described by the whole chart as text.
+class ChartAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
+public:
+    explicit ChartAccessible(TBarChart *chart) : QAccessibleWidget(chart, QAccessible::Table) {}
+    ~ChartAccessible() override
+    {
+        for (const QAccessible::Id id : std::as_const(m_cells)) {
+            QAccessible::deleteAccessibleInterface(id);
+        }
+    }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TableInterface) {
+            return static_cast<QAccessibleTableInterface *>(this);
+        }
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Description) {
+            return chart()->Summary();
+        }
+        return QAccessibleWidget::text(t);
+    }
+
+    int childCount() const override { return kColumns * (rowCount() + 1); }
+    QAccessibleInterface *child(int index) const override
+    {
+        if (index < 0 || index >= childCount()) {
+            return nullptr;
+        }
+        if (const QAccessible::Id id = m_cells.value(index)) {
+            return QAccessible::accessibleInterface(id);
+        }
+        auto *cell = new ChartCellAccessible(chart(), index / kColumns - 1, index % kColumns);
+        m_cells.insert(index, QAccessible::registerAccessibleInterface(cell));
+        return cell;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        for (auto it = m_cells.cbegin(); it != m_cells.cend(); ++it) {
+            if (QAccessible::accessibleInterface(it.value()) == child) {
+                return it.key() < childCount() ? it.key() : -1;
+            }
+        }
+        return -1;
+    }
+    QAccessibleInterface *childAt(int x, int y) const override
+    {
+        const QPoint at(x, y);
+        for (int i = kColumns; i < childCount(); ++i) {
+            if (child(i)->rect().contains(at)) {
+                return child(i);
+            }
+        }
+        return nullptr;
+    }
+
+    // The table interface.
+    QAccessibleInterface *caption() const override { return nullptr; }
+    QAccessibleInterface *summary() const override { return nullptr; }
+    QAccessibleInterface *cellAt(int row, int column) const override
+    {
+        if (row < 0 || row >= rowCount() || column < 0 || column >= kColumns) {
+            return nullptr;
+        }
+        return child((row + 1) * kColumns + column);
+    }
+    int selectedCellCount() const override { return 0; }
+    QList<QAccessibleInterface *> selectedCells() const override { return {}; }
+    QString columnDescription(int column) const override { return chart()->ColumnTitle(column); }
+    QString rowDescription(int) const override { return {}; }
+    int selectedColumnCount() const override { return 0; }
+    int selectedRowCount() const override { return 0; }
+    int columnCount() const override { return kColumns; }
+    int rowCount() const override { return int(chart()->Bars().size()); }
+    QList<int> selectedColumns() const override { return {}; }
+    QList<int> selectedRows() const override { return {}; }
+    bool isColumnSelected(int) const override { return false; }
+    bool isRowSelected(int) const override { return false; }
+    bool selectRow(int) override { return false; }
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+    // The cells read the chart as it is now: a cell past the last row stays, invalid, until
+    // the rows come back.
+    void modelChange(QAccessibleTableModelChangeEvent *) override {}
+
+private:
+    static constexpr int kColumns = 2;
+
+    TBarChart *chart() const { return static_cast<TBarChart *>(widget()); }
+
+    mutable QHash<int, QAccessible::Id> m_cells;
+};
+
 QAccessibleInterface *factory(const QString &, QObject *object)
 {
     // The toolkit's controls carry no meta-object of their own, so Qt knows them only by
@@ -247,6 +439,9 @@ QAccessibleInterface *factory(const QString &, QObject *object)
     }
     if (auto *tabs = dynamic_cast<TTabButtons *>(object)) {
         return new TabListAccessible(tabs);
+    }
+    if (auto *chart = dynamic_cast<TBarChart *>(object)) {
+        return new ChartAccessible(chart);
     }
     // A window of its own, as readers announce it when it comes to the front.
     if (auto *form = dynamic_cast<TForm *>(object)) {

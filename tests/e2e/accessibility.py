@@ -7,7 +7,8 @@
 
 The program runs on an X server with the accessibility bus of a D-Bus session; the picks are
 made with the keyboard (xdotool), a word is typed into the search field on a Russian keyboard,
-and what the tree says after each is checked against the data files of the repository. The
+a copy of a journal is added on the journal page, and what the tree says after each is checked
+against the data files of the repository. The
 whole tree is dumped into the artifacts folder, and the events heard while the spread page
 deals its cards and while the search follows the typing.
 """
@@ -178,7 +179,7 @@ with open(f"{artifacts}/accessibility-tree.txt", "w") as out:
     dump(application, out)
 
 captions = ["Знакомство с системой Ториваль", "Значения карт", "Парные сочетания карт",
-            "Кармическое значение триад", "Расклад", "Поиск", "О программе"]
+            "Кармическое значение триад", "Расклад", "Поиск", "Дневник", "О программе"]
 frames = [n for n in children(application) if role(n) == "frame"]
 check("the window is a frame named by its title",
       [f.name for f in frames] == ["Справочник по картам Ториваль"], [f.name for f in frames])
@@ -191,8 +192,8 @@ def selected_tabs():
     return [t.name for t in tabs if "selected" in states(t)]
 
 
-check("one page tab list with the seven page tabs in order",
-      [role(t) for t in tabs] == ["page tab"] * 7 and [t.name for t in tabs] == captions,
+check("one page tab list with the eight page tabs in order",
+      [role(t) for t in tabs] == ["page tab"] * 8 and [t.name for t in tabs] == captions,
       [(role(t), t.name) for t in tabs])
 check("the front page's tab is selected, and only it", selected_tabs() == [captions[0]],
       selected_tabs())
@@ -396,11 +397,87 @@ check("Enter opens the result on the pair page, with its two cards and their mea
       and [text_of(n) for n in pairs_meanings] == [expected],
       [selected_tabs(), first[0].name, second[0].name, [text_of(n) for n in pairs_meanings]])
 
-# The About page: the note is read as text.
+# The journal page: its controls named in Russian, a reading added from a copy of a journal
+# through its dialog, each entry read by its date, layout and question, and the chart a table of
+# the cards and how often they came.
 keys("alt+6", "ctrl+Tab")
-check("Ctrl+Tab brings the last tab to the front", selected_tabs() == [captions[6]],
+check("Ctrl+Tab from the search brings the journal to the front",
+      selected_tabs() == [captions[6]], selected_tabs())
+journal = page(application, captions[6])
+fields = [n for n in walk(journal) if n.name == "Найти в дневнике"]
+check("the journal's filter is an editable text named «Найти в дневнике», with the keyboard in it",
+      len(fields) == 1 and role(fields[0]) == "text"
+      and {"editable", "focused"} <= states(fields[0]),
+      [(role(n), n.name, sorted(states(n))) for n in fields])
+empty = [n for n in controls(journal, "label") if n.name.startswith("В дневнике пока нет записей.")]
+check("an empty journal says how to save the first reading", len(empty) == 1,
+      [n.name[:60] for n in controls(journal, "label")])
+buttons = {n.name for n in controls(journal, "push button")}
+check("the journal's buttons are push buttons named by their captions",
+      {"Открыть", "Удалить", "Вернуть", "Сохранить копию…", "Добавить из файла…",
+       "В дневник"} <= buttons, sorted(buttons))
+days = [n.name for n in controls(journal, "image")]
+check("the card of the day is an image named after its card",
+      len(days) == 1 and days[0].startswith("Карта ") and days[0].split(" — ", 1)[-1] in names,
+      days)
+notes = [n for n in walk(journal) if n.name == "Заметка к карте дня"]
+check("the card of the day's note is an editable text named «Заметка к карте дня»",
+      len(notes) == 1 and role(notes[0]) == "text" and "editable" in states(notes[0]),
+      [(role(n), n.name) for n in notes])
+charts = [n for n in controls(journal, "table") if n.name == "Сколько раз приходила каждая карта"]
+check("the chart is a table «Сколько раз приходила каждая карта», described as empty",
+      len(charts) == 1 and charts[0].description == "В дневнике пока нет ни одной карты.",
+      [(n.name, n.description) for n in controls(journal, "table")])
+
+copy = f"{artifacts}/accessibility-journal-copy.json"
+with open(copy, "w", encoding="utf-8") as out:
+    out.write("""{"format": "torival-journal", "version": 1, "entries": [
+ {"uid": "2b0c1d9e-77a4-4c3e-8f55-5d0b6a7e9c01", "kind": "spread", "layout": "line-3",
+  "dealt": false, "question": "Будут ли деньги на ремонт?", "notes": "Собака рядом с Домом.",
+  "created": "2027-01-04T10:15:00.000+03:00", "modified": "2027-01-04T10:15:00.000+03:00",
+  "cards": [{"place": 1, "number": 18}, {"place": 2, "number": 4}, {"place": 3, "number": 2}]},
+ {"uid": "2b0c1d9e-77a4-4c3e-8f55-5d0b6a7e9c02", "kind": "day", "layout": "day",
+  "dealt": true, "question": "", "notes": "",
+  "created": "2027-01-02T08:00:00.000+03:00", "modified": "2027-01-02T08:00:00.000+03:00",
+  "cards": [{"place": 1, "number": 18}]}]}""")
+# Tab from the filter past the line saying the journal is empty and the list to «Добавить из
+# файла…», the first of the buttons that can do anything then.
+keys("Tab", "Tab", "Tab", "space")
+pump(1.0)
+subprocess.run(["xdotool", "type", "--delay", "20", copy], check=True)
+pump(0.5)
+# Escape closes the list of names the dialog offers for what is typed: accepted with it open, the
+# dialog leaves the window without the keyboard while the accessibility bus runs.
+keys("Escape")
+keys("Return")
+pump(1.5)
+added = [n.name for n in controls(journal, "label") if n.name.startswith("Добавлено: ")]
+check("the line under the buttons reads what was added", added == ["Добавлено: 2, обновлено: 0"],
+      added)
+lists = [n for n in controls(journal, "list") if n.name == "Записи дневника"]
+rows = [n.name for n in children(lists[0])] if len(lists) == 1 else []
+check("the entries are a list «Записи дневника», the newest first, each read as its date, layout "
+      "and question",
+      len(lists) == 1 and all(role(n) == "list item" for n in children(lists[0]))
+      and rows == [f"4 января 2027, Линия из 3 карт: Будут ли деньги на ремонт? — {names[17]}, "
+                   f"{names[3]}, {names[1]} — Собака рядом с Домом.",
+                   f"2 января 2027, Карта дня: {names[17]}"], rows)
+table = charts[0].queryTable() if charts else None
+cells = ([(table.getAccessibleAt(r, 0).name, table.getAccessibleAt(r, 1).name)
+          for r in range(table.nRows)] if table else [])
+check("the chart's table has the columns «Карта» and «Раз» and a row for each card that came",
+      table is not None and table.nColumns == 2
+      and [table.getColumnDescription(c) for c in range(2)] == ["Карта", "Раз"]
+      and cells == [(names[17], "2"), (names[1], "1"), (names[3], "1")], cells)
+check("the chart is described by its counts as text",
+      bool(charts) and charts[0].description == f"{names[17]}: 2, {names[1]}: 1, {names[3]}: 1",
+      charts[0].description if charts else "no chart")
+
+# The About page: the note is read as text.
+keys("ctrl+Tab")
+check("Ctrl+Tab brings the last tab to the front", selected_tabs() == [captions[7]],
       selected_tabs())
-about = page(application, captions[6])
+about = page(application, captions[7])
 notes = [n for n in controls(about, "label") if "Благодарю за интерес" in (text_of(n) or "")]
 check("the About note is read as text and by name",
       len(notes) == 1 and notes[0].name == text_of(notes[0]),
@@ -410,12 +487,12 @@ keys("shift+Tab")
 check("Shift+Tab from the note puts the keyboard on the row of tabs",
       "focused" in states(tab_lists[0]))
 keys("Left")
-check("the left arrow on the tabs selects the tab before", selected_tabs() == [captions[5]],
+check("the left arrow on the tabs selects the tab before", selected_tabs() == [captions[6]],
       selected_tabs())
 # Here Qt gets each key back from the accessibility bus as a copy without its X key code, so
 # this says nothing of the key as X sends it; keys.sh checks that.
 keys("ctrl+shift+Tab")
-check("Ctrl+Shift+Tab goes back a tab", selected_tabs() == [captions[4]], selected_tabs())
+check("Ctrl+Shift+Tab goes back a tab", selected_tabs() == [captions[5]], selected_tabs())
 keys("alt+4")
 
 with open(f"{artifacts}/accessibility-tree-after.txt", "w") as out:
@@ -428,25 +505,26 @@ def extents(node):
     return e.x, e.y, e.width, e.height
 
 
-# The Triads page is in front again, its meaning shown.
+# The Triads page is in front again, its meaning shown. With two rows of tabs the window at 150 %
+# no longer fits the 1280x800 screen: 125 % is the largest step that does.
 meaning = [n for n in controls(page(application, captions[3]), "label")
            if "Значение сочетания:" in labelled_by(n)][0]
 before_meaning, before_frame = extents(meaning), extents(frames[0])
-keys("ctrl+equal", "ctrl+equal", "ctrl+equal")  # 110, 125, 150 %
+keys("ctrl+equal", "ctrl+equal")  # 110, 125 %
 pump(1.0)
 after_meaning, after_frame = extents(meaning), extents(frames[0])
-check("zoomed to 150 %, the window's frame is half as large again",
-      abs(after_frame[2] - round(before_frame[2] * 1.5)) <= 2
-      and abs(after_frame[3] - round(before_frame[3] * 1.5)) <= 2, (before_frame, after_frame))
-check("zoomed, the meaning's box is where it is drawn, half as large again",
-      abs(after_meaning[2] - round(before_meaning[2] * 1.5)) <= 2
-      and abs(after_meaning[3] - round(before_meaning[3] * 1.5)) <= 2
-      and abs((after_meaning[0] - after_frame[0]) - round((before_meaning[0] - before_frame[0]) * 1.5)) <= 3,
+check("zoomed to 125 %, the window's frame is a quarter as large again",
+      abs(after_frame[2] - round(before_frame[2] * 1.25)) <= 2
+      and abs(after_frame[3] - round(before_frame[3] * 1.25)) <= 2, (before_frame, after_frame))
+check("zoomed, the meaning's box is where it is drawn, a quarter as large again",
+      abs(after_meaning[2] - round(before_meaning[2] * 1.25)) <= 2
+      and abs(after_meaning[3] - round(before_meaning[3] * 1.25)) <= 2
+      and abs((after_meaning[0] - after_frame[0]) - round((before_meaning[0] - before_frame[0]) * 1.25)) <= 3,
       (before_meaning, after_meaning))
 check("zoomed, the meaning still reads as text", text_of(meaning) == triad_meaning(0),
       text_of(meaning))
 tabs_now = [t.name for t in children(tab_lists[0])]
-check("zoomed, the page tabs are the same seven", tabs_now == captions, tabs_now)
+check("zoomed, the page tabs are the same eight", tabs_now == captions, tabs_now)
 with open(f"{artifacts}/accessibility-tree-zoomed.txt", "w") as out:
     dump(application, out)
 keys("ctrl+0")

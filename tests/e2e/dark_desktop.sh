@@ -5,7 +5,8 @@
 # The real program on a dark desktop: Qt's GTK platform theme with GTK's dark Adwaita, as a
 # user of a dark GNOME desktop has it. The window must keep its own light face and every text
 # its contrast (4.5:1, the large red captions 3:1): each page, an opened list, a context menu,
-# the error box, and the search's results with their marked words and the chosen result. A second run adds a large desktop font (DejaVu Sans 20), which the error
+# the error box, the search's results with their marked words and the chosen result, and the
+# journal's entries, its chart and its card of the day. A second run adds a large desktop font (DejaVu Sans 20), which the error
 # box and the menus take while the controls keep the design's fonts. Every screen is kept as
 # a screenshot.
 #
@@ -226,6 +227,52 @@ check "the marked words in the results: contrast $marks:1 against the list's whi
 # Card 5's description is gone: the line under the list names it.
 on_page readable "the line naming the file that could not be read" dark-search.png 4.5 768 18 8 444
 
+# The journal page with three readings added from a copy of a journal, through its dialog: Tab
+# from the filter past the line saying the journal is empty and the list to «Добавить из файла…»,
+# the first of its buttons that can do anything then.
+cat >"$tmp/journal-copy.json" <<'JSON'
+{"format": "torival-journal", "version": 1, "entries": [
+ {"uid": "6f1c2b8e-4d1a-4f0e-9a51-0c7d3e2b1a01", "kind": "spread", "layout": "line-3",
+  "dealt": false, "question": "Будут ли деньги на ремонт?",
+  "notes": "Собака рядом с Домом — поддержка близких. Деньги придут не сразу.",
+  "created": "2026-12-12T10:15:00.000+03:00", "modified": "2026-12-12T10:15:00.000+03:00",
+  "cards": [{"place": 1, "number": 18}, {"place": 2, "number": 4}, {"place": 3, "number": 2}]},
+ {"uid": "6f1c2b8e-4d1a-4f0e-9a51-0c7d3e2b1a02", "kind": "day", "layout": "day",
+  "dealt": true, "question": "", "notes": "Подпишу договор после обеда.",
+  "created": "2026-12-10T08:00:00.000+03:00", "modified": "2026-12-10T08:00:00.000+03:00",
+  "cards": [{"place": 1, "number": 25}]},
+ {"uid": "6f1c2b8e-4d1a-4f0e-9a51-0c7d3e2b1a03", "kind": "spread", "layout": "line-5",
+  "dealt": true, "question": "Как сложится поездка к морю?", "notes": "",
+  "created": "2026-12-01T19:40:00.000+03:00", "modified": "2026-12-01T19:40:00.000+03:00",
+  "cards": [{"place": 1, "number": 3}, {"place": 2, "number": 18}, {"place": 3, "number": 31},
+            {"place": 4, "number": 2}, {"place": 5, "number": 33}]}]}
+JSON
+press ctrl+Tab
+press Tab Tab Tab space
+sleep 0.5
+xdotool type --delay 20 "$tmp/journal-copy.json"
+press Return
+sleep 0.5
+shot dark-journal.png
+window_is_light "journal" dark-journal.png
+on_page readable "the journal's red caption" dark-journal.png 3 56 20 8 6
+on_page light_and_readable "the journal's filter" dark-journal.png 4.5 300 21 70 5
+on_page readable "the count beside the filter" dark-journal.png 4.5 110 18 356 8
+# The newest entry is chosen: white on the selection's deep blue; the others black on white.
+selection=($(region_face "$art/dark-journal.png" 440 40 $((cx + PAGE_X + 12)) $((cy + PAGE_Y + 36))))
+check "the chosen entry: white on a deep blue (luminance ${selection[0]}), contrast ${selection[1]}:1 (at least 4.5:1)" \
+    awk -v g="${selection[0]}" -v c="${selection[1]}" 'BEGIN { exit !(g < 0.2 && c >= 4.5) }'
+on_page light_and_readable "the journal's entries" dark-journal.png 4.5 440 100 12 92
+on_page readable "the journal's buttons" dark-journal.png 4.5 300 54 8 378
+on_page readable "the line saying what was added" dark-journal.png 4.5 300 16 8 446
+on_page readable "the card of the day's red caption" dark-journal.png 3 90 22 484 6
+on_page readable "the card of the day's name and key words" dark-journal.png 4.5 200 90 566 32
+on_page readable "the chart's red caption" dark-journal.png 3 240 22 484 174
+on_page light_and_readable "the chart's names and counts" dark-journal.png 4.5 280 150 490 236
+bars=$(mark_contrast "$art/dark-journal.png" 280 150 $((cx + PAGE_X + 490)) $((cy + PAGE_Y + 236)))
+check "the chart's bars: contrast $bars:1 against its white (at least 3:1)" \
+    awk -v c="$bars" 'BEGIN { exit !(c >= 3) }'
+
 press ctrl+Tab
 shot dark-about.png
 window_is_light "about" dark-about.png
@@ -258,7 +305,7 @@ check "the window keeps its size in the large font ($(window_size "$(one_window)
 shot large-font-about.png
 window_is_light "about, large font" large-font-about.png
 on_page light_and_readable "the About note in the large font" large-font-about.png 4.5 462 281 314 10
-for page in introduction cards pair triads spread search; do
+for page in introduction cards pair triads spread search journal; do
     press ctrl+Tab
     shot "large-font-$page.png"
     window_is_light "$page, large font" "large-font-$page.png"

@@ -3,11 +3,12 @@
 # SPDX-License-Identifier: MIT
 
 # The window's keys on the real program: each sent as a plain X key event with xdotool, with the
-# focus in a list's field, in a memo, in a meaning, in the search field and its results and on
-# the row of tabs, and judged from a screenshot of the page in front. No accessibility bus runs
-# here: with one, Qt hands each key through the bus and gets it back as a copy without its X key
-# code, which hides how the key itself is looked up. A second run has the Russian layout active
-# (us,ru as a Russian user has it), where Ctrl+Shift+C, Ctrl+F and Ctrl+Q must still work.
+# focus in a list's field, in a memo, in a meaning, in the search field and its results, in the
+# journal and on the row of tabs, and judged from a screenshot of the page in front. No
+# accessibility bus runs here: with one, Qt hands each key through the bus and gets it back as a
+# copy without its X key code, which hides how the key itself is looked up. A second run has the
+# Russian layout active (us,ru as a Russian user has it), where Ctrl+Shift+C, Ctrl+F and Ctrl+Q
+# must still work.
 #
 #   keys.sh <path-to-torival-binary> <artifacts-dir>
 set -euo pipefail
@@ -33,8 +34,11 @@ rm "$tmp/app/cards/img/5.gif"
 # the spread page's red «Карта:» below its first caption (about 100 pixels, where the card page has
 # its picture's light corner), the search page's white list, whose foot stands on the grey face
 # (the introduction's memo, the card description and the spread's reading, white there too, reach
-# down to the page's foot; an opened list of cards has no grey foot beside it), and the green
-# cloth of the About page's picture.
+# down to the page's foot; an opened list of cards has no grey foot beside it), the journal's two
+# red captions at the top of its right column, «Карта дня» and «Карты, которые приходят чаще»
+# (about 150 and 500 pixels, whatever the journal holds and whichever card the day draws; the
+# About page's note has a third of that in each place, no other page any), and the green cloth of
+# the About page's picture.
 # page_of <screenshot>: the pages whose mark is in view, space-separated.
 page_of() {
     local img=$1 x=$((cx + PAGE_X)) y=$((cy + PAGE_Y)) pages=()
@@ -48,8 +52,11 @@ page_of() {
     (($(count_pixels "$img" 200 180 $((x + 560)) $((y + 250)) "$white_test") > 200 * 180 / 3 &&
         $(count_pixels "$img" 200 18 $((x + 560)) $((y + 444)) "$white_test") < 200 * 18 / 4)) &&
         pages+=(5)
-    (($(count_pixels "$img" 297 468 "$x" "$y" 'g > r + 15 && g > b') > 297 * 468 / 3)) &&
+    (($(count_pixels "$img" 90 24 $((x + 482)) $((y + 4)) "$red_test") > 110 &&
+        $(count_pixels "$img" 240 24 $((x + 482)) $((y + 172)) "$red_test") > 330)) &&
         pages+=(6)
+    (($(count_pixels "$img" 297 468 "$x" "$y" 'g > r + 15 && g > b') > 297 * 468 / 3)) &&
+        pages+=(7)
     echo "${pages[*]}"
 }
 
@@ -102,14 +109,14 @@ check "PageDown at start scrolls the introduction (mean difference $scrolled)" \
 
 press 1 "in the introduction" ctrl+Tab
 press 0 "in the card list's field" ctrl+shift+Tab
-press 6 "in the introduction, round the first page" ctrl+shift+Tab
+press 7 "in the introduction, round the first page" ctrl+shift+Tab
 press 0 "in the About note, round the last page" ctrl+Tab
 press 1 "in the introduction" ctrl+Next
 press 2 "in the card list's field" ctrl+Next
 press 1 "in the first card list's field" ctrl+Prior
 press 1 "Tab from the card list to the description" Tab
 press 0 "in the card description" ctrl+Prior
-press 6 "in the introduction, round the first page" ctrl+Prior
+press 7 "in the introduction, round the first page" ctrl+Prior
 press 0 "in the About note, round the last page" ctrl+Next
 press 2 "in the introduction" alt+3
 press 1 "in the first card list's field" alt+2
@@ -117,7 +124,13 @@ press 3 "in the card list's field" alt+4
 press 4 "in the combination list's field" alt+5
 press 5 "in the spread's layout list" alt+6
 press 6 "in the search field" alt+7
-press 0 "in the About note" alt+1
+press 7 "in the journal's filter" alt+8
+press 6 "in the About note" ctrl+Prior
+# With nothing in the journal yet, Tab goes from the filter to the line that says so.
+press 6 "Tab from the journal's filter" Tab
+press 5 "in the journal's note that it is empty" ctrl+shift+Tab
+press 6 "in the search field" ctrl+Tab
+press 0 "in the journal's filter" alt+1
 press 0 "Shift+Tab from the introduction to the row of tabs" shift+Tab
 press 1 "on the row of tabs" ctrl+Tab
 press 0 "in the card list's field" F1
@@ -130,7 +143,9 @@ press 4 "Tab from the layout list to the spread's card list" Tab
 press 5 "in the spread's card list" ctrl+Tab
 press 5 "Tab from the search field to the results" Tab
 press 6 "in the search results" ctrl+Tab
-press 5 "in the About note" ctrl+Prior
+press 7 "in the journal's filter" ctrl+Tab
+press 6 "in the About note" ctrl+Prior
+press 5 "in the journal's filter" ctrl+Prior
 press 4 "in the search field" ctrl+Prior
 press 0 "in the spread's layout list" F1
 

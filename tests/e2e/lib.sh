@@ -215,9 +215,11 @@ e2e_start() {
     trap e2e_cleanup EXIT
     trap 'exit 130' INT TERM
 
-    mkdir -p "$tmp/elsewhere" "$tmp/config" "$tmp/cache" "$tmp/run"
+    mkdir -p "$tmp/elsewhere" "$tmp/config" "$tmp/data" "$tmp/cache" "$tmp/run"
     chmod 700 "$tmp/run"
-    export XDG_CONFIG_HOME=$tmp/config XDG_CACHE_HOME=$tmp/cache XDG_RUNTIME_DIR=$tmp/run
+    # The journal too is the test's own, never the user's.
+    export XDG_CONFIG_HOME=$tmp/config XDG_DATA_HOME=$tmp/data XDG_CACHE_HOME=$tmp/cache
+    export XDG_RUNTIME_DIR=$tmp/run
     export QT_QPA_PLATFORM=xcb
     unset WAYLAND_DISPLAY SESSION_MANAGER QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR
     : >"$art/program.log"

@@ -6,7 +6,7 @@
 # the mouse wheel change the window's size, maximising zooms its layout to fit and restoring
 # goes back, and a small or scaled screen gets a window that fits on it. Screenshots of every
 # page at 100, 150 and 200 % stay in the artifacts folder (zoom-<zoom>-page-<index>.png, the
-# spread page's index 4, the search page's 5).
+# spread page's index 4, the search page's 5, the journal's 6).
 #
 #   zoom.sh <path-to-torival-binary> <artifacts-dir>
 set -euo pipefail
@@ -150,7 +150,7 @@ press ctrl+Tab
 press Down Down Down Down Down Down Down Tab Tab space
 press ctrl+Tab
 type_russian деньги
-press ctrl+Tab ctrl+Tab # back to the introduction
+press ctrl+Tab ctrl+Tab ctrl+Tab # past the journal and the About page, back to the introduction
 for zoom in 100 150 200; do
     case $zoom in
     100) press ctrl+0 ;;
@@ -158,7 +158,7 @@ for zoom in 100 150 200; do
     200) press ctrl+equal ctrl+equal ctrl+equal ;;
     esac
     expect_size "zoomed to $zoom %" "$(layout_size "$zoom")"
-    for page in 0 1 2 3 4 5 6; do
+    for page in 0 1 2 3 4 5 6 7; do
         shot "zoom-$zoom-page-$page.png"
         g=($(window_geometry "$win"))
         if ((page == 1)); then
@@ -236,8 +236,11 @@ win=$(main_window)
 sleep 1
 shot laptop-150.png
 on_screen "1366x768 at 150 %" 1366 768
+# Scaled, Qt asks the window manager for sizes in steps of a logical pixel made whole, two
+# pixels at 150 %, from an even base: an odd height is laid out a pixel short.
+laptop_w=$((CLIENT_W * 9 / 10 * 3 / 2)) laptop_h=$(((CLIENT_H * 9 + 5) / 10 * 3 / 2))
 expect_size "1366x768 at 150 %, the largest step that fits (90 %)" \
-    "$((CLIENT_W * 9 / 10 * 3 / 2))x$(((CLIENT_H * 9 + 5) / 10 * 3 / 2))"
+    "${laptop_w}x$((laptop_h - laptop_h % 2))"
 close_and_reap "1366x768 at 150 %"
 
 # A 640x480 screen: below the steps, the window shrinks to fit, title bar in reach.
