@@ -132,6 +132,7 @@ struct JournalWindow {
         exportButton = find<TButton>("journalExportButton");
         importButton = find<TButton>("journalImportButton");
         state = find<TLabel>("journalState");
+        dayCaption = find<TLabel>("dayCaption");
         dayImage = find<TImage>("dayImage");
         dayName = find<TLabel>("dayName");
         dayWords = find<TStaticText>("dayWords");
@@ -195,6 +196,7 @@ struct JournalWindow {
     TButton *exportButton;
     TButton *importButton;
     TLabel *state;
+    TLabel *dayCaption;
     TImage *dayImage;
     TLabel *dayName;
     TStaticText *dayWords;
@@ -375,12 +377,37 @@ void JournalPageTest::enterDoubleClickAndTheButtonOpenAnEntry()
     // «Открыть», and Enter in the filter for the first entry it finds.
     window.show();
     QTest::mouseClick(window.open, Qt::LeftButton);
+    QCOMPARE(opened.size(), 3);
     QCOMPARE(opened.last(), kept.at(2));
     window.show();
+    const int today = window.page->DayCardShown();
     UserInput::type(window.filter, QStringLiteral("договора"));
     UserInput::press(QKeyCombination(Qt::Key_Return));
-    QCOMPARE(opened.size(), 4);
-    QCOMPARE(opened.last(), kept.at(0));
+
+    // A card of an earlier day opens beside the list, where the reader adds what happened.
+    QCOMPARE(opened.size(), 3);
+    QCOMPARE(window.fixture.ui.ActivePage(), PageId::Journal);
+    QCOMPARE(window.dayCaption->Caption(), QStringLiteral("Карта дня, 4 января 2027"));
+    QCOMPARE(window.page->DayCardShown(), 25);
+    QCOMPARE(window.dayName->Caption(), cardName(25));
+    QCOMPARE(window.dayNotes->Text(), QStringLiteral("Подпишу договор после обеда."));
+    QCOMPARE(QApplication::focusWidget(), window.dayNotes);
+    UserInput::type(window.dayNotes, QStringLiteral(" Подписала."));
+    QTest::mouseClick(window.dayButton, Qt::LeftButton);
+    {
+        Beside beside(window.journalPath());
+        const QList<JournalEntry> entries = beside.journal.entries();
+        QCOMPARE(entries.size(), 3);
+        QCOMPARE(entries.first().id, kept.at(0).id);
+        QCOMPARE(entries.first().created, kept.at(0).created);
+        QCOMPARE(entries.first().notes, QStringLiteral("Подпишу договор после обеда. Подписала."));
+    }
+    QCOMPARE(window.page->DayCardShown(), 25);
+
+    // Brought to the front again, the page shows today's card.
+    window.show();
+    QCOMPARE(window.dayCaption->Caption(), QStringLiteral("Карта дня"));
+    QCOMPARE(window.page->DayCardShown(), today);
     QCOMPARE(window.fixture.errors.take(), QStringList{});
 }
 

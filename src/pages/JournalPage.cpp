@@ -73,12 +73,17 @@ QString layoutName(const JournalEntry &entry)
     return layout ? layout->name() : entry.layout;
 }
 
+// «4 января 2027».
+QString longDate(const QDate &day)
+{
+    const QLocale russian(QLocale::Russian, QLocale::Russia);
+    return russian.toString(day, QStringLiteral("d MMMM yyyy"));
+}
+
 // «4 января 2027, Линия из 3 карт»: when and what, the entry's title in the list.
 QString entryTitle(const JournalEntry &entry)
 {
-    const QLocale russian(QLocale::Russian, QLocale::Russia);
-    return QStringLiteral("%1, %2").arg(
-        russian.toString(entry.created.date(), QStringLiteral("d MMMM yyyy")), layoutName(entry));
+    return QStringLiteral("%1, %2").arg(longDate(entry.created.date()), layoutName(entry));
 }
 
 QString cardsOf(const JournalEntry &entry)
@@ -435,6 +440,10 @@ void JournalPage::showEvent(QShowEvent *event)
     TTabSheet::showEvent(event);
     // Brought to the front, not merely uncovered with the whole window.
     if (!event->spontaneous()) {
+        if (m_pastDay) {
+            m_pastDay.reset();
+            m_dayCard = 0;
+        }
         TApplication::Dispatch([this] { reload(); });
     }
 }
@@ -547,25 +556,43 @@ void JournalPage::showChart()
 void JournalPage::showDayCard()
 {
     const QDateTime at = now();
-    const QDate today = at.date();
+    QDate day = at.date();
     while (m_seed == 0) {
         m_seed = DayCard::newSeed();
     }
-    const int card = DayCard::of(today, m_seed);
+    int card = DayCard::of(day, m_seed);
     m_dayEntry.reset();
-    for (const JournalEntry &entry : std::as_const(m_entries)) {
-        if (entry.kind == JournalEntry::Kind::DayCard && entry.cards == QList<int>{card} &&
-            entry.created.date() == today) {
-            m_dayEntry = entry;
-            break;
+    if (m_pastDay) {
+        // As the journal has it now: its note saved meanwhile, or the entry deleted.
+        const qint64 id = m_pastDay->id;
+        m_pastDay.reset();
+        for (const JournalEntry &entry : std::as_const(m_entries)) {
+            if (entry.id == id) {
+                m_pastDay = entry;
+                m_dayEntry = entry;
+                card = entry.cards.first();
+                day = entry.created.date();
+                break;
+            }
         }
     }
-    if (card == m_dayCard && today == m_day) {
+    for (const JournalEntry &entry : std::as_const(m_entries)) {
+        if (m_dayEntry) {
+            break;
+        }
+        if (entry.kind == JournalEntry::Kind::DayCard && entry.cards == QList<int>{card} &&
+            entry.created.date() == day) {
+            m_dayEntry = entry;
+        }
+    }
+    if (card == m_dayCard && day == m_day) {
         showState();
         return;
     }
     m_dayCard = card;
-    m_day = today;
+    m_day = day;
+    dayCaption->SetCaption(m_pastDay ? QStringLiteral("Карта дня, %1").arg(longDate(day))
+                                     : QStringLiteral("Карта дня"));
     dayName->SetCaption(cardName(card));
     dayNotes->SetText(m_dayEntry ? m_dayEntry->notes : QString());
     QStringList errors;
@@ -699,10 +726,37 @@ void JournalPage::undoDeleteButtonClick(QObject *)
 void JournalPage::openCurrent()
 {
     const std::optional<JournalEntry> entry = currentEntry();
-    if (entry && OnOpenEntry) {
+    if (entry && entry->kind == JournalEntry::Kind::DayCard) {
+        openDayCard(*entry);
+    } else if (entry && OnOpenEntry) {
         // A copy: the spread page may bring this one back, which reads the journal afresh.
         OnOpenEntry(*entry);
     }
+}
+
+void JournalPage::openDayCard(const JournalEntry &entry)
+{
+    // A card of the day has no spread to lay: it opens where it was drawn, beside the list.
+    if (entry.cards.size() != 1 || !isCardNumber(entry.cards.first())) {
+        say(QStringLiteral("В этой записи нет карты дня."));
+        return;
+    }
+    const QDate day = now().date();
+    const bool today = entry.created.date() == day && m_seed != 0 &&
+                       entry.cards.first() == DayCard::of(day, m_seed);
+    if (today) {
+        m_pastDay.reset();
+    } else {
+        m_pastDay = entry;
+    }
+    // Drawn afresh, with the note the journal keeps.
+    m_dayCard = 0;
+    showDayCard();
+    dayNotes->SetText(entry.notes);
+    dayNotes->setFocus(Qt::OtherFocusReason);
+    say(today ? QStringLiteral("Карта дня открыта: заметку можно дополнить и сохранить.")
+              : QStringLiteral("Карта дня за %1 открыта: заметку можно дополнить и сохранить.")
+                    .arg(longDate(entry.created.date())));
 }
 
 void JournalPage::deleteCurrent()

@@ -104,6 +104,7 @@ private:
     std::optional<JournalEntry> currentEntry() const;
     void selectEntry(qint64 id, int fallbackRow);
     void openCurrent();
+    void openDayCard(const JournalEntry &entry);
     void deleteCurrent();
     void undoDelete();
     QDateTime now() const;
@@ -124,6 +125,9 @@ private:
     int m_dayCard = 0;
     // Today's card of the day as the journal keeps it, once it is saved.
     std::optional<JournalEntry> m_dayEntry;
+    // A card of an earlier day opened from the list: shown in place of today's, its note to be
+    // added to, until the page is brought to the front again.
+    std::optional<JournalEntry> m_pastDay;
     QSet<QString> m_reported;
 
     TLabel *journalFilterLabel;

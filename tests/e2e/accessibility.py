@@ -288,7 +288,7 @@ check("the spread's lists are labelled «Расклад» and «Карта дл�
 buttons = {n.name: n for n in controls(spread, "push button")}
 check("the spread's buttons are push buttons named by their captions",
       sorted(buttons) == sorted(["Разложить", "Очистить", "Копировать", "Сохранить в PDF…",
-                                 "Добавить", "Убрать"]), sorted(buttons))
+                                 "Добавить", "Убрать", "В дневник"]), sorted(buttons))
 
 
 def places():
