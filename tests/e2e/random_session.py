@@ -11,10 +11,13 @@ Escape; on the Spread page, brought with Alt+5 or found in front, a layout chose
 laid by typing with Enter, the last taken back, a deal, a clear, a copy of the reading, words
 typed into the question and the notes, Ctrl+Z, the reading kept in the journal by its button or
 Ctrl+S (the question whether to keep changed cards as a new entry answered as the error boxes
-are, with Return); and on
-the Search page, brought by its tab or Ctrl+F or found in front, words and parts of words
-typed into its field, now and then as a phrase in quotes, Backspace, the field cleared, a
-result chosen with the keys or the mouse and opened with Enter or a double click. The keyboard
+are, with Return); on the Journal page, brought with Alt+7 or its tab or found in front, words
+typed into its filter, entries chosen, opened, deleted and put back, the card of the day noted
+and kept, the chart's period changed, the dialogs of the copy and of the file to add from
+opened and cancelled; and on the Search page, brought by its tab or Ctrl+F or found in front,
+words and parts of words typed into its field, now and then as a phrase in quotes, Backspace,
+the field cleared, a result chosen with the keys or the mouse and opened with Enter or a double
+click. The keyboard
 is a Russian user's: Russian and English layouts with the Russian one active, so that Ctrl+F
 and Ctrl+Shift+C reach the window from the keys of Russian А and С. Every
 error box is dismissed as it comes up, and so is the save dialog of «Сохранить в PDF…» when
@@ -86,6 +89,22 @@ SPREAD_BUTTONS = {
 # The Search page: its field and the list of results.
 SEARCH_FIELD = (93, PAGE_TOP + 5, 330)
 SEARCH_RESULTS = (17, PAGE_TOP + 34, 768, 404)
+# The Journal page: its filter, its list, its buttons (of the copy and the file added from only
+# «Сохранить копию…» and «Добавить из файла…» open dialogs, cancelled as the PDF's is), the card
+# of the day's note and button, and the chart's period list.
+JOURNAL_TAB = 6
+JOURNAL_FILTER = (70, PAGE_TOP + 5, 280)
+JOURNAL_LIST = (17, PAGE_TOP + 33, 446, 340)
+JOURNAL_BUTTONS = {
+    "open": (17, PAGE_TOP + 382, 100, 24),
+    "delete": (119, PAGE_TOP + 382, 100, 24),
+    "undo": (221, PAGE_TOP + 382, 96, 24),
+    "export": (17, PAGE_TOP + 414, 136, 24),
+    "import": (159, PAGE_TOP + 414, 146, 24),
+    "day": (695, PAGE_TOP + 133, 88, 22),
+}
+JOURNAL_DAY_NOTE = (495, PAGE_TOP + 133, 193, 22)
+JOURNAL_PERIOD = (495, PAGE_TOP + 201, 165)
 # Words of the texts in several of their forms, and a few no text has.
 SEARCH_WORDS = ["деньги", "денег", "дом", "домой", "дорога", "дороге", "любовь", "любви",
                 "гнездо", "работа", "ребёнок", "ребенок", "счастье", "письмо", "крест", "солнце",
@@ -99,6 +118,7 @@ SEARCH_WORDS = ["деньги", "денег", "дом", "домой", "доро�
 # otherwise, #fdfdfd under the mouse.
 PDF_BUTTON = (545, PAGE_TOP + 441, 134, 23)
 SAVE_DIALOG = "Сохранить расклад в PDF"
+FILE_DIALOGS = [SAVE_DIALOG, "Сохранить копию дневника", "Добавить записи из копии дневника"]
 SPREAD_TAB_POINT = (34, 37)
 SPREAD_TAB_AWAY = [(0xEF, 0xEF, 0xEF), (0xFD, 0xFD, 0xFD)]
 
@@ -269,8 +289,8 @@ def dismiss_error_boxes():
 
 
 def dismiss_save_dialogs():
-    """Escape cancels the save dialog, and the file is not written."""
-    return dismiss(SAVE_DIALOG, "Escape")
+    """Escape cancels the file dialogs, and no file is written or read."""
+    return sum(dismiss(title, "Escape") for title in FILE_DIALOGS)
 
 
 # --- The data folder, changed under the program and put back -------------------------------
@@ -518,6 +538,80 @@ def search_event():
     return f"search {action}"
 
 
+def journal_event():
+    """One action on the Journal page, brought by Alt+7 or its tab now and then, and otherwise
+    landing on whatever page is in front: words typed into the filter, Backspace, the filter
+    cleared, an entry chosen with the keys or the mouse and opened (Enter, a double click or
+    «Открыть»: a reading goes to the Spread page, a card of the day stays), deleted (the Delete
+    key or «Удалить») and put back (Ctrl+Z or «Вернуть»), the card of the day noted and kept,
+    the chart's period changed, and the copy and the file to add from asked for and cancelled."""
+    way = rng.random()
+    if way < 0.3:
+        key("7", "Alt_L")
+        time.sleep(0.02)
+    elif way < 0.5:
+        click_then_type(TAB_CENTRES[JOURNAL_TAB] + rng.randint(-15, 15), TAB_ROWS[JOURNAL_TAB])
+    action = rng.choices(["word", "backspace", "clear", "choose", "open", "delete", "undo",
+                          "day", "period", "file"],
+                         weights=[5, 3, 2, 4, 2, 2, 2, 2, 2, 1])[0]
+    if action == "word":
+        if rng.random() < 0.4:
+            left, top, width = JOURNAL_FILTER
+            click_then_type(left + rng.randint(5, width - 5), top + 10)
+        type_text(rng.choice(SEARCH_WORDS)[: rng.randint(2, 8)])
+    elif action == "backspace":
+        for _ in range(rng.randint(1, 4)):
+            key("BackSpace")
+    elif action == "clear":
+        key("End")
+        key("Home", "Shift_L")
+        key("BackSpace")
+    elif action == "choose":
+        left, top, width, height = JOURNAL_LIST
+        if rng.random() < 0.5:
+            click(left + rng.randint(5, width - 30), top + rng.randint(5, height - 5))
+        else:
+            key(rng.choice(["Down", "Up", "End", "Home"]))
+    elif action == "open":
+        way = rng.random()
+        if way < 0.4:
+            key("Return")
+        elif way < 0.7:
+            press(JOURNAL_BUTTONS["open"])
+        else:
+            left, top, width, height = JOURNAL_LIST
+            x, y = left + rng.randint(5, width - 30), top + rng.randint(5, 60)
+            click(x, y)
+            click(x, y)
+    elif action == "delete":
+        if rng.random() < 0.5:
+            key("Delete")
+        else:
+            press(JOURNAL_BUTTONS["delete"])
+    elif action == "undo":
+        if rng.random() < 0.5:
+            key("Cyrillic_ya", "Control_L")  # Ctrl+Z on the Russian keyboard
+        else:
+            press(JOURNAL_BUTTONS["undo"])
+    elif action == "day":
+        left, top, width, height = JOURNAL_DAY_NOTE
+        click_then_type(left + rng.randint(5, width - 5), top + 10)
+        type_text(rng.choice(SEARCH_WORDS) + " ")
+        if rng.random() < 0.5:
+            press(JOURNAL_BUTTONS["day"])
+    elif action == "period":
+        left, top, width = JOURNAL_PERIOD
+        click(left + width - 8, top + 10)  # the list opens: the whole journal, a month, a year
+        time.sleep(0.05)
+        click(left + rng.randint(5, width - 20), top + 22 + rng.randint(0, 2) * 13)
+    else:
+        press(JOURNAL_BUTTONS[rng.choice(["export", "import"])])
+        deadline = time.monotonic() + 2
+        while not any(windows_titled(t) for t in FILE_DIALOGS[1:]) and time.monotonic() < deadline:
+            time.sleep(0.05)  # «Сохранить копию…» waits for a first entry
+    return f"journal {action}"
+
+
 def same_picks():
     """The card, pair and triad pages each hold the pictures they show, up to 3 MiB on the triad
     page: both measures of memory are taken with the same picks on them, card 1, the pair
@@ -601,15 +695,21 @@ def warm_up_spread():
     if not dismiss_save_dialogs():
         fail("«Сохранить в PDF…» on a dealt square opened no save dialog")
     clear_spread()
+    # The journal's page, its list and its chart, read once.
+    key("7", "Alt_L")
+    settle()
+    dismiss_error_boxes()
 
 
 def random_event():
     kind = rng.choices(
         ["tab click", "ctrl tab", "list click", "outside click", "arrow", "digit", "letter",
-         "backspace", "return", "escape", "tab", "spread", "search"],
-        weights=[6, 6, 12, 5, 16, 14, 10, 6, 5, 6, 4, 20, 16])[0]
+         "backspace", "return", "escape", "tab", "spread", "search", "journal"],
+        weights=[6, 6, 12, 5, 16, 14, 10, 6, 5, 6, 4, 20, 16, 12])[0]
     if kind == "spread":
         return spread_event()
+    if kind == "journal":
+        return journal_event()
     if kind == "search":
         return search_event()
     if kind == "tab click":
