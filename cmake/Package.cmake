@@ -29,11 +29,15 @@ One window, every text in Russian:
  - a spread laid from a real deck or dealt, read pair by pair, copied or
    saved as a PDF file;
  - a search through every text, in any word form;
+ - a journal of readings with their questions and notes, found again by any
+   word, with the cards that come most often and a card of the day;
  - a page about the program.
 
 Its texts and pictures lie in a data folder of their own. It remembers its
-zoom, the page in front and the cards picked in a settings file, and writes
-nothing else but the PDF files asked for.]=])
+zoom, the page in front and the cards picked in a settings file, keeps the
+journal in an SQLite database when a reading is saved to it, and writes
+nothing else but the files asked for (a PDF of a spread, a copy of the
+journal).]=])
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
