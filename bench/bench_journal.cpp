@@ -8,6 +8,7 @@
 // its runs, the maximum printed beside it. Prints each figure beside its aim, and a key=value
 // line for run.sh.
 #include "BenchSupport.h"
+#include "GeneratedJournal.h"
 
 #include "journal/Journal.h"
 #include "journal/JournalDatabase.h"
@@ -15,7 +16,6 @@
 #include "journal/JournalJson.h"
 
 #include <QCoreApplication>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -28,40 +28,8 @@ using BenchSupport::percentile;
 using BenchSupport::timedMs;
 
 constexpr int kEntries = 10000;
+constexpr int kYears = 30;
 constexpr int kRuns = 50;
-
-// Questions and notes as readers write them, varied so that the index holds many words.
-const QStringList kQuestions{
-    QStringLiteral("Что ждёт меня на работе в этом месяце?"),
-    QStringLiteral("Как сложатся отношения с сестрой?"),
-    QStringLiteral("Стоит ли переезжать весной?"),
-    QStringLiteral("Чего ждать от новой встречи?"),
-    QStringLiteral("Как быть с деньгами до лета?"),
-    QString(),
-};
-const QStringList kNotes{
-    QStringLiteral("Вышло почти так: письмо пришло через неделю, разговор был долгим."),
-    QStringLiteral("Ничего не случилось, подожду ещё."),
-    QStringLiteral("Дорога оказалась короче, чем думала; дома ждали гости."),
-    QString(),
-};
-
-JournalEntry generated(QRandomGenerator &random, int i)
-{
-    JournalEntry entry;
-    const int places = 2 + int(random.bounded(8));
-    entry.layout = QStringLiteral("line-%1").arg(places);
-    QList<int> deck;
-    for (int card = 1; card <= 36; ++card) {
-        deck << card;
-    }
-    std::shuffle(deck.begin(), deck.end(), random);
-    entry.cards = deck.first(places);
-    entry.dealt = random.bounded(2) == 0;
-    entry.question = kQuestions.at(i % kQuestions.size());
-    entry.notes = kNotes.at(i % kNotes.size()) + QStringLiteral(" Запись %1.").arg(i);
-    return entry;
-}
 
 struct Figure {
     const char *what;
@@ -82,21 +50,14 @@ int run(int argc, char *argv[])
     QCoreApplication application(argc, argv);
     QTemporaryDir folder;
     const FilePath file(folder.filePath(QStringLiteral("journal.sqlite")));
-    QRandomGenerator random(20270104);
+    GeneratedJournal generated(20270104);
 
-    // The journal of 10,000 readings, one a day for 27 years back, made in one transaction.
+    // The journal of 10,000 readings over 30 years back, made in one transaction.
     {
         JournalDatabase database(file);
         Journal journal(database);
-        QList<JournalEntry> entries;
-        const QDateTime now = QDateTime::currentDateTime();
-        for (int i = 0; i < kEntries; ++i) {
-            JournalEntry entry = generated(random, i);
-            entry.uid = QStringLiteral("bench-%1").arg(i);
-            entry.created = now.addDays(-i);
-            entry.modified = entry.created;
-            entries << entry;
-        }
+        const QList<JournalEntry> entries =
+            generated.entries(kEntries, QDateTime::currentDateTime(), kYears);
         Journal::Imported imported;
         const double made =
             timedMs([&] { imported = journal.importJson(JournalJson::write(entries)); });
@@ -107,7 +68,7 @@ int run(int argc, char *argv[])
     Journal journal(database);
     Figure save{"a reading saved (new entry, synced)", {}, 20};
     for (int i = 0; i < kRuns; ++i) {
-        JournalEntry entry = generated(random, i);
+        const JournalEntry entry = generated.spread();
         save.samples.push_back(timedMs([&] { journal.save(entry, QDateTime::currentDateTime()); }));
     }
 

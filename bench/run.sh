@@ -25,7 +25,7 @@ RUNS=30
 CARDS=300
 
 for program in torival minimal_window startup_bench bench_cardsview bench_worst_picture bench_zoom \
-    bench_dearest_folder bench_spread bench_search bench_search_page bench_journal \
+    bench_dearest_folder bench_spread bench_search bench_search_page bench_journal bench_journal_page \
     ${BASELINE:+$BASELINE/bin/torival $BASELINE/bin/bench_cardsview}; do
     [[ $program == /* ]] || program=$BIN/$program
     if [[ ! -x $program ]]; then
@@ -125,6 +125,8 @@ QT_QPA_PLATFORM=$LARGE_SCREEN "$BIN/bench_spread" >"$WORK/spread.txt" 2>"$WORK/s
     { cat "$WORK/spread.err" >&2; exit 1; }
 "$BIN/bench_search" >"$WORK/search.txt" 2>"$WORK/search.err" || { cat "$WORK/search.err" >&2; exit 1; }
 "$BIN/bench_journal" >"$WORK/journal.txt" 2>"$WORK/journal.err" || { cat "$WORK/journal.err" >&2; exit 1; }
+QT_QPA_PLATFORM=$LARGE_SCREEN "$BIN/bench_journal_page" >"$WORK/journal_page.txt" \
+    2>"$WORK/journal_page.err" || { cat "$WORK/journal_page.err" >&2; exit 1; }
 QT_QPA_PLATFORM=$LARGE_SCREEN "$BIN/bench_search_page" >"$WORK/search_page.txt" 2>"$WORK/search_page.err" ||
     { cat "$WORK/search_page.err" >&2; exit 1; }
 if [[ -n $BASELINE ]]; then
@@ -218,6 +220,20 @@ j_find=$(field journal_find_median_ms "$WORK/journal.txt")
 printf '%-34s %14s %14s %8s  %-14s %s\n' "journal, filter query, median (ms)" "$j_find" "" "" "< 5 ms" "$(verdict "$j_find" "<" 5)"
 j_year=$(field journal_year_median_ms "$WORK/journal.txt")
 printf '%-34s %14s %14s %8s  %-14s %s\n' "journal, a year's cards, median (ms)" "$j_year" "" "" "< 30 ms" "$(verdict "$j_year" "<" 30)"
+jp_closed=$(field journal_page_closed_at_start "$WORK/journal_page.txt")
+printf '%-34s %14s %14s %8s  %-14s %s\n' "journal at start-up" "$([[ $jp_closed == 1 ]] && echo closed || echo opened)" "" "" "not opened" "$([[ $jp_closed == 1 ]] && echo met || echo MISSED)"
+jp_open=$(field journal_page_open_median_ms "$WORK/journal_page.txt")
+printf '%-34s %14s %14s %8s  %-14s %s\n' "journal page opened, median (ms)" "$jp_open" "" "" "< 50 ms" "$(verdict "$jp_open" "<" 50)"
+jp_first=$(field journal_page_first_open_ms "$WORK/journal_page.txt")
+printf '%-34s %14s %14s %8s  %-14s %s\n' "journal page, first opening (ms)" "$jp_first" "" "" "(reported)" ""
+jp_key=$(field journal_page_key_median_max_ms "$WORK/journal_page.txt")
+printf '%-34s %14s %14s %8s  %-14s %s\n' "journal page, slowest key (ms)" "$jp_key" "" "" "< 5 ms" "$(verdict "$jp_key" "<" 5)"
+jp_clear=$(field journal_page_clear_median_ms "$WORK/journal_page.txt")
+printf '%-34s %14s %14s %8s  %-14s %s\n' "journal page, key to empty (ms)" "$jp_clear" "" "" "(reported)" ""
+jp_year=$(field journal_page_year_median_ms "$WORK/journal_page.txt")
+printf '%-34s %14s %14s %8s  %-14s %s\n' "journal page, year's chart (ms)" "$jp_year" "" "" "< 30 ms" "$(verdict "$jp_year" "<" 30)"
+jp_save=$(field journal_page_save_median_ms "$WORK/journal_page.txt")
+printf '%-34s %14s %14s %8s  %-14s %s\n' "spread page, save to journal (ms)" "$jp_save" "" "" "< 20 ms" "$(verdict "$jp_save" "<" 20)"
 echo
 echo "start-up: $RUNS runs each, alternating, after one uncounted warm-up; launch to first map"
 echo "  of a top-level window; program = torival with its data folder beside it, floor ="
@@ -233,6 +249,12 @@ echo "  and the search page opened over the dearest texts, at 175 %, in one proc
 echo "search page: opened from the card page (gathered, indexed, the query run, one paint);"
 echo "  a key typed into its field (the query run, the list refilled, one paint), median of"
 echo "  each query, the slowest query's shown."
+echo "journal page: over a journal of 10,000 readings; opened from the card page (read,"
+echo "  indexed, the list filled, the chart drawn, one paint); a key typed into its filter (the"
+echo "  list refilled, one paint), median of each query, the slowest query's shown, and the"
+echo "  last letter taken back (all listed again) reported; «Этот год» chosen for the chart;"
+echo "  «В дневник» on the spread page, new or updated, the slower shown. The journal must not"
+echo "  be opened at start-up."
 echo "spread: program = a press (a deal on a square; Enter laying a ninth card on eight) and"
 echo "  one paint, floor = the same nine cards' PictureLoader::loadAll + TextFile::read."
 echo
@@ -265,6 +287,9 @@ cat "$WORK/search_page.txt"
 echo
 echo "--- bench_journal ---"
 cat "$WORK/journal.txt"
+echo
+echo "--- bench_journal_page ---"
+cat "$WORK/journal_page.txt"
 
 if [[ -n $BASELINE ]]; then
     mean2() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.0f", (a + b) / 2 }'; }
