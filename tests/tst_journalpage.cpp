@@ -368,7 +368,7 @@ void JournalPageTest::enterDoubleClickAndTheButtonOpenAnEntry()
     // A double click; the list is as it was left.
     window.show();
     QCOMPARE(window.list->ItemIndex(), 1);
-    const QRect third = window.list->visualItemRect(window.list->item(2));
+    const QRect third = window.list->ItemRect(2);
     QTest::mouseClick(window.list->viewport(), Qt::LeftButton, {}, third.center());
     QTest::mouseDClick(window.list->viewport(), Qt::LeftButton, {}, third.center());
     QCOMPARE(opened.size(), 2);
