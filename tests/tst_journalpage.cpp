@@ -241,6 +241,7 @@ class JournalPageTest : public QObject {
 private slots:
     void initTestCase();
     void listsTheReadingsNewestFirst();
+    void showsWhatChangedWhileBehind();
     void filterFindsWordsInAnyForm_data();
     void filterFindsWordsInAnyForm();
     void enterDoubleClickAndTheButtonOpenAnEntry();
@@ -289,6 +290,50 @@ void JournalPageTest::listsTheReadingsNewestFirst()
     QCOMPARE(window.list->Title(0), QStringLiteral("5 января 2027, Линия из 2 карт"));
     QCOMPARE(window.list->ItemText(0), QStringLiteral("Куда идти? — Солнце, Ключ"));
     QCOMPARE(window.count->Caption(), QStringLiteral("Записей: 4"));
+    QCOMPARE(window.fixture.errors.take(), QStringList{});
+}
+
+// Read once, the journal is read again when the page comes back only if it changed, and then it
+// shows the change whoever made it: another copy of the program editing or deleting an entry,
+// this window's spread page saving one. The filter and the current entry stay as they were.
+void JournalPageTest::showsWhatChangedWhileBehind()
+{
+    JournalWindow window;
+    const QList<JournalEntry> kept = window.keep(kReadings, on(2027, 1, 2));
+    window.show();
+    UserInput::type(window.filter, QStringLiteral("собака"));
+    QCOMPARE(window.titles(), (QStringList{kTitles.at(1), kTitles.at(2)}));
+    window.list->SetItemIndex(1);
+
+    // Unchanged, it shows what it showed.
+    window.show();
+    QCOMPARE(window.titles(), (QStringList{kTitles.at(1), kTitles.at(2)}));
+    QCOMPARE(window.list->ItemIndex(), 1);
+
+    // Another copy of the program changes the notes of one entry and deletes another.
+    Beside beside(window.journalPath());
+    JournalEntry changed = kept.at(2);
+    changed.notes = QStringLiteral("Собака сторожит Дом, деньги будут к весне.");
+    beside.journal.save(changed, on(2027, 1, 6));
+    beside.journal.remove(kept.at(1).id);
+    window.show();
+    QCOMPARE(window.titles(), QStringList{kTitles.at(2)});
+    QCOMPARE(window.list->ItemText(0),
+             QStringLiteral("Будут ли деньги на ремонт? Собака сторожит Дом, деньги будут к "
+                            "весне. — Собака, Дом, Клевер"));
+    QCOMPARE(window.count->Caption(), QStringLiteral("Найдено: 1"));
+
+    // This window's spread page saves a reading with the dog in it.
+    window.fixture.form.ShowPage(PageId::Spread);
+    UserInput::type(window.find<TEdit>("questionEdit"), QStringLiteral("Вернётся ли собака?"));
+    QTest::mouseClick(window.find<TButton>("dealButton"), Qt::LeftButton);
+    UserInput::press(QKeyCombination(Qt::CTRL, Qt::Key_S), &window.fixture.form);
+    QCOMPARE(window.find<TLabel>("stateLabel")->Caption(), QStringLiteral("Сохранено в дневник"));
+    window.fixture.form.ShowPage(PageId::Journal);
+    QCOMPARE(window.list->Count(), 2);
+    QVERIFY2(window.list->ItemText(0).startsWith(QStringLiteral("Вернётся ли собака?")),
+             qPrintable(window.list->ItemText(0)));
+    QCOMPARE(window.list->ItemText(1).left(26), QStringLiteral("Будут ли деньги на ремонт?"));
     QCOMPARE(window.fixture.errors.take(), QStringList{});
 }
 
@@ -368,7 +413,7 @@ void JournalPageTest::enterDoubleClickAndTheButtonOpenAnEntry()
     // A double click; the list is as it was left.
     window.show();
     QCOMPARE(window.list->ItemIndex(), 1);
-    const QRect third = window.list->visualItemRect(window.list->item(2));
+    const QRect third = window.list->ItemRect(2);
     QTest::mouseClick(window.list->viewport(), Qt::LeftButton, {}, third.center());
     QTest::mouseDClick(window.list->viewport(), Qt::LeftButton, {}, third.center());
     QCOMPARE(opened.size(), 2);

@@ -231,7 +231,7 @@ void SearchPageTest::typingListsTheResultsInGroups()
                      .toLower()
                      .startsWith(QStringLiteral("дорог")),
                  qPrintable(passage));
-        QCOMPARE(ui.resultsList->item(row)->data(Qt::AccessibleTextRole).toString(),
+        QCOMPARE(ui.resultsList->model()->index(row, 0).data(Qt::AccessibleTextRole).toString(),
                  place + QStringLiteral(": ") + passage);
     }
     // A passage reads as one run of text, a heading closed by a full stop.
@@ -310,8 +310,7 @@ void SearchPageTest::arrowKeysPassOverTheHeadings()
     // Nor does a click on a heading pick it.
     const int heading = list->Count() - 2;
     QVERIFY(list->IsHeading(heading));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                      list->visualItemRect(list->item(heading)).center());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->ItemRect(heading).center());
     QCOMPARE(list->Title(list->ItemIndex()), kIntroduction);
 }
 
@@ -328,8 +327,8 @@ void SearchPageTest::marksStandOutInTheHighlightColour()
     // The mark's colour in the entry of Дом, which is not the current one, and in no entry
     // without a mark.
     const auto inks = [&](int row) {
-        list->scrollToItem(list->item(row));
-        const QRect rect = list->visualItemRect(list->item(row));
+        list->scrollTo(list->model()->index(row, 0));
+        const QRect rect = list->ItemRect(row);
         const QImage image = list->viewport()->grab(rect).toImage();
         bool found = false;
         for (int y = 0; y < image.height() && !found; ++y) {
@@ -413,8 +412,8 @@ void SearchPageTest::resultOpensWhereItLives()
         UserInput::press(QKeyCombination(Qt::Key_Return));
         break;
     case Open::DoubleClick: {
-        list->scrollToItem(list->item(row));
-        const QPoint at = list->visualItemRect(list->item(row)).center();
+        list->scrollTo(list->model()->index(row, 0));
+        const QPoint at = list->ItemRect(row).center();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
         break;

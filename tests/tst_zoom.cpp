@@ -590,9 +590,7 @@ void ZoomTest::searchResultsGrowWithTheZoom()
     UserInput::press(Qt::CTRL | Qt::Key_F, &fixture.form);
     UserInput::type(fixture.ui.searchEdit, QStringLiteral("собака"));
     TListBox *list = fixture.ui.resultsList;
-    const auto entryHeight = [list](int row) {
-        return list->visualItemRect(list->item(row)).height();
-    };
+    const auto entryHeight = [list](int row) { return list->ItemRect(row).height(); };
     // A heading's line and a result's two lines.
     const int heading = entryHeight(0);
     const int result = entryHeight(1);

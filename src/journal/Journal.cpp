@@ -189,6 +189,25 @@ QList<JournalEntry> Journal::entries()
     return entries;
 }
 
+Journal::Version Journal::version()
+{
+    Version version;
+    version.state = int(m_database.open());
+    version.writes = m_writes;
+    if (SqliteConnection *db = m_database.connection()) {
+        try {
+            // Changes whenever another connection commits to the file; this one's own
+            // commits are counted in m_writes.
+            version.file = db->number("PRAGMA data_version");
+        } catch (const SqliteFailure &) {
+            // Unknown: a version like no other, so that the journal is read again and its
+            // failure told there.
+            version.writes = ++m_writes;
+        }
+    }
+    return version;
+}
+
 std::optional<JournalEntry> Journal::find(qint64 id)
 {
     m_database.open();
@@ -219,6 +238,7 @@ std::optional<JournalEntry> Journal::find(qint64 id)
 JournalEntry Journal::save(JournalEntry entry, const QDateTime &now)
 {
     check(entry);
+    ++m_writes;
     entry.modified = now;
     if (entry.id <= 0) {
         entry.id = 0;
@@ -247,6 +267,7 @@ JournalEntry Journal::remove(qint64 id)
     if (!entry) {
         throw Exception(QStringLiteral("Этой записи уже нет в дневнике."));
     }
+    ++m_writes;
     m_database.write([&](SqliteConnection &db) {
         SqliteStatement(db, "DELETE FROM entry WHERE id = ?").bind(1, id).run();
     });
@@ -256,6 +277,7 @@ JournalEntry Journal::remove(qint64 id)
 void Journal::putBack(const JournalEntry &entry)
 {
     check(entry);
+    ++m_writes;
     m_database.write([&](SqliteConnection &db) {
         JournalEntry back = entry;
         insert(db, back);
@@ -298,6 +320,7 @@ Journal::Imported Journal::importJson(const QByteArray &json)
 {
     const QList<JournalEntry> incoming = JournalJson::read(json);
     Imported imported;
+    ++m_writes;
     m_database.write([&](SqliteConnection &db) {
         imported = Imported();
         SqliteStatement known(

@@ -26,6 +26,18 @@ public:
 
     // Every entry, the newest first; none while there is no journal or it cannot be read.
     QList<JournalEntry> entries();
+
+    // A mark of what the journal holds, to tell whether it is worth reading again: while it
+    // stays the same, entries() reads what it read before. Every write through this journal
+    // makes a new one, and so does every write another copy of the program commits to the
+    // file (or a file that comes, goes or turns out damaged).
+    struct Version {
+        quint64 writes = 0;
+        qint64 file = -1;
+        int state = -1;
+        bool operator==(const Version &) const = default;
+    };
+    Version version();
     std::optional<JournalEntry> find(qint64 id);
 
     // Saves the entry: one without an id is added, with a new uid and `now` as the time it was
@@ -57,4 +69,6 @@ private:
     [[noreturn]] void readFailed(const SqliteFailure &failure);
 
     JournalDatabase &m_database;
+    // Writes begun through this journal, whether they went through or not.
+    quint64 m_writes = 0;
 };

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <numeric>
 
 JournalFilter::JournalFilter(const QList<JournalEntry> &entries)
 {
@@ -34,18 +35,43 @@ JournalFilter::JournalFilter(const QList<JournalEntry> &entries)
 
 QList<JournalFilter::Found> JournalFilter::find(const QString &query) const
 {
+    const Hits hits = match(query);
     QList<Found> found;
-    if (query.trimmed().isEmpty()) {
-        for (int i = 0; i < size(); ++i) {
-            found.append({i, {}, {}});
-        }
-        return found;
+    found.reserve(hits.size());
+    for (int n = 0; n < hits.size(); ++n) {
+        found << hits.found(n);
     }
-    for (const SearchResult &result : m_index.find(query)) {
-        found.append({m_index.texts().at(result.index).row, result.passage, result.marks});
-    }
-    // The journal keeps its own order, the newest first, whatever form of a word a text holds.
-    std::sort(found.begin(), found.end(),
-              [](const Found &a, const Found &b) { return a.position < b.position; });
     return found;
+}
+
+JournalFilter::Hits JournalFilter::match(const QString &query) const
+{
+    Hits hits;
+    if (query.trimmed().isEmpty()) {
+        hits.m_all = size();
+        return hits;
+    }
+    hits.m_hits = m_index.match(query);
+    hits.m_order.resize(size_t(hits.m_hits.size()));
+    std::iota(hits.m_order.begin(), hits.m_order.end(), 0);
+    // The journal keeps its own order, the newest first, whatever form of a word a text holds.
+    const SearchIndex::Hits &by = hits.m_hits;
+    std::sort(hits.m_order.begin(), hits.m_order.end(),
+              [&by](int a, int b) { return by.index(a) < by.index(b); });
+    return hits;
+}
+
+// An entry's text is indexed at its position in the journal's list.
+int JournalFilter::Hits::position(int n) const
+{
+    return m_all >= 0 ? n : m_hits.index(m_order[size_t(n)]);
+}
+
+JournalFilter::Found JournalFilter::Hits::found(int n) const
+{
+    if (m_all >= 0) {
+        return {n, {}, {}};
+    }
+    SearchResult result = m_hits.result(m_order[size_t(n)]);
+    return {result.index, std::move(result.passage), std::move(result.marks)};
 }

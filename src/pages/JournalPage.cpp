@@ -31,6 +31,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHash>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
@@ -40,6 +41,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 namespace {
 
@@ -69,14 +71,20 @@ QString layoutName(const JournalEntry &entry)
     if (entry.kind == JournalEntry::Kind::DayCard) {
         return QStringLiteral("Карта дня");
     }
-    const std::optional<Layout> layout = Layout::fromKey(entry.layout);
-    return layout ? layout->name() : entry.layout;
+    // A journal holds a few layouts over and over; each is made once, for its name.
+    static QHash<QString, QString> names;
+    auto known = names.constFind(entry.layout);
+    if (known == names.cend()) {
+        const std::optional<Layout> layout = Layout::fromKey(entry.layout);
+        known = names.insert(entry.layout, layout ? layout->name() : entry.layout);
+    }
+    return *known;
 }
 
 // «4 января 2027».
 QString longDate(const QDate &day)
 {
-    const QLocale russian(QLocale::Russian, QLocale::Russia);
+    static const QLocale russian(QLocale::Russian, QLocale::Russia);
     return russian.toString(day, QStringLiteral("d MMMM yyyy"));
 }
 
@@ -228,7 +236,7 @@ JournalPage::JournalPage(QWidget *parent, const DataPaths &paths, JournalDatabas
     journalList->setAccessibleName(QStringLiteral("Записи дневника"));
     journalList->OnKeyDown = [this](QObject *sender, int &key) { journalListKeyDown(sender, key); };
     journalList->OnDblClick = [this](QObject *sender) { journalListDblClick(sender); };
-    connect(journalList, &QListWidget::currentRowChanged, this, [this] { showState(); });
+    journalList->OnChange = [this](QObject *) { showState(); };
     left->addWidget(journalList, 1);
 
     const auto button = [this](const QString &caption, const char *name,
@@ -444,8 +452,21 @@ void JournalPage::showEvent(QShowEvent *event)
             m_pastDay.reset();
             m_dayCard = 0;
         }
-        TApplication::Dispatch([this] { reload(); });
+        TApplication::Dispatch([this] { refresh(); });
     }
+}
+
+void JournalPage::refresh()
+{
+    // A journal read whole, and not written since, by this copy of the program or another, is
+    // shown as it was read: only what depends on the day is brought up to date.
+    if (m_readError.isEmpty() && m_read && *m_read == m_journal.version()) {
+        showChart();
+        showState();
+        showDayCard();
+        return;
+    }
+    reload();
 }
 
 void JournalPage::reload()
@@ -454,9 +475,12 @@ void JournalPage::reload()
     const int row = journalList->ItemIndex();
     m_readError.clear();
     try {
+        // Before the read, so that a write made while it reads is not taken as read.
+        m_read = m_journal.version();
         m_entries = m_journal.entries();
     } catch (const Exception &e) {
         m_entries.clear();
+        m_read.reset();
         m_readError = e.message();
     }
     m_filter = JournalFilter(m_entries);
@@ -469,29 +493,30 @@ void JournalPage::reload()
 
 void JournalPage::showEntries()
 {
-    const QList<JournalFilter::Found> found = m_filter.find(journalFilter->Text());
-    m_rows.clear();
+    const QString query = journalFilter->Text();
+    m_found = m_filter.match(query);
     journalList->setUpdatesEnabled(false);
-    journalList->Clear();
-    for (const JournalFilter::Found &hit : found) {
-        const JournalEntry &entry = m_entries.at(hit.position);
-        QList<TListBox::Mark> marks;
+    // The list asks for the entries it shows; it keeps its own copies of what it reads them
+    // from, so that a journal read again meanwhile cannot put an entry in the wrong row.
+    journalList->SetEntries(m_found.size(), [entries = m_entries, hits = m_found](int row) {
+        const JournalFilter::Found hit = hits.found(row);
+        const JournalEntry &entry = entries.at(hit.position);
+        TListBox::Entry shown{entryTitle(entry), entryText(entry, hit.passage), {}};
         for (const SearchSpan &mark : hit.marks) {
-            marks.append({mark.start, mark.length});
+            shown.marks.append({mark.start, mark.length});
         }
-        journalList->AddItem(entryTitle(entry), entryText(entry, hit.passage), marks);
-        m_rows << hit.position;
-    }
+        return shown;
+    });
     journalList->SetItemIndex(journalList->FirstItem());
     journalList->setUpdatesEnabled(true);
 
     QString count;
-    if (journalFilter->Text().trimmed().isEmpty()) {
+    if (query.trimmed().isEmpty()) {
         count =
             m_entries.isEmpty() ? QString() : QStringLiteral("Записей: %1").arg(m_entries.size());
     } else {
-        count = found.isEmpty() ? QStringLiteral("Ничего не найдено")
-                                : QStringLiteral("Найдено: %1").arg(found.size());
+        count = m_found.size() == 0 ? QStringLiteral("Ничего не найдено")
+                                    : QStringLiteral("Найдено: %1").arg(m_found.size());
     }
     announce(journalCount, count);
     showState();
@@ -499,14 +524,14 @@ void JournalPage::showEntries()
 
 void JournalPage::selectEntry(qint64 id, int fallbackRow)
 {
-    for (int row = 0; row < m_rows.size(); ++row) {
-        if (m_entries.at(m_rows.at(row)).id == id) {
+    for (int row = 0; row < m_found.size(); ++row) {
+        if (m_entries.at(m_found.position(row)).id == id) {
             journalList->SetItemIndex(row);
             return;
         }
     }
-    if (fallbackRow >= 0 && !m_rows.isEmpty()) {
-        journalList->SetItemIndex(std::min(fallbackRow, int(m_rows.size()) - 1));
+    if (fallbackRow >= 0 && m_found.size() > 0) {
+        journalList->SetItemIndex(std::min(fallbackRow, m_found.size() - 1));
     }
 }
 
@@ -527,12 +552,19 @@ void JournalPage::showChart()
     default:
         break;
     }
+    // Counted in the entries read, as Journal::cardCounts would count them in the file, without
+    // reading it again.
     std::array<int, kCardCount> counts{};
-    if (m_readError.isEmpty()) {
-        try {
-            counts = m_journal.cardCounts(from, QDateTime());
-        } catch (const Exception &e) {
-            m_readError = e.message();
+    const qint64 start =
+        from.isValid() ? from.toMSecsSinceEpoch() : std::numeric_limits<qint64>::min();
+    for (const JournalEntry &entry : std::as_const(m_entries)) {
+        if (entry.created.toMSecsSinceEpoch() < start) {
+            continue;
+        }
+        for (const int card : entry.cards) {
+            if (isCardNumber(card)) {
+                ++counts[size_t(card - 1)];
+            }
         }
     }
     QList<TBarChart::Bar> bars;
@@ -670,10 +702,10 @@ void JournalPage::say(const QString &state)
 std::optional<JournalEntry> JournalPage::currentEntry() const
 {
     const int row = journalList->ItemIndex();
-    if (row < 0 || row >= m_rows.size()) {
+    if (row < 0 || row >= m_found.size()) {
         return std::nullopt;
     }
-    return m_entries.at(m_rows.at(row));
+    return m_entries.at(m_found.position(row));
 }
 
 void JournalPage::journalFilterChange(QObject *)

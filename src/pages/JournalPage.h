@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "journal/Journal.h"
 #include "journal/JournalEntry.h"
 #include "journal/JournalFilter.h"
 #include "pages/PageId.h"
@@ -18,7 +19,6 @@
 #include <optional>
 
 class DataPaths;
-class Journal;
 class JournalDatabase;
 class QFileDialog;
 class QObject;
@@ -35,9 +35,11 @@ class TStaticText;
 // notes or cards in any form, opened again on the spread page, deleted and put back, copied to a
 // file and merged from one; how often each card has come, over the whole journal, this month or
 // this year; the card of the day, with a note, kept in the journal on the reader's word. The
-// journal is read afresh each time the page comes to the front (the spread page may have saved
-// to it meanwhile), and never before; a journal that cannot be read or written is named on the
-// page with what can still be done, and the rest of the program works as ever.
+// journal is read afresh when the page comes to the front and it has changed meanwhile (the
+// spread page, or another copy of the program, may have saved to it), and never before the
+// page is first shown; a journal that cannot be read or written is named on the page with what
+// can still be done, and the rest of the program works as ever. The list makes an entry's
+// lines only when they are shown or read.
 class JournalPage : public TTabSheet {
 public:
     static constexpr PageId Id = PageId::Journal;
@@ -91,6 +93,8 @@ private:
 
     // Reads the journal afresh and shows it, the entry that was current staying current.
     void reload();
+    // Shows the journal as it is now: read afresh only when it may have changed since.
+    void refresh();
     // The entries the filter finds, in the list.
     void showEntries();
     void showChart();
@@ -113,9 +117,11 @@ private:
     JournalDatabase &m_database;
     Journal &m_journal;
     QList<JournalEntry> m_entries;
+    // What the journal held when m_entries was read.
+    std::optional<Journal::Version> m_read;
     JournalFilter m_filter;
-    // The entries the list shows, as positions in m_entries, in the list's order.
-    QList<int> m_rows;
+    // The entries the list shows, in its order.
+    JournalFilter::Hits m_found;
     // Why the journal could not be read, when it could not.
     QString m_readError;
     // The entries deleted in this session, the last on top, to be put back.

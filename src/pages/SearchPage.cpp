@@ -173,6 +173,7 @@ void SearchPage::showResults()
     m_results = m_index.find(query);
     m_rows.clear();
     resultsList->setUpdatesEnabled(false);
+    resultsList->BeginUpdate();
     resultsList->Clear();
     for (const auto &[kind, caption] : kGroups) {
         QList<int> group;
@@ -197,6 +198,7 @@ void SearchPage::showResults()
             m_rows << i;
         }
     }
+    resultsList->EndUpdate();
     resultsList->SetItemIndex(resultsList->FirstItem());
     resultsList->setUpdatesEnabled(true);
 

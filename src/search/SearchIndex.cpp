@@ -254,7 +254,7 @@ SearchIndex::SearchIndex(QList<SearchText> texts) : m_texts(std::move(texts))
 namespace {
 
 // The terms of a query as marks on the index's words, and the phrases' words.
-struct Query {
+struct Marked {
     std::vector<std::uint32_t> markOf; // by word: its marks in `marks`, 0 for none
     std::vector<Marks> marks{Marks()};
     std::vector<std::vector<std::uint32_t>> phrases; // by term: a phrase's or short word's words
@@ -345,10 +345,44 @@ QList<SearchSpan> merged(QList<SearchSpan> hits)
 
 } // namespace
 
+// What a query looks for, kept with the index and the texts for its hits' passages.
+struct SearchIndex::Hits::Query {
+    Marked marked;
+    std::shared_ptr<const Index> index;
+    QList<SearchText> texts;
+};
+
+SearchResult SearchIndex::Hits::result(int n) const
+{
+    const int text = index(n);
+    const SearchText &each = m_query->texts[text];
+    QList<SearchSpan> hits;
+    m_query->marked.scan(m_query->index->text(text), each.text, &hits);
+    SearchPassage::Cut cut = SearchPassage::around(each.text, merged(std::move(hits)));
+    SearchResult result;
+    result.index = text;
+    result.passage = std::move(cut.passage);
+    result.marks = std::move(cut.marks);
+    result.firstHit = cut.lead;
+    return result;
+}
+
 QList<SearchResult> SearchIndex::find(const QString &query) const
 {
+    const Hits hits = match(query);
+    QList<SearchResult> results;
+    results.reserve(hits.size());
+    for (int n = 0; n < hits.size(); ++n) {
+        results << hits.result(n);
+    }
+    return results;
+}
+
+SearchIndex::Hits SearchIndex::match(const QString &query) const
+{
+    Hits hits;
     if (!m_index) {
-        return {};
+        return hits;
     }
     const Index &index = *m_index;
     // A term typed twice is looked for once, and counts twice where a text holds it as typed.
@@ -366,11 +400,12 @@ QList<SearchResult> SearchIndex::find(const QString &query) const
         }
     }
     if (terms.isEmpty()) {
-        return {};
+        return hits;
     }
 
     RussianStemmer stemmer;
-    Query marked;
+    auto kept = std::make_shared<Hits::Query>();
+    Marked &marked = kept->marked;
     marked.markOf.assign(size_t(index.words.size()), 0);
     marked.phrases.resize(size_t(terms.size()));
     std::vector<Index::Sought> sought;
@@ -384,7 +419,7 @@ QList<SearchResult> SearchIndex::find(const QString &query) const
             for (const QString &word : term.words) {
                 const int n = index.words.find(word);
                 if (n < 0) {
-                    return {};
+                    return hits;
                 }
                 words.push_back(std::uint32_t(n));
             }
@@ -400,7 +435,7 @@ QList<SearchResult> SearchIndex::find(const QString &query) const
     const std::vector<std::vector<int>> forms = index.forms(sought);
     for (size_t n = 0; n < sought.size(); ++n) {
         if (forms[n].empty()) {
-            return {};
+            return hits;
         }
         const Terms bit = Terms(1) << soughtTerms[n];
         for (const int word : forms[n]) {
@@ -413,7 +448,7 @@ QList<SearchResult> SearchIndex::find(const QString &query) const
 
     struct Found {
         int exact; // terms the text holds in exactly the form typed
-        SearchResult result;
+        int text;
     };
     std::vector<Found> found;
     for (int text = 0; text < m_texts.size(); ++text) {
@@ -423,34 +458,27 @@ QList<SearchResult> SearchIndex::find(const QString &query) const
         if ((inText.found | inPlace.found) != marked.all) {
             continue;
         }
-        // Read through again for the hits: most texts hold none of the words, or not all.
-        QList<SearchSpan> hits;
-        marked.scan(index.text(text), each.text, &hits);
-        SearchPassage::Cut cut = SearchPassage::around(each.text, merged(std::move(hits)));
         int exact = 0;
         for (Terms held = inText.exact | inPlace.exact; held; held &= held - 1) {
             exact += weights[size_t(std::countr_zero(held))];
         }
-        Found result{exact, {}};
-        result.result.index = text;
-        result.result.passage = std::move(cut.passage);
-        result.result.marks = std::move(cut.marks);
-        result.result.firstHit = cut.lead;
-        found.push_back(std::move(result));
+        found.push_back({exact, text});
     }
     std::sort(found.begin(), found.end(), [this](const Found &a, const Found &b) {
-        const SearchText::Kind kindA = m_texts[a.result.index].kind;
-        const SearchText::Kind kindB = m_texts[b.result.index].kind;
+        const SearchText::Kind kindA = m_texts[a.text].kind;
+        const SearchText::Kind kindB = m_texts[b.text].kind;
         if (kindA != kindB) {
             return kindA < kindB;
         }
-        return a.exact != b.exact ? a.exact > b.exact : a.result.index < b.result.index;
+        return a.exact != b.exact ? a.exact > b.exact : a.text < b.text;
     });
 
-    QList<SearchResult> results;
-    results.reserve(qsizetype(found.size()));
-    for (Found &each : found) {
-        results << std::move(each.result);
+    hits.m_found.reserve(found.size());
+    for (const Found &each : found) {
+        hits.m_found.push_back(each.text);
     }
-    return results;
+    kept->index = m_index;
+    kept->texts = m_texts;
+    hits.m_query = std::move(kept);
+    return hits;
 }

@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <utility>
+#include <vector>
 
 // One text the search looks through, and where it lives in the window.
 struct SearchText {
@@ -54,12 +55,31 @@ public:
     SearchIndex() = default;
     explicit SearchIndex(QList<SearchText> texts);
 
+    // The texts a query finds, in find()'s order, each result's passage cut only when it is
+    // asked for: a long list shows a screenful of them.
+    class Hits {
+    public:
+        int size() const { return int(m_found.size()); }
+        // Of hit n, the text's index in SearchIndex::texts().
+        int index(int n) const { return m_found[size_t(n)]; }
+        // Hit n whole, its passage and marks with it.
+        SearchResult result(int n) const;
+
+    private:
+        friend class SearchIndex;
+        struct Query;
+        std::shared_ptr<const Query> m_query;
+        std::vector<int> m_found;
+    };
+
     const QList<SearchText> &texts() const { return m_texts; }
     // The texts that hold every word (and phrase) of the query, ordered by kind, then by how
     // many of the query's words they hold in exactly the form typed, then in the deck's order.
     // An empty or blank query finds nothing; of a longer one, its first words are searched
     // (SearchQuery::bound).
     QList<SearchResult> find(const QString &query) const;
+    // The same texts, their passages not cut yet.
+    Hits match(const QString &query) const;
 
 private:
     struct Index;

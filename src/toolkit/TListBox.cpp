@@ -6,6 +6,8 @@
 #include "toolkit/ControlFont.h"
 #include "toolkit/Zoom.h"
 
+#include <QAbstractListModel>
+#include <QCache>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -13,11 +15,139 @@
 #include <QStyledItemDelegate>
 #include <QTextLayout>
 
-namespace {
+#include <algorithm>
+#include <cmath>
+#include <memory>
 
-constexpr int kHeadingRole = Qt::UserRole;
-constexpr int kTextRole = Qt::UserRole + 1;
-constexpr int kMarksRole = Qt::UserRole + 2;
+// The list's headings and entries: those made on demand first, when there are any, then those
+// added one by one. Entries made on demand are kept while they are likely to be asked for
+// again: a paint asks for each entry in view several times over.
+class TListBoxModel : public QAbstractListModel {
+public:
+    struct Row {
+        bool heading = false;
+        TListBox::Entry entry;
+    };
+
+    explicit TListBoxModel(QObject *parent) : QAbstractListModel(parent) {}
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override
+    {
+        return parent.isValid() ? 0 : count();
+    }
+    int count() const { return m_made + int(m_rows.size()); }
+
+    bool isHeading(int row) const
+    {
+        return row >= m_made && row < count() && m_rows.at(row - m_made).heading;
+    }
+    bool hasHeadings() const { return m_headings > 0; }
+
+    // The entry at `row`; an empty one out of range.
+    const TListBox::Entry &entry(int row) const
+    {
+        static const TListBox::Entry none;
+        if (row < 0 || row >= count()) {
+            return none;
+        }
+        if (row >= m_made) {
+            return m_rows.at(row - m_made).entry;
+        }
+        if (const TListBox::Entry *kept = m_kept.object(row)) {
+            return *kept;
+        }
+        auto *made = new TListBox::Entry(m_make(row));
+        m_kept.insert(row, made);
+        return *made;
+    }
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (!index.isValid()) {
+            return {};
+        }
+        const int row = index.row();
+        switch (role) {
+        case Qt::DisplayRole:
+            return entry(row).title;
+        case Qt::AccessibleTextRole: {
+            const TListBox::Entry &at = entry(row);
+            return isHeading(row) ? at.title : QStringLiteral("%1: %2").arg(at.title, at.text);
+        }
+        default:
+            return {};
+        }
+    }
+
+    Qt::ItemFlags flags(const QModelIndex &index) const override
+    {
+        if (!index.isValid()) {
+            return Qt::NoItemFlags;
+        }
+        // A heading is read, never picked.
+        return isHeading(index.row()) ? Qt::ItemIsEnabled
+                                      : Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    }
+
+    void beginUpdate()
+    {
+        if (m_updating++ == 0) {
+            beginResetModel();
+        }
+    }
+    void endUpdate()
+    {
+        if (m_updating > 0 && --m_updating == 0) {
+            endResetModel();
+        }
+    }
+
+    void clear()
+    {
+        beginUpdate();
+        m_made = 0;
+        m_make = nullptr;
+        m_kept.clear();
+        m_rows.clear();
+        m_headings = 0;
+        endUpdate();
+    }
+
+    void add(Row row)
+    {
+        const bool told = m_updating == 0;
+        if (told) {
+            beginInsertRows(QModelIndex(), count(), count());
+        }
+        m_headings += row.heading ? 1 : 0;
+        m_rows.append(std::move(row));
+        if (told) {
+            endInsertRows();
+        }
+    }
+
+    void make(int count, std::function<TListBox::Entry(int)> make)
+    {
+        beginUpdate();
+        clear();
+        m_made = std::max(0, count);
+        m_make = std::move(make);
+        endUpdate();
+    }
+
+private:
+    // About a few screenfuls of entries at the largest zoom.
+    static constexpr int kKept = 400;
+
+    int m_made = 0;
+    std::function<TListBox::Entry(int)> m_make;
+    mutable QCache<int, TListBox::Entry> m_kept{kKept};
+    QList<Row> m_rows;
+    int m_headings = 0;
+    int m_updating = 0;
+};
+
+namespace {
 
 // The room around an entry's lines, in design pixels.
 constexpr int kPaddingX = 6;
@@ -53,19 +183,35 @@ bool layOut(QTextLayout &layout, qreal width, int maxLines)
     return more;
 }
 
+} // namespace
+
+QString TListBox::Shortened(const QString &text, qsizetype cut)
+{
+    QString kept = text.left(cut).trimmed();
+    while (!kept.isEmpty() && QStringView(u".,:;").contains(kept.back())) {
+        kept.chop(1);
+    }
+    return kept.trimmed() + u'…';
+}
+
+namespace {
+
 // Draws headings and entries, each entry's title over its text, the marks stressed. Every
 // entry is one line of title and two of text high, so that the list measures a thousand
 // entries without laying out their texts; only the entries in view are laid out, to paint.
 class EntryDelegate : public QStyledItemDelegate {
 public:
-    explicit EntryDelegate(TListBox *list) : QStyledItemDelegate(list), m_list(list) {}
+    EntryDelegate(TListBox *list, const TListBoxModel *model)
+        : QStyledItemDelegate(list), m_list(list), m_model(model)
+    {
+    }
 
     QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &index) const override
     {
         const qreal padY = Zoom::scaled(m_list, kPaddingY);
         const qreal titleHeight = QFontMetricsF(boldFont()).height();
         qreal height = 0;
-        if (index.data(kHeadingRole).toBool()) {
+        if (m_model->isHeading(index.row())) {
             height = Zoom::scaled(m_list, kHeadingTop) + titleHeight + padY;
         } else {
             height =
@@ -89,10 +235,10 @@ public:
             option.state & QStyle::State_Active ? QPalette::Active : QPalette::Inactive;
         const QColor ink =
             option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text);
-        Laid laid = layOutEntry(index, option.rect.width(), selected ? ink : QColor());
+        Laid laid = layOutEntry(index.row(), option.rect.width(), selected ? ink : QColor());
         painter->save();
         painter->setClipRect(option.rect);
-        painter->setPen(index.data(kHeadingRole).toBool() ? QColor(ControlColor::Maroon) : ink);
+        painter->setPen(m_model->isHeading(index.row()) ? QColor(ControlColor::Maroon) : ink);
         laid.title->draw(painter, option.rect.topLeft() + laid.titleAt);
         painter->setPen(ink);
         if (laid.text) {
@@ -118,19 +264,20 @@ private:
 
     // The entry's lines at the list's font and zoom. On a selected entry the marks take the
     // text's own colour `selectedInk` and are underlined, the highlight being the background.
-    Laid layOutEntry(const QModelIndex &index, int width, const QColor &selectedInk = {}) const
+    Laid layOutEntry(int row, int width, const QColor &selectedInk = {}) const
     {
         const qreal padX = Zoom::scaled(m_list, kPaddingX);
         const qreal padY = Zoom::scaled(m_list, kPaddingY);
         const qreal lineWidth = std::max<qreal>(1, width - 2 * padX);
         Laid laid;
-        const bool heading = index.data(kHeadingRole).toBool();
+        const bool heading = m_model->isHeading(row);
+        // A copy: making another entry may let this one go from the model's keeping.
+        const TListBox::Entry entry = m_model->entry(row);
         const qreal top = heading ? Zoom::scaled(m_list, kHeadingTop) : padY;
-        laid.title = std::make_unique<QTextLayout>(index.data(Qt::DisplayRole).toString(),
-                                                   boldFont(), m_list->viewport());
+        laid.title = std::make_unique<QTextLayout>(entry.title, boldFont(), m_list->viewport());
         laid.titleAt = {padX, top};
         layOut(*laid.title, lineWidth, 1);
-        QString text = index.data(kTextRole).toString();
+        QString text = entry.text;
         if (heading || text.isEmpty()) {
             return laid;
         }
@@ -143,9 +290,8 @@ private:
             stressed.setForeground(m_list->palette().color(QPalette::Active, QPalette::Highlight));
         }
         QList<QTextLayout::FormatRange> formats;
-        for (const QVariant &mark : index.data(kMarksRole).toList()) {
-            const QPoint span = mark.toPoint();
-            formats.append({span.x(), span.y(), stressed});
+        for (const TListBox::Mark &mark : entry.marks) {
+            formats.append({mark.start, mark.length, stressed});
         }
         laid.textAt = {padX, top + laid.title->boundingRect().height()};
         laid.text = std::make_unique<QTextLayout>(text, m_list->font(), m_list->viewport());
@@ -158,7 +304,7 @@ private:
             if (space > last.textStart()) {
                 cut = space;
             }
-            text = text.left(cut).trimmed() + u'…';
+            text = TListBox::Shortened(text, cut);
             laid.text = std::make_unique<QTextLayout>(text, m_list->font(), m_list->viewport());
             laid.text->setFormats(formats);
             // Should the ellipsis push the last word over, the clip cuts the line.
@@ -168,14 +314,16 @@ private:
     }
 
     TListBox *m_list;
+    const TListBoxModel *m_model;
 };
 
 } // namespace
 
-TListBox::TListBox(QWidget *parent) : QListWidget(parent)
+TListBox::TListBox(QWidget *parent) : QListView(parent), m_model(new TListBoxModel(this))
 {
     Zoom::setDesignFont(this, ControlFont::font(13));
-    setItemDelegate(new EntryDelegate(this));
+    setModel(m_model);
+    setItemDelegate(new EntryDelegate(this, m_model));
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     // Entries are as wide as the list and wrap their lines; the bar stays, so that showing it
@@ -184,67 +332,96 @@ TListBox::TListBox(QWidget *parent) : QListWidget(parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setResizeMode(QListView::Adjust);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    setUniformItemSizes(false);
+    sizesChanged();
+}
+
+TListBox::~TListBox() = default;
+
+void TListBox::sizesChanged()
+{
+    // Every entry is as high as the others; a heading is lower.
+    const bool uniform = !m_model->hasHeadings();
+    if (uniformItemSizes() != uniform) {
+        setUniformItemSizes(uniform);
+    }
 }
 
 void TListBox::Clear()
 {
-    clear();
+    m_model->clear();
+    sizesChanged();
+}
+
+void TListBox::BeginUpdate()
+{
+    m_model->beginUpdate();
+}
+
+void TListBox::EndUpdate()
+{
+    // Told before the view lays the rows out again.
+    sizesChanged();
+    m_model->endUpdate();
 }
 
 void TListBox::AddHeading(const QString &caption)
 {
-    auto *item = new QListWidgetItem(caption, this);
-    item->setData(kHeadingRole, true);
-    // Read, never picked.
-    item->setFlags(Qt::ItemIsEnabled);
+    m_model->add({true, {caption, {}, {}}});
+    sizesChanged();
 }
 
 void TListBox::AddItem(const QString &title, const QString &text, const QList<Mark> &marks)
 {
-    auto *item = new QListWidgetItem(title, this);
-    item->setData(kTextRole, text);
-    QVariantList spans;
-    for (const Mark &mark : marks) {
-        spans << QPoint(mark.start, mark.length);
-    }
-    item->setData(kMarksRole, spans);
-    item->setData(Qt::AccessibleTextRole, QStringLiteral("%1: %2").arg(title, text));
-    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    m_model->add({false, {title, text, marks}});
+}
+
+void TListBox::SetEntries(int count, std::function<Entry(int row)> entry)
+{
+    m_model->beginUpdate();
+    m_model->make(count, std::move(entry));
+    sizesChanged();
+    m_model->endUpdate();
+}
+
+int TListBox::Count() const
+{
+    return m_model->count();
 }
 
 bool TListBox::IsHeading(int index) const
 {
-    const QListWidgetItem *entry = item(index);
-    return entry && entry->data(kHeadingRole).toBool();
+    return m_model->isHeading(index);
 }
 
 QString TListBox::Title(int index) const
 {
-    const QListWidgetItem *entry = item(index);
-    return entry ? entry->text() : QString();
+    return m_model->entry(index).title;
 }
 
 QString TListBox::ItemText(int index) const
 {
-    const QListWidgetItem *entry = item(index);
-    return entry ? entry->data(kTextRole).toString() : QString();
+    return m_model->entry(index).text;
 }
 
 QList<TListBox::Mark> TListBox::Marks(int index) const
 {
-    QList<Mark> marks;
-    if (const QListWidgetItem *entry = item(index)) {
-        for (const QVariant &span : entry->data(kMarksRole).toList()) {
-            marks.append({span.toPoint().x(), span.toPoint().y()});
-        }
-    }
-    return marks;
+    return m_model->entry(index).marks;
+}
+
+QRect TListBox::ItemRect(int index) const
+{
+    return visualRect(m_model->index(index, 0));
+}
+
+int TListBox::ItemIndex() const
+{
+    return currentIndex().row();
 }
 
 void TListBox::SetItemIndex(int index)
 {
-    setCurrentRow(index);
+    selectionModel()->setCurrentIndex(m_model->index(index, 0),
+                                      QItemSelectionModel::ClearAndSelect);
 }
 
 int TListBox::FirstItem() const
@@ -254,17 +431,16 @@ int TListBox::FirstItem() const
 
 int TListBox::entryFrom(int from, int step) const
 {
-    for (int row = from; row >= 0 && row < count(); row += step) {
+    for (int row = from; row >= 0 && row < Count(); row += step) {
         if (!IsHeading(row)) {
             return row;
         }
     }
     return -1;
 }
-
 QModelIndex TListBox::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
 {
-    const QModelIndex to = QListWidget::moveCursor(cursorAction, modifiers);
+    const QModelIndex to = QListView::moveCursor(cursorAction, modifiers);
     if (!to.isValid() || !IsHeading(to.row())) {
         return to;
     }
@@ -285,7 +461,7 @@ void TListBox::keyPressEvent(QKeyEvent *event)
     if (TApplication::RaiseKeyDown(OnKeyDown, this, event)) {
         return;
     }
-    QListWidget::keyPressEvent(event);
+    QListView::keyPressEvent(event);
 }
 
 bool TListBox::headingAt(const QPoint &position) const
@@ -302,7 +478,7 @@ void TListBox::mousePressEvent(QMouseEvent *event)
         event->accept();
         return;
     }
-    QListWidget::mousePressEvent(event);
+    QListView::mousePressEvent(event);
 }
 
 void TListBox::mouseMoveEvent(QMouseEvent *event)
@@ -311,14 +487,14 @@ void TListBox::mouseMoveEvent(QMouseEvent *event)
         event->accept();
         return;
     }
-    QListWidget::mouseMoveEvent(event);
+    QListView::mouseMoveEvent(event);
 }
 
 void TListBox::mouseDoubleClickEvent(QMouseEvent *event)
 {
     const QModelIndex at = indexAt(event->position().toPoint());
-    QListWidget::mouseDoubleClickEvent(event);
-    if (at.isValid() && !IsHeading(at.row()) && at.row() == currentRow()) {
+    QListView::mouseDoubleClickEvent(event);
+    if (at.isValid() && !IsHeading(at.row()) && at.row() == ItemIndex()) {
         TApplication::Raise(OnDblClick, this);
     }
 }
@@ -330,7 +506,7 @@ void TListBox::currentChanged(const QModelIndex &current, const QModelIndex &pre
     // would take a reader away from the field at every key: the entry is told only once the
     // list has the keyboard.
     if (hasFocus()) {
-        QListWidget::currentChanged(current, previous);
+        QListView::currentChanged(current, previous);
     } else {
         QAbstractItemView::currentChanged(current, previous);
     }
@@ -338,5 +514,8 @@ void TListBox::currentChanged(const QModelIndex &current, const QModelIndex &pre
     if (current.isValid() && current.row() > 0 && IsHeading(current.row() - 1)) {
         scrollTo(model()->index(current.row() - 1, 0));
         scrollTo(current);
+    }
+    if (current.row() != previous.row()) {
+        TApplication::Raise(OnChange, this);
     }
 }
