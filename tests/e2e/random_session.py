@@ -13,8 +13,7 @@ typed into the question and the notes, Ctrl+Z, the reading kept in the journal b
 Ctrl+S (the question whether to keep changed cards as a new entry answered as the error boxes
 are, with Return); on the Journal page, brought with Alt+7 or its tab or found in front, words
 typed into its filter, entries chosen, opened, deleted and put back, the card of the day noted
-and kept, the chart's period changed, the dialogs of the copy and of the file to add from
-opened and cancelled; and on the Search page, brought by its tab or Ctrl+F or found in front,
+and kept, the chart's period changed; and on the Search page, brought by its tab or Ctrl+F or found in front,
 words and parts of words typed into its field, now and then as a phrase in quotes, Backspace,
 the field cleared, a result chosen with the keys or the mouse and opened with Enter or a double
 click. The keyboard
@@ -120,7 +119,11 @@ PDF_BUTTON = (545, PAGE_TOP + 441, 134, 23)
 SAVE_DIALOG = "Сохранить расклад в PDF"
 FILE_DIALOGS = [SAVE_DIALOG, "Сохранить копию дневника", "Добавить записи из копии дневника"]
 SPREAD_TAB_POINT = (34, 37)
-SPREAD_TAB_AWAY = [(0xEF, 0xEF, 0xEF), (0xFD, 0xFD, 0xFD)]
+TAB_AWAY = [(0xEF, 0xEF, 0xEF), (0xFD, 0xFD, 0xFD)]
+# The journal page's «Сохранить копию…» and «Добавить из файла…» open file dialogs of two more
+# kinds, whose caches grow alike: they are opened and cancelled once before the events, and no
+# click lands on them later while the journal page may be in front.
+JOURNAL_TAB_POINT = (120, 37)
 
 d = display.Display()
 XK.load_keysym_group("cyrillic")
@@ -211,13 +214,17 @@ def inside(x, y, box):
     return left <= x < left + width and top <= y < top + height
 
 
-def spread_may_be_in_front():
+def may_be_in_front(tab_point):
     try:
-        x, y = SPREAD_TAB_POINT
+        x, y = tab_point
         pixel = window.get_image(x, y, 1, 1, X.ZPixmap, 0xFFFFFFFF).data
     except Exception:
         return True
-    return (pixel[2], pixel[1], pixel[0]) not in SPREAD_TAB_AWAY  # stored as B, G, R, -
+    return (pixel[2], pixel[1], pixel[0]) not in TAB_AWAY  # stored as B, G, R, -
+
+
+def spread_may_be_in_front():
+    return may_be_in_front(SPREAD_TAB_POINT)
 
 
 def click_at(x, y):
@@ -229,8 +236,12 @@ def click_at(x, y):
 
 
 def click(x, y):
-    if not (inside(x, y, PDF_BUTTON) and spread_may_be_in_front()):
-        click_at(x, y)
+    if inside(x, y, PDF_BUTTON) and spread_may_be_in_front():
+        return
+    if (any(inside(x, y, JOURNAL_BUTTONS[b]) for b in ("export", "import"))
+            and may_be_in_front(JOURNAL_TAB_POINT)):
+        return
+    click_at(x, y)
 
 
 def settle():
@@ -438,6 +449,11 @@ def press(box):
     click(left + rng.randint(3, width - 4), top + rng.randint(3, height - 4))
 
 
+def press_at_middle(box):
+    left, top, width, height = box
+    click_at(left + width // 2, top + height // 2)
+
+
 def spread_event():
     """One action on the Spread page; the page is brought to the front first now and then, and
     otherwise the action lands on whatever page is in front."""
@@ -544,7 +560,7 @@ def journal_event():
     cleared, an entry chosen with the keys or the mouse and opened (Enter, a double click or
     «Открыть»: a reading goes to the Spread page, a card of the day stays), deleted (the Delete
     key or «Удалить») and put back (Ctrl+Z or «Вернуть»), the card of the day noted and kept,
-    the chart's period changed, and the copy and the file to add from asked for and cancelled."""
+    the chart's period changed."""
     way = rng.random()
     if way < 0.3:
         key("7", "Alt_L")
@@ -552,8 +568,8 @@ def journal_event():
     elif way < 0.5:
         click_then_type(TAB_CENTRES[JOURNAL_TAB] + rng.randint(-15, 15), TAB_ROWS[JOURNAL_TAB])
     action = rng.choices(["word", "backspace", "clear", "choose", "open", "delete", "undo",
-                          "day", "period", "file"],
-                         weights=[5, 3, 2, 4, 2, 2, 2, 2, 2, 1])[0]
+                          "day", "period"],
+                         weights=[5, 3, 2, 4, 2, 2, 2, 2, 2])[0]
     if action == "word":
         if rng.random() < 0.4:
             left, top, width = JOURNAL_FILTER
@@ -599,16 +615,11 @@ def journal_event():
         type_text(rng.choice(SEARCH_WORDS) + " ")
         if rng.random() < 0.5:
             press(JOURNAL_BUTTONS["day"])
-    elif action == "period":
+    else:
         left, top, width = JOURNAL_PERIOD
         click(left + width - 8, top + 10)  # the list opens: the whole journal, a month, a year
         time.sleep(0.05)
         click(left + rng.randint(5, width - 20), top + 22 + rng.randint(0, 2) * 13)
-    else:
-        press(JOURNAL_BUTTONS[rng.choice(["export", "import"])])
-        deadline = time.monotonic() + 2
-        while not any(windows_titled(t) for t in FILE_DIALOGS[1:]) and time.monotonic() < deadline:
-            time.sleep(0.05)  # «Сохранить копию…» waits for a first entry
     return f"journal {action}"
 
 
@@ -695,10 +706,20 @@ def warm_up_spread():
     if not dismiss_save_dialogs():
         fail("«Сохранить в PDF…» on a dealt square opened no save dialog")
     clear_spread()
-    # The journal's page, its list and its chart, read once.
+    # The journal's page, its list and its chart, read once, and the dialogs of its copy and of
+    # the file to add from opened and cancelled: each kind of file dialog fills caches of its own
+    # the first time.
     key("7", "Alt_L")
     settle()
     dismiss_error_boxes()
+    for button in ("export", "import"):
+        press_at_middle(JOURNAL_BUTTONS[button])
+        deadline = time.monotonic() + 10
+        while not any(windows_titled(t) for t in FILE_DIALOGS[1:]) and time.monotonic() < deadline:
+            time.sleep(0.1)
+        if not dismiss_save_dialogs():
+            fail(f"«{button}» on the journal page opened no file dialog")
+        settle()
 
 
 def random_event():
