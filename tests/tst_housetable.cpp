@@ -14,7 +14,7 @@ const QString kName = QStringLiteral("houses.tsv");
 // A whole table of houses, a header of notes above it: house n on line n + 2.
 QList<QByteArray> wholeFile()
 {
-    QList<QByteArray> lines{"# SPDX-License-Identifier: CC-BY-4.0", "#"};
+    QList<QByteArray> lines{"# The houses of a test.", "#"};
     for (int house = 1; house <= HouseTable::kHouseCount; ++house) {
         lines << QStringLiteral("%1\tТема %1\tЗначение дома %1.").arg(house).toUtf8();
     }
@@ -125,7 +125,7 @@ void HouseTableTest::builtInHouses()
 {
     QVERIFY(!HouseTable::house(0) && !HouseTable::house(37));
     // The file is built in, whatever it holds yet.
-    QVERIFY(HouseTable::builtInFile().startsWith("# SPDX-FileCopyrightText: "));
+    QVERIFY(HouseTable::builtInFile().contains("house<TAB>theme<TAB>meaning"));
     const HouseTable::Parsed parsed = HouseTable::parse(kName, HouseTable::builtInFile());
     if (parsed.errors.size() == HouseTable::kHouseCount &&
         parsed.errors.constLast().endsWith(QStringLiteral("house 36 is missing"))) {
