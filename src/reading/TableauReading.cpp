@@ -22,11 +22,12 @@ class Table {
 public:
     Table(const Spread &spread, const SpreadReading::Description &description,
           const TableauReading::Houses &houses)
-        : tableau(spread.layout()), m_cards(spread.cards()), m_description(description),
+        : m_tableau(spread.layout()), m_cards(spread.cards()), m_description(description),
           m_houses(houses)
     {
     }
 
+    const Tableau &tableau() const { return m_tableau; }
     bool isLaid(int place) const { return place >= 0 && place < m_cards.size(); }
     int cardAt(int place) const { return m_cards.at(place); }
     int laidCount() const { return int(m_cards.size()); }
@@ -79,21 +80,20 @@ public:
     // What part of the table a place is, when it is one: «угол стола».
     QString standing(int place) const
     {
-        if (tableau.isFate(place)) {
+        if (m_tableau.isFate(place)) {
             return QStringLiteral("карта судьбы");
         }
-        if (tableau.corners().contains(place)) {
+        if (m_tableau.corners().contains(place)) {
             return QStringLiteral("угол стола");
         }
-        if (tableau.centre().contains(place)) {
+        if (m_tableau.centre().contains(place)) {
             return QStringLiteral("центр стола");
         }
         return {};
     }
 
-    const Tableau tableau;
-
 private:
+    const Tableau m_tableau;
     const QList<int> &m_cards;
     const SpreadReading::Description &m_description;
     const TableauReading::Houses &m_houses;
@@ -150,8 +150,7 @@ QList<Line> houseLines(const Table &table, int place)
                   {place},
                   {card},
                   card == house
-                      ? QStringLiteral("%1 — в собственном доме: тема дома звучит "
-                                       "вдвойне.")
+                      ? QStringLiteral("%1 — в собственном доме: тема дома звучит вдвойне.")
                             .arg(cardName(card))
                       : QStringLiteral("В доме %1 — %2")
                             .arg(cardNameGenitive(house), SpreadReading::pairText(card, house))};
@@ -214,7 +213,7 @@ QList<int> mirrorsOf(const Tableau &tableau, int place)
 // its mirrors; a section without a line is left out.
 QList<Reading::Section> analysis(const Table &table, int place, const QString &heading)
 {
-    const Tableau &tableau = table.tableau;
+    const Tableau &tableau = table.tableau();
     QList<Reading::Section> sections;
 
     Reading::Section own{heading, {cardLine(table, place)}};
@@ -295,15 +294,15 @@ std::optional<Line> distanceLine(const Table &table, int place, int querent,
         told.text = text;
         return told;
     };
-    if (table.tableau.isFate(place)) {
+    if (table.tableau().isFate(place)) {
         return with(QStringLiteral("%1 — карта судьбы: расстояние до %2 не считается.")
                         .arg(cardName(card), querentsCard.genitive));
     }
-    if (table.tableau.isFate(querent)) {
+    if (table.tableau().isFate(querent)) {
         return with(QStringLiteral("%1 — карта судьбы: расстояние до неё не считается.")
                         .arg(capitalised(querentsCard.nominative)));
     }
-    const int apart = table.tableau.distance(place, querent).value_or(0);
+    const int apart = table.tableau().distance(place, querent).value_or(0);
     if (apart == 1) {
         return with(
             QStringLiteral("%1 — рядом с %2.").arg(cardName(card), querentsCard.instrumental));
@@ -316,7 +315,7 @@ std::optional<Line> distanceLine(const Table &table, int place, int querent,
 // read apart, so among themselves only.
 QList<SpreadReading::Laid> combinationsOnTable(const Table &table)
 {
-    const Tableau &tableau = table.tableau;
+    const Tableau &tableau = table.tableau();
     QList<int> block;
     for (int place = 0; place < tableau.layout().places(); ++place) {
         if (!tableau.isFate(place)) {
@@ -408,7 +407,7 @@ Reading TableauReading::build(const Spread &spread, int significator,
         reading.sections << analysis(table, querentPlace, heading);
     }
 
-    const Tableau &tableau = table.tableau;
+    const Tableau &tableau = table.tableau();
     Reading::Section frame{QStringLiteral("Рамка стола"), {}};
     const QList<QString> corners = {
         QStringLiteral("Угол сверху слева"), QStringLiteral("Угол сверху справа"),
@@ -492,7 +491,7 @@ TableauReading::PlaceReading TableauReading::place(const Spread &spread, int pla
     if (!table.isLaid(place)) {
         return read;
     }
-    const Tableau &tableau = table.tableau;
+    const Tableau &tableau = table.tableau();
     read.reading.title =
         QStringLiteral("Место %1: %2").arg(place + 1).arg(cardName(table.cardAt(place)));
     read.reading.sections = analysis(table, place, QStringLiteral("Карта и её дом"));

@@ -61,8 +61,8 @@ public:
     };
 
     // The whole reading for the querent whose card is `significator`, Мужчина (28) or Женщина
-    // (29); the other is the partner. Empty while no card is laid. The cards' key words come
-    // from their descriptions, the houses' texts from `houses`.
+    // (29; any other number reads as Женщина); the other is the partner. Empty while no card is
+    // laid. The cards' key words come from their descriptions, the houses' texts from `houses`.
     static Reading build(const Spread &spread, int significator,
                          const SpreadReading::Description &description,
                          const Houses &houses = &HouseTable::house);
