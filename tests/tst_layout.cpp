@@ -17,7 +17,8 @@ using Runs = QList<QList<int>>;
 using Cell = Layout::Cell;
 
 // Rows of the given lengths, each centred on the longest.
-Layout centredRows(const QList<int> &lengths)
+Layout centredRows(const QList<int> &lengths, const QString &name = QStringLiteral("Ряды"),
+                   const QString &key = {})
 {
     const int widest = *std::max_element(lengths.begin(), lengths.end());
     QList<Cell> cells;
@@ -27,7 +28,7 @@ Layout centredRows(const QList<int> &lengths)
             cells.append({row, indent + column});
         }
     }
-    return Layout(QStringLiteral("Ряды"), cells);
+    return Layout(name, cells, key);
 }
 
 } // namespace
@@ -39,6 +40,8 @@ private slots:
     void grid_data();
     void grid();
     void cellsInAnyOrder();
+    void keys_data();
+    void keys();
     void spreadKeepsWhatFits();
 };
 
@@ -156,6 +159,41 @@ void LayoutTest::cellsInAnyOrder()
     QVERIFY(!(given == Layout(QStringLiteral("Квадрат"), {{0, 0}, {0, 1}, {1, 0}, {1, 1}})));
     QVERIFY(Layout::line(3) == Layout::line(3));
     QVERIFY(!(Layout::line(3) == Layout::line(4)));
+}
+
+void LayoutTest::keys_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<std::optional<Layout>>("layout");
+    QTest::newRow("line-2") << QStringLiteral("line-2") << std::optional(Layout::line(2));
+    QTest::newRow("line-9") << QStringLiteral("line-9") << std::optional(Layout::line(9));
+    QTest::newRow("square") << QStringLiteral("square") << std::optional(Layout::square());
+    QTest::newRow("tableau-9x4") << QStringLiteral("tableau-9x4")
+                                 << std::optional(centredRows({9, 9, 9, 9},
+                                                              QStringLiteral("4 ряда по 9"),
+                                                              QStringLiteral("tableau-9x4")));
+    // The grid of the row «rows of 8 and a last of 4 centred» above.
+    QTest::newRow("tableau-8x4-4")
+        << QStringLiteral("tableau-8x4-4")
+        << std::optional(centredRows({8, 8, 8, 8, 4}, QStringLiteral("8 × 4 и 4"),
+                                     QStringLiteral("tableau-8x4-4")));
+    for (const char *unknown : {"line-1", "line-10", "line-02", "line-", "Square", "tableau",
+                                "tableau-9x4 ", "tableau-8x4", "spiral-7", ""}) {
+        QTest::newRow(unknown) << QString::fromLatin1(unknown) << std::optional<Layout>();
+    }
+}
+
+// A journal's entry names its layout by key, and the key gives the layout back.
+void LayoutTest::keys()
+{
+    QFETCH(QString, key);
+    QFETCH(std::optional<Layout>, layout);
+    const std::optional<Layout> found = Layout::fromKey(key);
+    QCOMPARE(found.has_value(), layout.has_value());
+    if (layout) {
+        QVERIFY(*found == *layout);
+        QCOMPARE(found->key(), key);
+    }
 }
 
 void LayoutTest::spreadKeepsWhatFits()

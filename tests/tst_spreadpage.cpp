@@ -779,6 +779,10 @@ void SpreadPageTest::entriesThatCannotBeShown_data()
         << QStringLiteral("spiral-7") << QList<int>{1, 2}
         << QStringLiteral("Запись дневника не открыта: расклад «spiral-7» этой версии программы "
                           "неизвестен.");
+    QTest::newRow("a layout of the big tableau")
+        << QStringLiteral("tableau-9x4") << QList<int>{1, 2}
+        << QStringLiteral("Запись дневника не открыта: расклад «4 ряда по 9» не раскладывается "
+                          "на странице «Расклад».");
     QTest::newRow("more cards than places")
         << QStringLiteral("line-2") << QList<int>{1, 2, 3}
         << QStringLiteral("Запись дневника не открыта: её карты не ложатся в расклад «Линия из 2 "

@@ -19,6 +19,20 @@ QString cardName(int n)
     return QString::fromUtf8(CardNames[size_t(n - 1)]);
 }
 
+QString cardNameGenitive(int n)
+{
+    static constexpr std::array<const char *, kCardCount> genitives = {
+        "Всадника", "Клевера",      "Корабля", "Дома",     "Дерева",  "Туч",
+        "Змеи",     "Гроба",        "Букета",  "Косы",     "Метлы",   "Сов (Птиц)",
+        "Ребёнка",  "Лисы",         "Медведя", "Звёзд",    "Аиста",   "Собаки",
+        "Башни",    "Сада (Парка)", "Горы",    "Развилки", "Крыс",    "Сердца",
+        "Кольца",   "Книги",        "Письма",  "Мужчины",  "Женщины", "Лилий",
+        "Солнца",   "Луны",         "Ключа",   "Рыб",      "Якоря",   "Креста",
+    };
+    Q_ASSERT(isCardNumber(n));
+    return QString::fromUtf8(genitives[size_t(n - 1)]);
+}
+
 QString cardEntry(int n)
 {
     return QString::number(n).leftJustified(4, u' ') + cardName(n);

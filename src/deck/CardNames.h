@@ -30,6 +30,9 @@ extern const std::array<const char *, kCardCount> CardNames;
 // The name of card n (1 to 36).
 QString cardName(int n);
 
+// The name of card n as it stands after «дом» or «от» (the genitive): «Лисы», «Звёзд».
+QString cardNameGenitive(int n);
+
 // Card n as the card lists show it: its number, padded to four places, then its name
 // ("14  Лиса"), so that names line up in the open list.
 QString cardEntry(int n);

@@ -4,11 +4,28 @@
 #include "deck/Layout.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <utility>
 
 namespace {
 
 constexpr int kSquareSide = 3;
+
+// Rows of the given lengths, each centred under the longest.
+QList<Layout::Cell> centredRows(std::initializer_list<int> lengths)
+{
+    const int widest = std::max(lengths);
+    QList<Layout::Cell> cells;
+    int row = 0;
+    for (const int length : lengths) {
+        const int indent = (widest - length) / 2;
+        for (int column = 0; column < length; ++column) {
+            cells.append({row, indent + column});
+        }
+        ++row;
+    }
+    return cells;
+}
 
 // The runs of two places or more along `lines` lines of `length` cells each, where `at(line, i)`
 // is the place in the line's cell i, -1 for none.
@@ -77,10 +94,28 @@ Layout Layout::square()
     return Layout(QStringLiteral("Квадрат 3×3"), cells, QStringLiteral("square"));
 }
 
+Layout Layout::tableau9x4()
+{
+    return Layout(QStringLiteral("4 ряда по 9"), centredRows({9, 9, 9, 9}),
+                  QStringLiteral("tableau-9x4"));
+}
+
+Layout Layout::tableau8x4and4()
+{
+    return Layout(QStringLiteral("8 × 4 и 4"), centredRows({8, 8, 8, 8, 4}),
+                  QStringLiteral("tableau-8x4-4"));
+}
+
 std::optional<Layout> Layout::fromKey(QStringView key)
 {
     if (key == u"square") {
         return square();
+    }
+    if (key == u"tableau-9x4") {
+        return tableau9x4();
+    }
+    if (key == u"tableau-8x4-4") {
+        return tableau8x4and4();
     }
     if (key.startsWith(u"line-")) {
         bool ok = false;

@@ -35,8 +35,14 @@ public:
     static Layout line(int places);
     // Three rows of three: "Квадрат 3×3".
     static Layout square();
+    // The whole deck on the table, for the big tableau: four rows of nine, "4 ряда по 9".
+    static Layout tableau9x4();
+    // Four rows of eight and a fifth of four under their middle (columns 2 to 5): "8 × 4 и 4".
+    // The row of four holds the cards of fate.
+    static Layout tableau8x4and4();
 
-    // The layout a key names: "line-2" to "line-9", "square"; none for another key.
+    // The layout a key names: "line-2" to "line-9", "square", "tableau-9x4", "tableau-8x4-4";
+    // none for another key.
     static std::optional<Layout> fromKey(QStringView key);
 
     const QString &name() const { return m_name; }

@@ -572,6 +572,11 @@ void SpreadPage::ShowEntry(const JournalEntry &entry)
                                        "программы неизвестен")
                             .arg(entry.layout));
     }
+    if (!offeredLayouts().contains(*layout)) {
+        throw Exception(QStringLiteral("Запись дневника не открыта: расклад «%1» не "
+                                       "раскладывается на странице «Расклад»")
+                            .arg(layout->name()));
+    }
     Spread spread(*layout);
     for (const int card : entry.cards) {
         if (!spread.lay(card)) {

@@ -8,12 +8,24 @@
 #include <QString>
 
 // A reading as data: the question it answers and when it was made, when it has them; its title,
-// then sections, each under its heading, each line saying what it reads (a card, a pair of
-// neighbours, a combination, the centre, or a note), the places and cards it is about, and its
-// text as shown. What shows it, copies it, prints it or keeps it writes it out in its own way
-// from the same lines.
+// then sections, each under its heading, each line saying what it reads, the places and cards it
+// is about, and its text as shown. What shows it, copies it, prints it or keeps it writes it out
+// in its own way from the same lines.
 struct Reading {
-    enum class Kind { Card, Pair, Combination, Centre, Note };
+    enum class Kind {
+        Card,        // a card in its place
+        Pair,        // a pair of neighbours, in reading order
+        Combination, // a combination of the triad table lying side by side
+        Centre,      // a card of the centre
+        Note,        // a remark of the reading's own
+        // The big tableau's. Place n (from 0) is the house of card n + 1.
+        House,    // the card at the place read in its house: the pair it makes with the house's
+                  // card, or the house's own meaning
+        Relation, // the cards that stand to a place in one way: along its row, column or a
+                  // diagonal, a knight's move away, in a mirror, around it
+        Frame,    // a corner of the table or a card of fate
+        Distance, // how far a card lies from the querent's: its place, then the querent's
+    };
 
     struct Line {
         Kind kind = Kind::Note;

@@ -60,7 +60,9 @@ QString shortened(const QString &words)
     return cut + u'…';
 }
 
-QString pairLine(int first, int second)
+} // namespace
+
+QString SpreadReading::pairText(int first, int second)
 {
     QString meaning;
     if (isQuerentCard(first) && isQuerentCard(second)) {
@@ -81,6 +83,8 @@ QString pairLine(int first, int second)
     return QStringLiteral("%1 → %2: %3").arg(cardName(first), cardName(second), meaning);
 }
 
+namespace {
+
 // The pairs of neighbours laid in the given runs, under their heading; nothing without a pair.
 void addPairs(Reading &reading, const Spread &spread, const QList<QList<int>> &runs,
               const QString &heading)
@@ -92,58 +96,17 @@ void addPairs(Reading &reading, const Spread &spread, const QList<QList<int>> &r
             const int first = run.at(i);
             const int second = run.at(i + 1);
             if (first < cards.size() && second < cards.size()) {
-                section.lines << Reading::Line{Reading::Kind::Pair,
-                                               {first, second},
-                                               {cards.at(first), cards.at(second)},
-                                               pairLine(cards.at(first), cards.at(second))};
+                section.lines << Reading::Line{
+                    Reading::Kind::Pair,
+                    {first, second},
+                    {cards.at(first), cards.at(second)},
+                    SpreadReading::pairText(cards.at(first), cards.at(second))};
             }
         }
     }
     if (!section.lines.isEmpty()) {
         reading.sections << section;
     }
-}
-
-// A combination of the triad table and the places where its cards lie.
-struct Found {
-    int position;
-    QList<int> places;
-};
-
-// The combinations whose cards lie side by side, in any order, within one run of the layout,
-// rows first; in the order the runs are read, each once.
-QList<Found> findCombinations(const Spread &spread)
-{
-    const QList<int> &cards = spread.cards();
-    const auto &triads = sortedTriads();
-    QList<Found> found;
-    const auto known = [&found](int position) {
-        return std::any_of(found.begin(), found.end(),
-                           [position](const Found &f) { return f.position == position; });
-    };
-    const QList<QList<int>> runs = spread.layout().rowRuns() + spread.layout().columnRuns();
-    for (const QList<int> &run : runs) {
-        for (qsizetype start = 0; start < run.size(); ++start) {
-            for (const qsizetype size : {3, 4}) {
-                // Places grow along a run, and cards are laid place after place.
-                if (start + size > run.size() || run.at(start + size - 1) >= cards.size()) {
-                    continue;
-                }
-                const QList<int> places = run.sliced(start, size);
-                QList<int> window;
-                for (const int place : places) {
-                    window << cards.at(place);
-                }
-                std::sort(window.begin(), window.end());
-                for (int position = 0; position < TriadTable::kRowCount; ++position) {
-                    if (triads[size_t(position)] == window && !known(position)) {
-                        found << Found{position, places};
-                    }
-                }
-            }
-        }
-    }
-    return found;
 }
 
 } // namespace
@@ -167,10 +130,50 @@ QString SpreadReading::keyWords(const QString &description)
     return words.join(u' ');
 }
 
+QString SpreadReading::cardWords(const Description &description, int card)
+{
+    const std::optional<QString> text = description ? description(card) : std::nullopt;
+    return text ? shortened(keyWords(*text)) : QString();
+}
+
+QList<SpreadReading::Laid> SpreadReading::combinationsLaid(const Spread &spread)
+{
+    const QList<int> &cards = spread.cards();
+    const auto &triads = sortedTriads();
+    QList<Laid> found;
+    const auto known = [&found](int position) {
+        return std::any_of(found.begin(), found.end(),
+                           [position](const Laid &f) { return f.position == position; });
+    };
+    const QList<QList<int>> runs = spread.layout().rowRuns() + spread.layout().columnRuns();
+    for (const QList<int> &run : runs) {
+        for (qsizetype start = 0; start < run.size(); ++start) {
+            for (const qsizetype size : {3, 4}) {
+                // Places grow along a run, and cards are laid place after place.
+                if (start + size > run.size() || run.at(start + size - 1) >= cards.size()) {
+                    continue;
+                }
+                const QList<int> places = run.sliced(start, size);
+                QList<int> window;
+                for (const int place : places) {
+                    window << cards.at(place);
+                }
+                std::sort(window.begin(), window.end());
+                for (int position = 0; position < TriadTable::kRowCount; ++position) {
+                    if (triads[size_t(position)] == window && !known(position)) {
+                        found << Laid{position, places};
+                    }
+                }
+            }
+        }
+    }
+    return found;
+}
+
 QList<int> SpreadReading::combinations(const Spread &spread)
 {
     QList<int> positions;
-    for (const Found &found : findCombinations(spread)) {
+    for (const Laid &found : combinationsLaid(spread)) {
         positions << found.position;
     }
     return positions;
@@ -192,8 +195,7 @@ Reading SpreadReading::build(const Spread &spread, const Description &descriptio
     Reading::Section laid{QStringLiteral("Карты"), {}};
     for (int place = 0; place < cards.size(); ++place) {
         const int card = cards.at(place);
-        const std::optional<QString> text = description ? description(card) : std::nullopt;
-        const QString words = text ? shortened(keyWords(*text)) : QString();
+        const QString words = cardWords(description, card);
         laid.lines << Reading::Line{
             Reading::Kind::Card,
             {place},
@@ -213,7 +215,7 @@ Reading SpreadReading::build(const Spread &spread, const Description &descriptio
 
     if (cards.size() >= 3) {
         Reading::Section found{QStringLiteral("Сочетания"), {}};
-        for (const Found &combination : findCombinations(spread)) {
+        for (const Laid &combination : combinationsLaid(spread)) {
             const TriadTable::Triad triad = *TriadTable::row(combination.position);
             QList<int> laidThere;
             for (const int place : combination.places) {

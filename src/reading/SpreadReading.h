@@ -25,9 +25,27 @@ public:
     // has no such heading or nothing under it.
     static QString keyWords(const QString &description);
 
-    // The positions in the triad table of the combinations whose cards lie side by side, in
-    // any order, within one run of the layout's rows or columns; in the order the runs are
-    // read, rows first, each once.
+    // The key words of the card's description, cut short for a line of a reading; empty when
+    // the description cannot be read or has none.
+    static QString cardWords(const Description &description, int card);
+
+    // A pair of neighbours as a reading gives it, «Клевер → Корабль: …» with the pair table's
+    // meaning. The table has no row for Мужчина or Женщина: a pair that begins with one is read
+    // from the other card's side, as that card beside the querent.
+    static QString pairText(int first, int second);
+
+    // A combination of the triad table whose cards lie side by side: its position in the table
+    // and the places it lies at, in the order of their run.
+    struct Laid {
+        int position = -1;
+        QList<int> places;
+        bool operator==(const Laid &) const = default;
+    };
+
+    // The combinations whose cards lie side by side, in any order, within one run of the
+    // layout's rows or columns; in the order the runs are read, rows first, each once.
+    static QList<Laid> combinationsLaid(const Spread &spread);
+    // Their positions in the triad table alone.
     static QList<int> combinations(const Spread &spread);
 
     // The whole reading; empty while no card is laid. A layout of one row reads its pairs as
