@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Torival developers
 // SPDX-License-Identifier: MIT
 
-// Every text we wrote speaks with one voice: the pair and triad meanings, the card
-// descriptions, the introduction and the About note. The given texts keep their own spelling
-// and are left out. The descriptions' neighbours name their order, so that each can be read
-// against the table's cell, and no text foretells what the introduction promises no card does.
+// Every text we wrote speaks with one voice: the pair and triad meanings, the houses of the big
+// tableau, the card descriptions, the introduction and the About note. The given texts keep their
+// own spelling and are left out. The descriptions' neighbours name their order, so that each can be
+// read against the table's cell, and no text foretells what the introduction promises no card does.
 #include "support/Controls.h"
 #include "support/DataFolder.h"
 #include "support/ErrorRecorder.h"
@@ -26,6 +26,13 @@
 namespace {
 
 const QString kCards = QStringLiteral(TORIVAL_CARDS_DIR "/");
+const QString kHouses = QStringLiteral(TORIVAL_MEANINGS_DIR "/houses.tsv");
+
+struct House {
+    int number;
+    QString theme;
+    QString meaning;
+};
 
 struct Text {
     QString where;
@@ -39,6 +46,40 @@ QString readData(const QString &relative)
         qFatal("cannot read %s", qPrintable(file.fileName()));
     }
     return QStringDecoder("windows-1251")(file.readAll());
+}
+
+// The houses as the source tree holds them: house<TAB>theme<TAB>meaning after the notes. A line
+// of another shape stops the test, so that no text slips past the checks unread.
+QList<House> readHouses()
+{
+    QFile file(kHouses);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qFatal("cannot read %s", qPrintable(file.fileName()));
+    }
+    QList<House> houses;
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+    for (const QString &line : lines) {
+        if (line.isEmpty() || line.startsWith(u'#')) {
+            continue;
+        }
+        const QStringList fields = line.split(u'\t');
+        bool number = false;
+        const int house = fields.value(0).toInt(&number);
+        if (fields.size() != 3 || !number) {
+            qFatal("houses.tsv: not house<TAB>theme<TAB>meaning: %s", qPrintable(line));
+        }
+        houses.append({house, fields[1], fields[2]});
+    }
+    if (houses.size() != 36) {
+        qFatal("houses.tsv: %d houses, not 36", int(houses.size()));
+    }
+    return houses;
+}
+
+const QList<House> &houses()
+{
+    static const QList<House> table = readHouses();
+    return table;
 }
 
 QList<Text> readOurTexts()
@@ -57,6 +98,10 @@ QList<Text> readOurTexts()
         if (!GivenTexts::triadRows().contains(p)) {
             texts.append({QStringLiteral("triad %1").arg(p), TriadTable::row(p)->meaning});
         }
+    }
+    for (const House &house : houses()) {
+        texts.append({QStringLiteral("house %1 theme").arg(house.number), house.theme});
+        texts.append({QStringLiteral("house %1").arg(house.number), house.meaning});
     }
     for (int n = 1; n <= 36; ++n) {
         texts.append(
@@ -99,6 +144,7 @@ private slots:
     void neighboursNameTheirOrder();
     void noTextForetellsIllnessOrDeath_data();
     void noTextForetellsIllnessOrDeath();
+    void everyHouseHasItsOwnText();
 };
 
 void TextsTest::yoWhereverTheWordHasIt()
@@ -241,7 +287,8 @@ void TextsTest::neighboursNameTheirOrder()
 void TextsTest::noTextForetellsIllnessOrDeath_data()
 {
     // The introduction promises that no card foretells illness, recovery, death or disaster as
-    // a certainty. These words make such a promise in a pair or a combination; a description's
+    // a certainty. These words make such a promise in a pair, a combination or a house (the
+    // house of Дерево speaks of strength and well-being, never of health); a description's
     // «Здоровье» speaks of well-being and care, where only the section's own word is at home.
     QTest::addColumn<QString>("words");
     QTest::addColumn<bool>("refusedInHealth");
@@ -291,7 +338,8 @@ void TextsTest::noTextForetellsIllnessOrDeath()
     };
     for (const Text &text : ourTexts()) {
         if (text.where.startsWith(QStringLiteral("pair")) ||
-            text.where.startsWith(QStringLiteral("triad"))) {
+            text.where.startsWith(QStringLiteral("triad")) ||
+            text.where.startsWith(QStringLiteral("house"))) {
             look(text.where, text.text);
         } else if (refusedInHealth && text.where.startsWith(QStringLiteral("des/"))) {
             look(text.where + QStringLiteral(" «Здоровье»"),
@@ -299,6 +347,46 @@ void TextsTest::noTextForetellsIllnessOrDeath()
         }
     }
     QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+}
+
+void TextsTest::everyHouseHasItsOwnText()
+{
+    // A house's meaning stands beside every card that lands in it, so the table is read as a
+    // whole: a theme given twice, or meanings that open with the same words, read as one text
+    // filled in from a pattern.
+    QMap<QString, int> themes;
+    QMap<QString, int> openings;
+    QStringList faults;
+    QList<int> numbers;
+    for (const House &house : houses()) {
+        numbers << house.number;
+        const QString theme = house.theme.toLower();
+        if (themes.contains(theme)) {
+            faults << QStringLiteral("houses %1 and %2: the theme «%3»")
+                          .arg(themes[theme])
+                          .arg(house.number)
+                          .arg(house.theme);
+        }
+        themes.insert(theme, house.number);
+        static const QRegularExpression word(QStringLiteral("\\p{L}+"));
+        QStringList first;
+        for (auto match = word.globalMatch(house.meaning); match.hasNext() && first.size() < 2;) {
+            first << match.next().captured().toLower();
+        }
+        const QString opening = first.join(u' ');
+        if (openings.contains(opening)) {
+            faults << QStringLiteral("houses %1 and %2 open alike: «%3»")
+                          .arg(openings[opening])
+                          .arg(house.number)
+                          .arg(opening);
+        }
+        openings.insert(opening, house.number);
+    }
+    std::sort(numbers.begin(), numbers.end());
+    for (int n = 1; n <= 36; ++n) {
+        QCOMPARE(numbers.value(n - 1), n);
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
 }
 
 QTEST_MAIN(TextsTest)
