@@ -124,13 +124,7 @@ void HouseTableTest::housesOutOfOrder()
 void HouseTableTest::builtInHouses()
 {
     QVERIFY(!HouseTable::house(0) && !HouseTable::house(37));
-    // The file is built in, whatever it holds yet.
-    QVERIFY(HouseTable::builtInFile().contains("house<TAB>theme<TAB>meaning"));
     const HouseTable::Parsed parsed = HouseTable::parse(kName, HouseTable::builtInFile());
-    if (parsed.errors.size() == HouseTable::kHouseCount &&
-        parsed.errors.constLast().endsWith(QStringLiteral("house 36 is missing"))) {
-        QSKIP("houses.tsv holds no houses yet");
-    }
     QCOMPARE(parsed.errors, QStringList{});
     for (int house = 1; house <= HouseTable::kHouseCount; ++house) {
         const std::optional<HouseTable::House> read = HouseTable::house(house);

@@ -65,6 +65,7 @@ private slots:
     void aDraftOfAKeptReadingIsSavedIntoItsEntry();
     void nothingIsWrittenWhenNothingIsUnsaved();
     void aFailedStartGivesTheDraftBack();
+    void aDraftThePageDoesNotLayIsKeptAsItCame();
     void whatLiesAtThePath_data();
     void whatLiesAtThePath();
 
@@ -201,6 +202,22 @@ void ReadingDraftTest::aFailedStartGivesTheDraftBack()
     form.RestoreDraft(draft);
     QCOMPARE(form.CurrentDraft(), draft);
     QCOMPARE(Controls(form).TabSheet6->Shown().cards(), QList<int>{});
+}
+
+// A draft of the big tableau is no spread page's: the page shows nothing of it, and the window
+// gives it back as it came, to be written again at close.
+void ReadingDraftTest::aDraftThePageDoesNotLayIsKeptAsItCame()
+{
+    const std::optional<JournalEntry> draft =
+        ReadingDraft::parse(QByteArray(kDraft).replace("line-5", "tableau-9x4"));
+    QVERIFY(draft);
+    FormFixture fixture(PageId::Spread);
+    fixture.form.RestoreDraft(draft);
+    SpreadPage *page = Controls(fixture.form).TabSheet6;
+    QCOMPARE(page->Shown().cards(), QList<int>{});
+    QCOMPARE(Controls::find<TEdit>(fixture.form, "questionEdit")->Text(), QString());
+    QCOMPARE(fixture.form.CurrentDraft(), draft);
+    QCOMPARE(fixture.errors.take(), QStringList{});
 }
 
 void ReadingDraftTest::whatLiesAtThePath_data()

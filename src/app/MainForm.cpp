@@ -193,7 +193,12 @@ Settings TMainForm::CurrentSettings() const
 
 std::optional<JournalEntry> TMainForm::CurrentDraft() const
 {
-    return m_created ? TabSheet6->Draft() : m_untakenDraft;
+    if (m_created) {
+        if (std::optional<JournalEntry> draft = TabSheet6->Draft()) {
+            return draft;
+        }
+    }
+    return m_untakenDraft;
 }
 
 void TMainForm::RestoreDraft(const std::optional<JournalEntry> &draft)
@@ -202,9 +207,9 @@ void TMainForm::RestoreDraft(const std::optional<JournalEntry> &draft)
         m_untakenDraft = draft;
         return;
     }
-    if (draft) {
-        TabSheet6->RestoreDraft(*draft);
-    }
+    // A draft the spread page does not take (of a layout it does not lay) is kept as it came,
+    // to be written again at close rather than lost.
+    m_untakenDraft = draft && !TabSheet6->RestoreDraft(*draft) ? draft : std::nullopt;
 }
 
 void TMainForm::RestoreSettings(const Settings &settings)

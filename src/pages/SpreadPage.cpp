@@ -616,16 +616,17 @@ std::optional<JournalEntry> SpreadPage::Draft() const
     return entryShown(draft);
 }
 
-void SpreadPage::RestoreDraft(const JournalEntry &draft)
+bool SpreadPage::RestoreDraft(const JournalEntry &draft)
 {
     const std::optional<Layout> layout = Layout::fromKey(draft.layout);
-    if (!layout) {
-        return;
+    // A draft of a layout this page does not lay (a tableau's) is not this page's to restore.
+    if (!layout || !offeredLayouts().contains(*layout)) {
+        return false;
     }
     Spread spread(*layout);
     for (const int card : draft.cards) {
         if (!spread.lay(card)) {
-            return;
+            return false;
         }
     }
     questionEdit->SetText(draft.question);
@@ -643,6 +644,7 @@ void SpreadPage::RestoreDraft(const JournalEntry &draft)
     m_reported.clear();
     showLaid(spread, draft.dealt);
     showSpread(false);
+    return true;
 }
 
 void SpreadPage::placeClick(QObject *Sender)

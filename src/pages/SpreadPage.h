@@ -89,9 +89,10 @@ public:
     // cards they go with and the entry they belong to (its id, uid and time; id 0 for none):
     // what the window keeps for the next start. None while both are empty or all is saved.
     std::optional<JournalEntry> Draft() const;
-    // Takes up such a draft at start, as if the user had left it there: a draft whose layout
-    // or cards cannot be shown is let be. Files that cannot be read are not told.
-    void RestoreDraft(const JournalEntry &draft);
+    // Takes up such a draft at start, as if the user had left it there; whether it was taken: a
+    // draft of a layout the page does not lay, or whose cards cannot be shown, is let be. Files
+    // that cannot be read are not told.
+    bool RestoreDraft(const JournalEntry &draft);
 
 private:
     // One change of the cards to take back, or an entry opened over the reading, which takes
