@@ -76,12 +76,14 @@ int run(int argc, char *argv[])
     QList<JournalEntry> entries;
     JournalFilter filter;
     for (int i = 0; i < kRuns; ++i) {
-        // As the page does when it is shown: afresh, from a connection opened anew.
+        // As the page does when it is shown and then idle: afresh, from a connection opened
+        // anew, and indexed.
         JournalDatabase again(file);
         Journal fresh(again);
         open.samples.push_back(timedMs([&] {
             entries = fresh.entries();
             filter = JournalFilter(entries);
+            filter.prepare();
         }));
     }
 

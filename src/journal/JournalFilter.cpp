@@ -10,12 +10,22 @@
 #include <algorithm>
 #include <numeric>
 
-JournalFilter::JournalFilter(const QList<JournalEntry> &entries)
+JournalFilter::JournalFilter(const QList<JournalEntry> &entries) : m_entries(entries) {}
+
+void JournalFilter::prepare() const
 {
+    index();
+}
+
+const SearchIndex &JournalFilter::index() const
+{
+    if (m_index) {
+        return *m_index;
+    }
     QList<SearchText> texts;
-    texts.reserve(entries.size());
-    for (qsizetype i = 0; i < entries.size(); ++i) {
-        const JournalEntry &entry = entries.at(i);
+    texts.reserve(m_entries.size());
+    for (qsizetype i = 0; i < m_entries.size(); ++i) {
+        const JournalEntry &entry = m_entries.at(i);
         SearchText text;
         text.kind = SearchText::Kind::JournalEntry;
         text.row = int(i);
@@ -30,7 +40,8 @@ JournalFilter::JournalFilter(const QList<JournalEntry> &entries)
                                              : entry.question + QStringLiteral("\n") + entry.notes;
         texts << text;
     }
-    m_index = SearchIndex(std::move(texts));
+    m_index.emplace(std::move(texts));
+    return *m_index;
 }
 
 QList<JournalFilter::Found> JournalFilter::find(const QString &query) const
@@ -51,7 +62,7 @@ JournalFilter::Hits JournalFilter::match(const QString &query) const
         hits.m_all = size();
         return hits;
     }
-    hits.m_hits = m_index.match(query);
+    hits.m_hits = index().match(query);
     hits.m_order.resize(size_t(hits.m_hits.size()));
     std::iota(hits.m_order.begin(), hits.m_order.end(), 0);
     // The journal keeps its own order, the newest first, whatever form of a word a text holds.

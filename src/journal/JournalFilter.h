@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 // Finds the journal's entries by the words of their question and notes and the names of their
@@ -17,7 +18,12 @@
 class JournalFilter {
 public:
     JournalFilter() = default;
+    // The entries are indexed when a query first needs them, or when prepare() is called: a
+    // journal shown whole needs no index.
     explicit JournalFilter(const QList<JournalEntry> &entries);
+    // Indexes the entries now, unless they are already.
+    void prepare() const;
+    bool prepared() const { return m_index.has_value(); }
 
     // What a filter shows of an entry: the start of its notes, or where the words were found.
     struct Found {
@@ -50,8 +56,11 @@ public:
     QList<Found> find(const QString &query) const;
     Hits match(const QString &query) const;
 
-    int size() const { return int(m_index.texts().size()); }
+    int size() const { return int(m_entries.size()); }
 
 private:
-    SearchIndex m_index;
+    const SearchIndex &index() const;
+
+    QList<JournalEntry> m_entries;
+    mutable std::optional<SearchIndex> m_index;
 };

@@ -38,6 +38,7 @@
 #include <QShortcut>
 #include <QShowEvent>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include <algorithm>
 #include <array>
@@ -489,6 +490,9 @@ void JournalPage::reload()
     showChart();
     showState();
     showDayCard();
+    // Indexed once the page is shown and painted, before the reader can type: a journal of
+    // years takes a frame or two to index.
+    QTimer::singleShot(0, this, [this] { m_filter.prepare(); });
 }
 
 void JournalPage::showEntries()
