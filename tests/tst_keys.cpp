@@ -192,8 +192,8 @@ void KeysTest::pageKeysSwitchPagesAndTheKeyboardFollows_data()
         << PageId::Spread << "spreadCards" << QKeySequence(Qt::ALT | Qt::Key_6) << PageId::Tableau
         << "tableauLayout";
     QTest::newRow("Alt+7 in the tableau's card field")
-        << PageId::Tableau << "tableauCards" << QKeySequence(Qt::ALT | Qt::Key_7)
-        << PageId::Search << "searchEdit";
+        << PageId::Tableau << "tableauCards" << QKeySequence(Qt::ALT | Qt::Key_7) << PageId::Search
+        << "searchEdit";
     QTest::newRow("Alt+8 in the search field")
         << PageId::Search << "searchEdit" << QKeySequence(Qt::ALT | Qt::Key_8) << PageId::Journal
         << "journalFilter";

@@ -107,7 +107,8 @@ QImage swatchCard()
     QPainter painter(&card);
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(0x7b, 0x1e, 0x2a));
-    const QRegion border = QRegion(card.rect()).subtracted(QRegion(card.rect().adjusted(3, 3, -3, -3)));
+    const QRegion border =
+        QRegion(card.rect()).subtracted(QRegion(card.rect().adjusted(3, 3, -3, -3)));
     painter.setClipRegion(border);
     painter.drawRect(card.rect());
     return card;
@@ -322,7 +323,7 @@ TableauPage::TableauPage(QWidget *parent, const DataPaths &paths, Journal &journ
         // A sample is only seen: the words beside it are read.
         swatch->setAccessibleName(label->Caption());
         legend->addWidget(swatch, entry / 4, (entry % 4) * 2);
-        legend->addWidget(label, entry / 4, (entry % 4) * 2 + 1);
+        legend->addWidget(label, entry / 4, (entry % 4) * 2 + 1, Qt::AlignVCenter);
         ++entry;
     }
     legend->setColumnStretch(8, 1);
@@ -439,9 +440,8 @@ void TableauPage::arrange()
         const Layout::Cell at = layout.cell(i);
         m_table->addLayout(m_cells.at(i), at.row, at.column, Qt::AlignLeft | Qt::AlignTop);
         // The row of fate stands a little apart from the table above it.
-        Zoom::setDesignLayout(m_cells.at(i),
-                              QMargins(0, tableau.isFate(i) ? kFateGap - kPlaceSpacing : 0, 0, 0),
-                              0);
+        Zoom::setDesignLayout(
+            m_cells.at(i), QMargins(0, tableau.isFate(i) ? kFateGap - kPlaceSpacing : 0, 0, 0), 0);
     }
     if (isVisible()) {
         QWidget::layout()->invalidate();
@@ -642,8 +642,9 @@ int TableauPage::step(int place, int key) const
         int nearest = -1;
         for (int column = 0; column < layout.columns(); ++column) {
             const int there = layout.placeAt(row, column);
-            if (there >= 0 && (nearest < 0 || std::abs(column - at.column) <
-                                                  std::abs(layout.cell(nearest).column - at.column))) {
+            if (there >= 0 &&
+                (nearest < 0 || std::abs(column - at.column) <
+                                    std::abs(layout.cell(nearest).column - at.column))) {
                 nearest = there;
             }
         }
@@ -924,13 +925,13 @@ void TableauPage::showPicked(QStringList &errors)
     if (m_picked >= m_spread.places()) {
         m_picked = -1;
     }
-    m_placeReading = m_picked >= 0
-                         ? TableauReading::place(m_spread, m_picked,
-                                                 [&](int card) { return description(card, errors); })
-                         : TableauReading::PlaceReading{};
+    m_placeReading =
+        m_picked >= 0 ? TableauReading::place(m_spread, m_picked,
+                                              [&](int card) { return description(card, errors); })
+                      : TableauReading::PlaceReading{};
     const TableauReading::Marks &marks = m_placeReading.marks;
     const QList<std::pair<const QList<int> *, int>> groups = {
-        {&marks.around, 1}, {&marks.row, 2},     {&marks.column, 3},
+        {&marks.around, 1},    {&marks.row, 2},     {&marks.column, 3},
         {&marks.diagonals, 4}, {&marks.knights, 5}, {&marks.mirrors, 6}};
     const QStringList relations = {QString(),
                                    QStringLiteral("сосед"),
@@ -970,9 +971,9 @@ void TableauPage::showPicked(QStringList &errors)
                                          "связаны.");
     } else if (m_placeReading.marksText.isEmpty()) {
         marksText = QStringLiteral("%1: %2").arg(
-            houseName(m_picked),
-            m_picked < m_spread.cards().size() ? QStringLiteral("с этим местом ещё ничего не связано")
-                                               : QStringLiteral("пусто"));
+            houseName(m_picked), m_picked < m_spread.cards().size()
+                                     ? QStringLiteral("с этим местом ещё ничего не связано")
+                                     : QStringLiteral("пусто"));
     } else {
         marksText = QStringLiteral("%1: %2.").arg(houseName(m_picked), m_placeReading.marksText);
     }

@@ -217,8 +217,7 @@ void TImage::drawMark(QPainter &painter, const Mark &mark) const
     }
     case Mark::Shape::Dot: {
         const double radius = length(5);
-        painter.drawEllipse(QPointF(box.width() - inset - radius, inset + radius), radius,
-                            radius);
+        painter.drawEllipse(QPointF(box.width() - inset - radius, inset + radius), radius, radius);
         break;
     }
     case Mark::Shape::Diamond: {
@@ -231,8 +230,8 @@ void TImage::drawMark(QPainter &painter, const Mark &mark) const
     case Mark::Shape::Bar: {
         const double thick = length(5);
         const double from = std::round(box.width() * 0.45);
-        painter.drawRect(QRectF(from, box.height() - inset - thick, box.width() - inset - from,
-                                thick));
+        painter.drawRect(
+            QRectF(from, box.height() - inset - thick, box.width() - inset - from, thick));
         break;
     }
     case Mark::Shape::Post: {
