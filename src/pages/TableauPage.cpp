@@ -158,22 +158,6 @@ std::optional<QList<int>> numbersIn(const QString &text)
     return numbers;
 }
 
-// «карта», «карты», «карт», as the number before it asks.
-QString cardsWord(int count)
-{
-    const int tens = count % 100;
-    const int units = count % 10;
-    if (tens < 11 || tens > 14) {
-        if (units == 1) {
-            return QStringLiteral("карта");
-        }
-        if (units >= 2 && units <= 4) {
-            return QStringLiteral("карты");
-        }
-    }
-    return QStringLiteral("карт");
-}
-
 } // namespace
 
 TableauPage::TableauPage(QWidget *parent, const DataPaths &paths, Journal &journal)
@@ -545,19 +529,11 @@ void TableauPage::layLine(const QString &line)
             tell(QStringLiteral("%1 уже лежит на месте %2").arg(cardName(card)).arg(at + 1));
             return;
         }
-        if (laid.placeOf(card) >= 0) {
+        // The deck has as many cards as the table places: a line of cards not laid yet fits.
+        if (!laid.lay(card)) {
             tell(QStringLiteral("%1 в строке дважды").arg(cardName(card)));
             return;
         }
-        if (laid.isFull()) {
-            const int room = m_spread.places() - int(m_spread.cards().size());
-            tell(QStringLiteral("Свободных мест %1, а в строке %2 %3")
-                     .arg(room)
-                     .arg(numbers->size())
-                     .arg(cardsWord(int(numbers->size()))));
-            return;
-        }
-        laid.lay(card);
     }
     remember();
     m_spread = laid;
@@ -860,14 +836,28 @@ std::optional<QString> TableauPage::description(int card, QStringList &errors)
 void TableauPage::tellErrors(const QStringList &errors, bool tell)
 {
     // Each fault is told once for the tableau: the next card laid reads the folder again, and a
-    // file that still fails would otherwise interrupt every card laid after it.
+    // file that still fails would otherwise interrupt every card laid after it. The faults a
+    // change brings are told together, in one box: a deal over a damaged folder is one message.
+    QStringList fresh;
     for (const QString &error : errors) {
         if (!m_reported.contains(error)) {
             m_reported.insert(error);
-            if (tell) {
-                throw Exception(error);
-            }
+            fresh << error;
         }
+    }
+    if (tell && !fresh.isEmpty()) {
+        // A whole folder gone is told by its first files and their count.
+        constexpr qsizetype kNamed = 5;
+        if (fresh.size() > kNamed + 1) {
+            const qsizetype more = fresh.size() - kNamed;
+            fresh.resize(kNamed);
+            fresh << QStringLiteral("Не прочитано ещё файлов: %1").arg(more);
+        }
+        // Each on a line of its own, ended as the error box ends the last.
+        for (qsizetype i = 0; i + 1 < fresh.size(); ++i) {
+            fresh[i] = TApplication::ErrorText(fresh.at(i));
+        }
+        throw Exception(fresh.join(u'\n'));
     }
 }
 
