@@ -185,7 +185,7 @@ TableauPage::TableauPage(QWidget *parent, const DataPaths &paths, Journal &journ
     for (const Layout &layout : offeredLayouts()) {
         layouts << layout.name();
     }
-    tableauLayout = field(new TComboBox(this), "tableauLayout", 108);
+    tableauLayout = field(new TComboBox(this), "tableauLayout", 112);
     tableauLayout->SetItems(layouts);
     tableauLayout->SetItemIndex(0);
     tableauLayout->SetDropDownCount(int(layouts.size()));
@@ -193,10 +193,9 @@ TableauPage::TableauPage(QWidget *parent, const DataPaths &paths, Journal &journ
     tableauLayout->SetCaption(QStringLiteral("Раскладка"));
     tableauLayout->OnChange = [this](QObject *sender) { layoutChange(sender); };
     top->addWidget(tableauLayout);
-    Zoom::addDesignSpacing(top, 2);
     querentLabel = caption(this, "querentLabel", QStringLiteral("Для кого:"), 0);
     top->addWidget(querentLabel);
-    querentComboBox = field(new TComboBox(this), "querentComboBox", 96);
+    querentComboBox = field(new TComboBox(this), "querentComboBox", 98);
     QStringList querents;
     for (const int card : kQuerents) {
         querents << cardName(card);
@@ -208,14 +207,12 @@ TableauPage::TableauPage(QWidget *parent, const DataPaths &paths, Journal &journ
     querentComboBox->SetCaption(QStringLiteral("Для кого"));
     querentComboBox->OnChange = [this](QObject *sender) { querentChange(sender); };
     top->addWidget(querentComboBox);
-    Zoom::addDesignSpacing(top, 2);
-    tableauDealButton = button(this, "tableauDealButton", QStringLiteral("Разложить"), 90);
+    tableauDealButton = button(this, "tableauDealButton", QStringLiteral("Разложить"), 100);
     tableauDealButton->OnClick = [this](QObject *sender) { dealButtonClick(sender); };
     top->addWidget(tableauDealButton);
-    tableauClearButton = button(this, "tableauClearButton", QStringLiteral("Очистить"), 90);
+    tableauClearButton = button(this, "tableauClearButton", QStringLiteral("Очистить"), 100);
     tableauClearButton->OnClick = [this](QObject *sender) { clearButtonClick(sender); };
     top->addWidget(tableauClearButton);
-    Zoom::addDesignSpacing(top, 2);
     tableauQuestionLabel = caption(this, "tableauQuestionLabel", QStringLiteral("Вопрос:"), 0);
     top->addWidget(tableauQuestionLabel);
     tableauQuestionEdit = field(new TEdit(this), "tableauQuestionEdit", 0);
@@ -244,10 +241,10 @@ TableauPage::TableauPage(QWidget *parent, const DataPaths &paths, Journal &journ
     tableauCards->OnKeyDown = [this](QObject *sender, int &key) { cardsKeyDown(sender, key); };
     second->addWidget(tableauCards);
     Zoom::addDesignSpacing(second, 2);
-    tableauAddButton = button(this, "tableauAddButton", QStringLiteral("Добавить"), 90);
+    tableauAddButton = button(this, "tableauAddButton", QStringLiteral("Добавить"), 100);
     tableauAddButton->OnClick = [this](QObject *sender) { addButtonClick(sender); };
     second->addWidget(tableauAddButton);
-    tableauRemoveButton = button(this, "tableauRemoveButton", QStringLiteral("Убрать"), 90);
+    tableauRemoveButton = button(this, "tableauRemoveButton", QStringLiteral("Убрать"), 100);
     tableauRemoveButton->OnClick = [this](QObject *sender) { removeButtonClick(sender); };
     second->addWidget(tableauRemoveButton);
     Zoom::addDesignSpacing(second, 4);
@@ -268,6 +265,8 @@ TableauPage::TableauPage(QWidget *parent, const DataPaths &paths, Journal &journ
     Zoom::setDesignLayout(left, QMargins(), 6);
     m_table = new QGridLayout;
     left->addLayout(m_table);
+    // The places keep their pitch when the legend under them is the wider.
+    left->setAlignment(m_table, Qt::AlignLeft | Qt::AlignTop);
     Zoom::setDesignLayout(m_table, QMargins(), kPlaceSpacing);
     for (int i = 0; i < kCardCount; ++i) {
         auto *image = new TImage(this);
@@ -311,6 +310,17 @@ TableauPage::TableauPage(QWidget *parent, const DataPaths &paths, Journal &journ
         ++entry;
     }
     legend->setColumnStretch(8, 1);
+    // Each column of the legend as wide as its longest words at the design's size, so that the
+    // legend keeps its measure at every zoom.
+    for (int column = 0; column < 4; ++column) {
+        int width = 0;
+        for (int i = column; i < legendLabels.size(); i += 4) {
+            width = std::max(width, legendLabels.at(i)->sizeHint().width());
+        }
+        for (int i = column; i < legendLabels.size(); i += 4) {
+            Zoom::setDesignMinimumSize(legendLabels.at(i), QSize(width + 2, 0));
+        }
+    }
     tableauMarks = new TMemo(this);
     tableauMarks->setObjectName(QStringLiteral("tableauMarks"));
     tableauMarks->SetFontHeight(12);
@@ -344,13 +354,13 @@ TableauPage::TableauPage(QWidget *parent, const DataPaths &paths, Journal &journ
     right->addLayout(actions);
     Zoom::setDesignLayout(actions, QMargins(), 6);
     actions->addStretch(1);
-    tableauCopyButton = button(this, "tableauCopyButton", QStringLiteral("Копировать"), 100);
+    tableauCopyButton = button(this, "tableauCopyButton", QStringLiteral("Копировать"), 112);
     tableauCopyButton->OnClick = [this](QObject *sender) { copyButtonClick(sender); };
     actions->addWidget(tableauCopyButton);
-    tableauPdfButton = button(this, "tableauPdfButton", QStringLiteral("Сохранить в PDF…"), 126);
+    tableauPdfButton = button(this, "tableauPdfButton", QStringLiteral("Сохранить в PDF…"), 134);
     tableauPdfButton->OnClick = [this](QObject *sender) { pdfButtonClick(sender); };
     actions->addWidget(tableauPdfButton);
-    tableauJournalButton = button(this, "tableauJournalButton", QStringLiteral("В дневник"), 90);
+    tableauJournalButton = button(this, "tableauJournalButton", QStringLiteral("В дневник"), 100);
     tableauJournalButton->OnClick = [this](QObject *) { SaveToJournal(); };
     actions->addWidget(tableauJournalButton);
 
