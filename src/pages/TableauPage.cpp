@@ -67,7 +67,7 @@ constexpr int kPlaceSpacing = 4;
 // The cards of fate stand apart from the table above them.
 constexpr int kFateGap = 8;
 // A sample of each mark in the legend, on a small card.
-constexpr QSize kSwatch{26, 34};
+constexpr QSize kSwatch{22, 28};
 constexpr qsizetype kUndoSteps = 100;
 
 const QMargins kRowMargins(4, 0, 2, 0);
@@ -262,7 +262,7 @@ TableauPage::TableauPage(QWidget *parent, const DataPaths &paths, Journal &journ
     // The table, its legend and the marks in words.
     auto *left = new QVBoxLayout;
     body->addLayout(left);
-    Zoom::setDesignLayout(left, QMargins(), 6);
+    Zoom::setDesignLayout(left, QMargins(), 5);
     m_table = new QGridLayout;
     left->addLayout(m_table);
     // The places keep their pitch when the legend under them is the wider.
