@@ -155,8 +155,11 @@ if [[ -s $pdf ]]; then
     cp "$pdf" "$art/tableau.pdf"
     pdftotext -f 1 -l 1 "$pdf" "$art/tableau.pdf.page-1.txt"
     pdftotext -f 2 "$pdf" "$art/tableau.pdf.rest.txt"
-    first=$(tr -s ' \n' '  ' <"$art/tableau.pdf.page-1.txt")
-    rest=$(tr -s ' \n' '  ' <"$art/tableau.pdf.rest.txt")
+    # Lines wrap where the page is full, and a paragraph may go on over the page's number at
+    # its foot: compared with every run of blanks as one, the pages' numbers left out.
+    flatten() { grep -vxE '\f?[0-9]+' "$1" | tr -s ' \n\f' '   '; }
+    first=$(flatten "$art/tableau.pdf.page-1.txt")
+    rest=$(flatten "$art/tableau.pdf.rest.txt")
     missing=()
     for ((i = 0; i < 36; i++)); do
         caption="Место $((i + 1)) $(name_of "${deck[i]}")"
