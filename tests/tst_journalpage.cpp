@@ -165,7 +165,7 @@ struct JournalWindow {
         }
         return kept;
     }
-    // Brings the journal page to the front, as Alt+7 does, reading the journal afresh.
+    // Brings the journal page to the front, as Alt+8 does, reading the journal afresh.
     void show()
     {
         fixture.form.ShowPage(PageId::Introduction);

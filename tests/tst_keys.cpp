@@ -137,8 +137,11 @@ void KeysTest::pageKeysSwitchPagesAndTheKeyboardFollows_data()
         << PageId::Triads << "StaticText2" << QKeySequence(Qt::CTRL | Qt::Key_Tab) << PageId::Spread
         << "layoutComboBox";
     QTest::newRow("Ctrl+Tab in the spread's reading")
-        << PageId::Spread << "Memo2" << QKeySequence(Qt::CTRL | Qt::Key_Tab) << PageId::Search
-        << "searchEdit";
+        << PageId::Spread << "Memo2" << QKeySequence(Qt::CTRL | Qt::Key_Tab) << PageId::Tableau
+        << "tableauLayout";
+    QTest::newRow("Ctrl+Tab in the tableau's notes")
+        << PageId::Tableau << "tableauNotes" << QKeySequence(Qt::CTRL | Qt::Key_Tab)
+        << PageId::Search << "searchEdit";
     QTest::newRow("Ctrl+Tab in the search results")
         << PageId::Search << "resultsList" << QKeySequence(Qt::CTRL | Qt::Key_Tab)
         << PageId::Journal << "journalFilter";
@@ -186,13 +189,16 @@ void KeysTest::pageKeysSwitchPagesAndTheKeyboardFollows_data()
         << PageId::Cards << "Memo1" << QKeySequence(Qt::ALT | Qt::Key_5) << PageId::Spread
         << "layoutComboBox";
     QTest::newRow("Alt+6 in the spread's card list")
-        << PageId::Spread << "spreadCards" << QKeySequence(Qt::ALT | Qt::Key_6) << PageId::Search
+        << PageId::Spread << "spreadCards" << QKeySequence(Qt::ALT | Qt::Key_6) << PageId::Tableau
+        << "tableauLayout";
+    QTest::newRow("Alt+7 in the tableau's card field")
+        << PageId::Tableau << "tableauCards" << QKeySequence(Qt::ALT | Qt::Key_7) << PageId::Search
         << "searchEdit";
-    QTest::newRow("Alt+7 in the search field")
-        << PageId::Search << "searchEdit" << QKeySequence(Qt::ALT | Qt::Key_7) << PageId::Journal
+    QTest::newRow("Alt+8 in the search field")
+        << PageId::Search << "searchEdit" << QKeySequence(Qt::ALT | Qt::Key_8) << PageId::Journal
         << "journalFilter";
-    QTest::newRow("Alt+8 in the journal")
-        << PageId::Journal << "journalFilter" << QKeySequence(Qt::ALT | Qt::Key_8) << PageId::About
+    QTest::newRow("Alt+9 in the journal")
+        << PageId::Journal << "journalFilter" << QKeySequence(Qt::ALT | Qt::Key_9) << PageId::About
         << "StaticText3";
     QTest::newRow("Ctrl+F in a list field")
         << PageId::Pairs << "Sel1" << QKeySequence(Qt::CTRL | Qt::Key_F) << PageId::Search

@@ -99,6 +99,7 @@ private slots:
     void theQuestionAndTheTimeAboveTheTitle();
     void places_data();
     void places();
+    void theWholeDeckHasThePageToItself();
 };
 
 void ReadingDocumentTest::titleAndSections()
@@ -286,6 +287,58 @@ void ReadingDocumentTest::places()
             QCOMPARE(shown, pictures.at(place));
         }
     }
+}
+
+// The big tableau's table, its cards of fate under the middle of the rows above them, fills the
+// first page: the reading begins on the next, and a spread's does not.
+void ReadingDocumentTest::theWholeDeckHasThePageToItself()
+{
+    QList<int> deck;
+    QList<QImage> pictures;
+    for (int card = 1; card <= 36; ++card) {
+        deck << card;
+        pictures << pictureOf(card - 1);
+    }
+    Reading reading;
+    reading.title = QStringLiteral("8 × 4 и 4");
+    reading.sections = {
+        {QStringLiteral("Рамка стола"), {{Kind::Frame, {0}, {1}, QStringLiteral("Угол")}}},
+        {QStringLiteral("Сочетания"), {{Kind::Note, {}, {}, QStringLiteral("Нет.")}}}};
+    const auto firstSection = [](const QTextDocument &document) {
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+            if (block.text() == QStringLiteral("Рамка стола")) {
+                return block.blockFormat();
+            }
+        }
+        return QTextBlockFormat();
+    };
+    const std::unique_ptr<QTextDocument> tableau =
+        ReadingDocument::build(reading, laid(Layout::tableau8x4and4(), deck), pictures, QFont());
+    QTextTable *table = nullptr;
+    for (auto it = tableau->rootFrame()->begin(); !it.atEnd() && !table; ++it) {
+        table = qobject_cast<QTextTable *>(it.currentFrame());
+    }
+    QVERIFY(table);
+    QCOMPARE(table->rows(), 5);
+    QCOMPARE(table->columns(), 8);
+    QCOMPARE(described(*tableau, table->cellAt(0, 0)),
+             QStringLiteral("[place1 64×83] Место 1 / Всадник"));
+    QCOMPARE(described(*tableau, table->cellAt(4, 1)), QString());
+    QCOMPARE(described(*tableau, table->cellAt(4, 2)),
+             QStringLiteral("[place33 64×83] Место 33 / Ключ"));
+    QCOMPARE(described(*tableau, table->cellAt(4, 5)),
+             QStringLiteral("[place36 64×83] Место 36 / Крест"));
+    QCOMPARE(firstSection(*tableau).pageBreakPolicy(), QTextFormat::PageBreak_AlwaysBefore);
+    // Only the first section: the others follow on.
+    for (QTextBlock block = tableau->begin(); block.isValid(); block = block.next()) {
+        if (block.text() == QStringLiteral("Сочетания")) {
+            QCOMPARE(block.blockFormat().pageBreakPolicy(), QTextFormat::PageBreak_Auto);
+        }
+    }
+
+    const std::unique_ptr<QTextDocument> square = ReadingDocument::build(
+        reading, laid(Layout::square(), deck.mid(0, 9)), pictures.mid(0, 9), QFont());
+    QCOMPARE(firstSection(*square).pageBreakPolicy(), QTextFormat::PageBreak_Auto);
 }
 
 QTEST_MAIN(ReadingDocumentTest)

@@ -111,13 +111,15 @@ void SettingsTest::firstStart()
 
 void SettingsTest::savedAndReadBack()
 {
-    const Settings session{150, PageId::Triads, 14, 4, 18, 27};
+    const Settings session{150, PageId::Triads, 14, 4, 18, 27, 0, 28};
     session.save(file());
     QCOMPARE(Settings::load(file()), session);
     // The page by its key, which stays when pages are added.
     QFile saved(file());
     QVERIFY(saved.open(QIODevice::ReadOnly));
-    QVERIFY(saved.readAll().contains("page=triads"));
+    const QByteArray text = saved.readAll();
+    QVERIFY(text.contains("page=triads"));
+    QVERIFY(text.contains("[tableau]\nquerent=28\n"));
     // Nothing picked is written as nothing.
     const QString other = m_config.filePath(QStringLiteral("other/torival.conf"));
     const Settings nothing{90, PageId::Triads, 0, 0, 0, -1};
@@ -125,7 +127,18 @@ void SettingsTest::savedAndReadBack()
     QCOMPARE(Settings::load(other), nothing);
     QFile written(other);
     QVERIFY(written.open(QIODevice::ReadOnly));
-    QVERIFY(!written.readAll().contains("card"));
+    const QByteArray bare = written.readAll();
+    QVERIFY(!bare.contains("card"));
+    // The tableau read for a woman, as at the first start.
+    QVERIFY(!bare.contains("tableau"));
+    // Only the two querents' cards are read.
+    for (const QByteArray &value : {QByteArray("27"), QByteArray("30"), QByteArray("man")}) {
+        QFile odd(other);
+        QVERIFY(odd.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        odd.write("[tableau]\nquerent=" + value + "\n");
+        odd.close();
+        QCOMPARE(Settings::load(other).tableauQuerent, 29);
+    }
 }
 
 void SettingsTest::valuesOutOfRangeAreLeftAtTheirDefault_data()
@@ -155,6 +168,8 @@ void SettingsTest::valuesOutOfRangeAreLeftAtTheirDefault_data()
         << QByteArray("[window]\npage=spread\n") << 100 << PageId::Spread << 0 << 0 << 0 << -1;
     QTest::newRow("the search by its key")
         << QByteArray("[window]\npage=search\n") << 100 << PageId::Search << 0 << 0 << 0 << -1;
+    QTest::newRow("the tableau by its key")
+        << QByteArray("[window]\npage=tableau\n") << 100 << PageId::Tableau << 0 << 0 << 0 << -1;
     QTest::newRow("the spread by its old number")
         << QByteArray("[window]\npage=4\n") << 100 << PageId::Spread << 0 << 0 << 0 << -1;
     QTest::newRow("the search by its old number")
@@ -241,9 +256,14 @@ void SettingsTest::aSecondWindowShowsWhatTheFirstShowed()
         UserInput::pickInOpenList(first.ui.Sel2, 17);
         first.ui.PageControl1->SetActivePageIndex(first.ui.PageIndex(PageId::Triads));
         UserInput::pickInOpenList(first.ui.triadasComboBox, 27);
+        // The big tableau read for a man.
+        first.ui.PageControl1->SetActivePageIndex(first.ui.PageIndex(PageId::Tableau));
+        auto *querent = Controls::find<TComboBox>(first.form, "querentComboBox");
+        UserInput::pickInOpenList(querent, querent->Items().indexOf(QStringLiteral("Мужчина")));
+        first.ui.PageControl1->SetActivePageIndex(first.ui.PageIndex(PageId::Triads));
         first.form.SetZoom(1.25);
         saved = first.form.CurrentSettings();
-        QCOMPARE(saved, (Settings{125, PageId::Triads, 14, 4, 18, 27}));
+        QCOMPARE(saved, (Settings{125, PageId::Triads, 14, 4, 18, 27, 0, 28}));
         QCOMPARE(first.errors.texts(), QStringList{});
     }
     saved.save(file());
@@ -268,6 +288,8 @@ void SettingsTest::aSecondWindowShowsWhatTheFirstShowed()
     QCOMPARE(ui.triadasComboBox->ItemIndex(), 27);
     QCOMPARE(ui.triadasComboBox->Text(), QStringLiteral("Аист+Гора+Звёзды"));
     QCOMPARE(DataFolder::cardIn(ui.tr3Image->Picture()), 16);
+    QCOMPARE(Controls::find<TComboBox>(second.form, "querentComboBox")->Text(),
+             QStringLiteral("Мужчина"));
     QCOMPARE(second.form.CurrentSettings(), saved);
     QCOMPARE(second.errors.texts(), QStringList{});
 }

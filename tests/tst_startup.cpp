@@ -106,17 +106,18 @@ void StartupTest::windowAndControls()
                                QStringLiteral("Парные сочетания карт"),
                                QStringLiteral("Кармическое значение триад"),
                                QStringLiteral("Расклад"),
+                               QStringLiteral("Большой расклад"),
                                QStringLiteral("Поиск"),
                                QStringLiteral("Дневник"),
                                QStringLiteral("О программе")};
-    // The spread, search and journal pages came after the About page was named: it keeps its
-    // name, last.
-    const QStringList pages{"TabSheet1", "TabSheet2", "TabSheet3", "TabSheet4",
-                            "TabSheet6", "TabSheet7", "TabSheet8", "TabSheet5"};
-    QCOMPARE(ui.PageControl1->PageCount(), 8);
+    // The spread, search, journal and tableau pages came after the About page was named: it
+    // keeps its name, last.
+    const QStringList pages{"TabSheet1", "TabSheet2", "TabSheet3", "TabSheet4", "TabSheet6",
+                            "TabSheet9", "TabSheet7", "TabSheet8", "TabSheet5"};
+    QCOMPARE(ui.PageControl1->PageCount(), 9);
     // Two rows of buttons: the reference's four pages, then the reader's work and the About page.
     QCOMPARE(ui.PageControl1->TabRows(), 2);
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < 9; ++i) {
         TTabSheet *page = ui.PageControl1->Page(i);
         QCOMPARE(page->objectName(), pages[i]);
         QCOMPARE(page->size(), QSize(782, 468));

@@ -136,6 +136,8 @@ private slots:
     void laidOutPageScales();
     void spreadPageScales_data();
     void spreadPageScales();
+    void tableauPageScales_data();
+    void tableauPageScales();
     void keysStepThroughTheZoom_data();
     void keysStepThroughTheZoom();
     void wheelWithCtrlZoomsTheWindowNotTheText();
@@ -380,6 +382,116 @@ void ZoomTest::spreadPageScales()
         }
     }
     QCOMPARE(ui.TabSheet6->Shown().cards().size(), shown.places());
+}
+
+void ZoomTest::tableauPageScales_data()
+{
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<double>("factor");
+    for (const char *layout : {"4 ряда по 9", "8 × 4 и 4"}) {
+        for (const double factor : {0.8, 1.0, 1.5, 2.0}) {
+            QTest::addRow("%s at %d %%", layout, int(std::lround(factor * 100)))
+                << QString::fromUtf8(layout) << factor;
+        }
+    }
+}
+
+// The big tableau's page lays itself out as the spread's does: at every zoom each control where
+// the design has it, times the factor; the pictures of the table exactly the design's size times
+// the factor; every caption, button and field as wide as it needs, and nothing laid over another
+// or out of the page.
+void ZoomTest::tableauPageScales()
+{
+    QFETCH(QString, layout);
+    QFETCH(double, factor);
+    FormFixture fixture(PageId::Tableau);
+    QWidget *page = fixture.form.findChild<QWidget *>(QStringLiteral("TabSheet9"));
+    auto *layouts = page->findChild<TComboBox *>(QStringLiteral("tableauLayout"));
+    UserInput::pickInOpenList(layouts, layouts->Items().indexOf(layout));
+    QTest::mouseClick(page->findChild<TButton *>(QStringLiteral("tableauDealButton")),
+                      Qt::LeftButton);
+    QTest::mouseClick(page->findChild<TImage *>(QStringLiteral("tableauPlace14Image")),
+                      Qt::LeftButton);
+    UserInput::type(page->findChild<TEdit *>(QStringLiteral("tableauQuestionEdit")),
+                    QStringLiteral("Что ждёт меня в новом году?"));
+    QApplication::processEvents();
+    // The design at 100 %: the two rows of controls, the table at the left with the legend and
+    // the marks under it, the reading and the notes at the right, the buttons at the bottom right.
+    const auto at = [page](const char *name) {
+        return page->findChild<QWidget *>(QString::fromLatin1(name))->geometry();
+    };
+    QCOMPARE(at("tableauPlace1Image"), QRect(8, 64, 40, 52));
+    QCOMPARE(at("tableauPlace2Image").left(), 52);
+    QCOMPARE(at("tableauJournalButton"), QRect(676, 441, 100, 23));
+    QVERIFY(at("tableauReading").left() > at("tableauPlace9Image").right());
+
+    QStringList names = {
+        "tableauLayoutLabel", "tableauLayout",      "querentLabel",         "querentComboBox",
+        "tableauDealButton",  "tableauClearButton", "tableauQuestionLabel", "tableauQuestionEdit",
+        "tableauCardLabel",   "tableauCards",       "tableauAddButton",     "tableauRemoveButton",
+        "tableauStateLabel",  "tableauMarks",       "tableauReading",       "tableauNotesLabel",
+        "tableauNotes",       "tableauCopyButton",  "tableauPdfButton",     "tableauJournalButton"};
+    for (int n = 1; n <= 36; ++n) {
+        names << QStringLiteral("tableauPlace%1Image").arg(n);
+    }
+    for (const char *mark :
+         {"Picked", "Around", "Row", "Column", "Diagonals", "Knights", "Mirrors"}) {
+        names << QStringLiteral("legend%1Image").arg(QLatin1StringView(mark))
+              << QStringLiteral("legend%1Label").arg(QLatin1StringView(mark));
+    }
+    struct Control {
+        QWidget *widget;
+        QRect design;
+        int fontPixels;
+    };
+    QList<Control> controls;
+    for (const QString &name : std::as_const(names)) {
+        auto *widget = page->findChild<QWidget *>(name);
+        QVERIFY2(widget, qPrintable(name));
+        controls.append({widget, widget->geometry(), widget->font().pixelSize()});
+    }
+
+    fixture.form.SetZoom(factor);
+    const QRect area = page->rect();
+    for (const Control &control : std::as_const(controls)) {
+        QWidget *widget = control.widget;
+        const QString name = widget->objectName();
+        const QRect bounds = widget->geometry();
+        const QRect expected = scaled(factor, control.design);
+        const QString where = QStringLiteral("%1: %2,%3 %4x%5 for %6,%7 %8x%9")
+                                  .arg(name)
+                                  .arg(bounds.x())
+                                  .arg(bounds.y())
+                                  .arg(bounds.width())
+                                  .arg(bounds.height())
+                                  .arg(expected.x())
+                                  .arg(expected.y())
+                                  .arg(expected.width())
+                                  .arg(expected.height());
+        QVERIFY2(widget->isVisible(), qPrintable(name));
+        QCOMPARE(widget->font().pixelSize(), scaled(factor, control.fontPixels));
+        // Give or take the rounding of the lengths before it: seven controls stand before the
+        // question in its row, and up to eight places before a place in the table's.
+        const int slack = name.startsWith(QStringLiteral("tableauPlace")) ? 5 : 4;
+        QVERIFY2(std::abs(bounds.left() - expected.left()) <= slack &&
+                     std::abs(bounds.top() - expected.top()) <= slack &&
+                     std::abs(bounds.right() - expected.right()) <= slack &&
+                     std::abs(bounds.bottom() - expected.bottom()) <= slack,
+                 qPrintable(where));
+        if (dynamic_cast<TImage *>(widget)) {
+            QCOMPARE(bounds.size(), QSize(scaled(factor, control.design.width()),
+                                          scaled(factor, control.design.height())));
+        }
+        if (widget->objectName() != QStringLiteral("tableauStateLabel")) {
+            QVERIFY2(bounds.width() >= widget->sizeHint().width(), qPrintable(where));
+        }
+        QVERIFY2(area.contains(bounds), qPrintable(where));
+        for (const Control &other : std::as_const(controls)) {
+            QVERIFY2(other.widget == widget || !bounds.intersects(other.widget->geometry()),
+                     qPrintable(name + QStringLiteral(" and ") + other.widget->objectName()));
+        }
+    }
+    QCOMPARE(fixture.errors.texts(), QStringList{});
 }
 
 void ZoomTest::keysStepThroughTheZoom_data()

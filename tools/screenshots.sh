@@ -218,7 +218,7 @@ EOF
 # Added through «Добавить из файла…» on «Дневник»: its dialog takes the file's full path in its
 # name field, which has the keyboard when it opens.
 start
-xdotool key --window "$window" alt+7
+xdotool key --window "$window" alt+8
 sleep 1
 press 222 421 # «Добавить из файла…»
 dialog=$(timeout 10 xdotool search --sync --onlyvisible --name "$IMPORT_TITLE_RE" | head -n 1)
@@ -304,19 +304,19 @@ retype_russian 527 376 "$note"
 retype_russian 663 15 "Как сложится наш год вместе?"
 shot_typed spread-square
 
-# Search: the results for «деньги», typed on a Russian keyboard.
-xdotool key --window "$window" ctrl+Tab
+# Search (past the big tableau): the results for «деньги», typed on a Russian keyboard.
+xdotool key --window "$window" alt+7
 sleep 0.3
 type_russian деньги
 shot_typed search
 
 # The journal: the readings added above, the newest first, and the cards that came most often.
-xdotool key --window "$window" alt+7
+xdotool key --window "$window" alt+8
 sleep 1
 shot_typed journal
 
 # About.
-xdotool key --window "$window" alt+8
+xdotool key --window "$window" alt+9
 shot page-about
 
 # The card page and the journal again, zoomed to 150 %.
@@ -324,6 +324,6 @@ xdotool key --window "$window" alt+2
 xdotool key --window "$window" ctrl+equal ctrl+equal ctrl+equal
 sleep 0.5
 shot card-36-zoom-150
-xdotool key --window "$window" alt+7
+xdotool key --window "$window" alt+8
 sleep 1
 shot_typed journal-zoom-150

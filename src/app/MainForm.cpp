@@ -5,6 +5,7 @@
 
 #include "app/WindowKeys.h"
 #include "core/AppFolder.h"
+#include "deck/Layout.h"
 #include "pages/AboutPage.h"
 #include "pages/CardMeaningsPage.h"
 #include "pages/IntroductionPage.h"
@@ -12,6 +13,7 @@
 #include "pages/PairCombinationsPage.h"
 #include "pages/SearchPage.h"
 #include "pages/SpreadPage.h"
+#include "pages/TableauPage.h"
 #include "pages/TriadsPage.h"
 #include "toolkit/ControlFont.h"
 #include "toolkit/Place.h"
@@ -49,6 +51,7 @@ TMainForm::TMainForm(FolderSource appFolder, FilePath journal)
     TabSheet3 = addPage(new PairCombinationsPage(PageControl1, m_paths), "TabSheet3");
     TabSheet4 = addPage(new TriadsPage(PageControl1, m_paths), "TabSheet4");
     TabSheet6 = addPage(new SpreadPage(PageControl1, m_paths, m_journal), "TabSheet6", true);
+    TabSheet9 = addPage(new TableauPage(PageControl1, m_paths, m_journal), "TabSheet9");
     TabSheet7 = addPage(new SearchPage(PageControl1, m_paths), "TabSheet7");
     TabSheet8 =
         addPage(new JournalPage(PageControl1, m_paths, m_journalDatabase, m_journal), "TabSheet8");
@@ -64,6 +67,14 @@ TMainForm::TMainForm(FolderSource appFolder, FilePath journal)
         TabSheet2->ShowCard(card);
     };
     TabSheet8->OnOpenEntry = [this](const JournalEntry &entry) {
+        // A tableau opens on its own page, every other reading on the spread page, which
+        // tells what it cannot lay.
+        const std::optional<Layout> layout = Layout::fromKey(entry.layout);
+        if (layout && (*layout == Layout::tableau9x4() || *layout == Layout::tableau8x4and4())) {
+            ShowPage(PageId::Tableau);
+            TabSheet9->ShowEntry(entry);
+            return;
+        }
         ShowPage(PageId::Spread);
         TabSheet6->ShowEntry(entry);
     };
@@ -169,6 +180,8 @@ QString TMainForm::currentReading() const
         return TabSheet4->CurrentReading();
     case PageId::Spread:
         return TabSheet6->CurrentReading();
+    case PageId::Tableau:
+        return TabSheet9->CurrentReading();
     case PageId::Introduction:
     case PageId::Search:
     case PageId::Journal:
@@ -188,6 +201,7 @@ Settings TMainForm::CurrentSettings() const
     settings.pairSecond = TabSheet3->ShownSecond();
     settings.triad = TabSheet4->ShownRow();
     settings.daySeed = TabSheet8->DaySeed();
+    settings.tableauQuerent = TabSheet9->Significator();
     return settings;
 }
 
@@ -195,6 +209,9 @@ std::optional<JournalEntry> TMainForm::CurrentDraft() const
 {
     if (m_created) {
         if (std::optional<JournalEntry> draft = TabSheet6->Draft()) {
+            return draft;
+        }
+        if (std::optional<JournalEntry> draft = TabSheet9->Draft()) {
             return draft;
         }
     }
@@ -207,9 +224,11 @@ void TMainForm::RestoreDraft(const std::optional<JournalEntry> &draft)
         m_untakenDraft = draft;
         return;
     }
-    // A draft the spread page does not take (of a layout it does not lay) is kept as it came,
-    // to be written again at close rather than lost.
-    m_untakenDraft = draft && !TabSheet6->RestoreDraft(*draft) ? draft : std::nullopt;
+    // A draft no page takes (of a layout none lays) is kept as it came, to be written again at
+    // close rather than lost.
+    m_untakenDraft = draft && !TabSheet6->RestoreDraft(*draft) && !TabSheet9->RestoreDraft(*draft)
+                         ? draft
+                         : std::nullopt;
 }
 
 void TMainForm::RestoreSettings(const Settings &settings)
@@ -225,5 +244,6 @@ void TMainForm::RestoreSettings(const Settings &settings)
     TabSheet2->RestoreCard(settings.card);
     TabSheet3->RestorePair(settings.pairFirst, settings.pairSecond);
     TabSheet4->RestoreRow(settings.triad);
+    TabSheet9->RestoreSignificator(settings.tableauQuerent);
     ShowPage(settings.page);
 }

@@ -25,6 +25,7 @@ class JournalPage;
 class PairCombinationsPage;
 class SearchPage;
 class SpreadPage;
+class TableauPage;
 class TPageControl;
 class TTabSheet;
 class TriadsPage;
@@ -36,8 +37,8 @@ class TriadsPage;
 //
 // The controls keep the names the window has always had, for whoever compares it with its
 // description: TabSheet1 to TabSheet4 are the first four pages in tab order, TabSheet6 the
-// Spread page after them, TabSheet7 the Search page, TabSheet8 the journal and TabSheet5 the
-// About page, last; Image1,
+// Spread page after them, TabSheet9 the big tableau, TabSheet7 the Search page, TabSheet8 the
+// journal and TabSheet5 the About page, last; Image1,
 // Label4 and InfootorivalMemo the portrait, its caption and the introduction text; karta, cardname,
 // cards and Memo1 the card page's picture, name, list and description; Sel1 and Sel2 the two
 // card lists of the pair page, sel1Image and sel2Image their pictures, StaticText1 the pair's
@@ -75,11 +76,12 @@ public:
     // files can still be read, without an error.
     void RestoreSettings(const Settings &settings);
 
-    // What the spread page holds that is not saved in the journal, to be kept for the next run
-    // (see ReadingDraft); none when all is saved.
+    // What the spread page, or else the big tableau's, holds that is not saved in the journal,
+    // to be kept for the next run (see ReadingDraft); none when all is saved.
     std::optional<JournalEntry> CurrentDraft() const;
-    // Takes up such a draft on the spread page once start-up has read the data folder; until
-    // then, and after a failed start, it is kept as it came, for the window to give back.
+    // Takes up such a draft on the page that lays its layout once start-up has read the data
+    // folder; until then, and after a failed start, it is kept as it came, for the window to
+    // give back.
     void RestoreDraft(const std::optional<JournalEntry> &draft);
 
 private:
@@ -99,7 +101,7 @@ private:
     JournalDatabase m_journalDatabase;
     Journal m_journal{m_journalDatabase};
     bool m_created = false;
-    // A draft the spread page could not take up: start-up failed.
+    // A draft no page could take up: start-up failed, or its layout is laid by none.
     std::optional<JournalEntry> m_untakenDraft;
     // The pages in the order of their tabs.
     std::vector<std::pair<PageId, TTabSheet *>> m_registry;
@@ -109,6 +111,7 @@ private:
     PairCombinationsPage *TabSheet3;
     TriadsPage *TabSheet4;
     SpreadPage *TabSheet6;
+    TableauPage *TabSheet9;
     SearchPage *TabSheet7;
     JournalPage *TabSheet8;
     AboutPage *TabSheet5;

@@ -56,6 +56,8 @@ Settings Settings::load(const FilePath &file)
         loaded.pairFirst ? values.number("pairs/second", 1, kCardCount).value_or(0) : 0;
     loaded.triad = values.number("triads/row", 0, TriadTable::kRowCount - 1).value_or(loaded.triad);
     loaded.daySeed = values.unsignedNumber("journal/dayseed").value_or(0);
+    loaded.tableauQuerent =
+        values.number("tableau/querent", kManCard, kWomanCard).value_or(loaded.tableauQuerent);
     return loaded;
 }
 
@@ -77,6 +79,8 @@ void Settings::save(const FilePath &file) const
     pick("pairs/first", pairFirst, pairFirst > 0);
     pick("pairs/second", pairSecond, pairFirst > 0 && pairSecond > 0);
     pick("triads/row", triad, triad >= 0);
+    // Женщина, as at the first start, is read for unless Мужчина was chosen.
+    pick("tableau/querent", tableauQuerent, tableauQuerent == kManCard);
     if (daySeed != 0) {
         values.setUnsignedNumber("journal/dayseed", daySeed);
     }

@@ -7,7 +7,8 @@
 #include "pages/PageId.h"
 
 // What the window remembers from one run to the next: its zoom, the page in front, what was
-// picked on the card, pair and triad pages, and the reader's seed of the card of the day. It is
+// picked on the card, pair and triad pages, whom the big tableau is read for, and the reader's
+// seed of the card of the day. It is
 // read from the settings file at start and written there when the window closes. The file is data
 // from outside (see IniFile): a value the file does not hold, holds in another form or holds out of
 // range is left at its default, the first start's, and a file that is not a regular file or is too
@@ -24,6 +25,8 @@ struct Settings {
     // Draws the card of each day (DayCard), made once when the journal page first shows a card
     // of the day and kept from then on; 0: none yet.
     quint64 daySeed = 0;
+    // Whom the big tableau is read for: the querent's card, Женщина (29) or Мужчина (28).
+    int tableauQuerent = 29;
 
     // torival/torival.conf in the XDG config folder (~/.config by default); empty when there is
     // none, with $HOME unset or relative: then nothing is read or written.

@@ -15,6 +15,13 @@
 #include <QTextTable>
 #include <QUrl>
 
+namespace {
+
+// A table of more rows than this is given its page, and its reading the pages after it.
+constexpr int kRowsOnThePage = 3;
+
+} // namespace
+
 std::unique_ptr<QTextDocument> ReadingDocument::build(const Reading &reading, const Spread &spread,
                                                       const QList<QImage> &pictures,
                                                       const QFont &font)
@@ -92,14 +99,21 @@ std::unique_ptr<QTextDocument> ReadingDocument::build(const Reading &reading, co
     QTextBlockFormat opening;
     opening.setTopMargin(12);
     opening.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
+    // The whole deck's table fills the first page: its reading begins on the next.
+    QTextBlockFormat firstOpening = opening;
+    if (layout.rows() > kRowsOnThePage) {
+        firstOpening.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    }
+    bool firstSection = true;
     QTextCharFormat bold;
     bold.setFontWeight(QFont::Bold);
     for (const Reading::Section &section : reading.sections) {
         bool first = true;
         const auto add = [&](const QString &text, const QTextCharFormat &format) {
-            cursor.insertBlock(first ? opening : paragraph);
+            cursor.insertBlock(first ? (firstSection ? firstOpening : opening) : paragraph);
             cursor.insertText(text, format);
             first = false;
+            firstSection = false;
         };
         if (!section.heading.isEmpty()) {
             add(section.heading, bold);

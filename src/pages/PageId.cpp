@@ -8,12 +8,13 @@
 
 namespace {
 
-constexpr std::array<std::pair<PageId, const char *>, 8> kKeys{{
+constexpr std::array<std::pair<PageId, const char *>, 9> kKeys{{
     {PageId::Introduction, "introduction"},
     {PageId::Cards, "cards"},
     {PageId::Pairs, "pairs"},
     {PageId::Triads, "triads"},
     {PageId::Spread, "spread"},
+    {PageId::Tableau, "tableau"},
     {PageId::Search, "search"},
     {PageId::Journal, "journal"},
     {PageId::About, "about"},

@@ -16,6 +16,7 @@ enum class PageId {
     Pairs,
     Triads,
     Spread,
+    Tableau,
     Search,
     Journal,
     About,
@@ -24,7 +25,7 @@ enum class PageId {
 namespace PageIds {
 
 // The page's key in a settings file: "introduction", "cards", "pairs", "triads", "spread",
-// "search", "journal", "about".
+// "tableau", "search", "journal", "about".
 QString key(PageId page);
 // The page a key names; none for a key no page has.
 std::optional<PageId> fromKey(QStringView key);

@@ -10,6 +10,11 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPolygonF>
+#include <QRegion>
+
+#include <algorithm>
+#include <cmath>
 
 TImage::TImage(QWidget *parent) : QWidget(parent)
 {
@@ -40,10 +45,30 @@ void TImage::SetClickable(bool on)
     updateFocus();
 }
 
+void TImage::SetClickableWhenEmpty(bool on)
+{
+    m_clickableEmpty = on;
+    updateFocus();
+}
+
+void TImage::SetTabStop(bool on)
+{
+    m_tabStop = on;
+    updateFocus();
+}
+
+void TImage::SetMarks(const QList<Mark> &marks)
+{
+    if (marks != m_marks) {
+        m_marks = marks;
+        update();
+    }
+}
+
 void TImage::updateFocus()
 {
-    const bool active = m_clickable && !m_picture.isNull();
-    setFocusPolicy(active ? Qt::StrongFocus : Qt::NoFocus);
+    const bool active = m_clickable && (m_clickableEmpty || !m_picture.isNull());
+    setFocusPolicy(!active ? Qt::NoFocus : m_tabStop ? Qt::StrongFocus : Qt::ClickFocus);
     if (active) {
         setCursor(Qt::PointingHandCursor);
     } else {
@@ -56,7 +81,7 @@ void TImage::updateFocus()
 
 void TImage::Click()
 {
-    if (m_clickable && !m_picture.isNull()) {
+    if (m_clickable && (m_clickableEmpty || !m_picture.isNull())) {
         TApplication::Raise(OnClick, this);
     }
 }
@@ -125,6 +150,14 @@ QRect TImage::PictureRect() const
 void TImage::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    paintPicture(painter);
+    for (const Mark &mark : std::as_const(m_marks)) {
+        drawMark(painter, mark);
+    }
+}
+
+void TImage::paintPicture(QPainter &painter)
+{
     if (m_picture.isNull()) {
         if (m_emptyFrame) {
             QPen pen(palette().color(QPalette::Mid), Zoom::scaled(this, 1), Qt::DashLine);
@@ -145,6 +178,71 @@ void TImage::paintEvent(QPaintEvent *)
         painter.setClipRect(target);
     }
     painter.drawPixmap(target.topLeft(), drawn(asItIs ? m_picture.size() : device));
+    painter.setClipping(false);
+}
+
+void TImage::drawMark(QPainter &painter, const Mark &mark) const
+{
+    // Every length is the design's at the window's zoom, the same in a box of any size.
+    const auto length = [this](int design) { return Zoom::scaled(this, design); };
+    const int edge = length(1);
+    const QSize box = size();
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    const QPen outline(Qt::white, edge, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+    painter.setPen(outline);
+    painter.setBrush(mark.colour);
+    const double inset = length(4);
+    switch (mark.shape) {
+    case Mark::Shape::Frame:
+    case Mark::Shape::HeavyFrame: {
+        // A band with a white line along either side of it, on whole pixels.
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        const int band = length(mark.shape == Mark::Shape::HeavyFrame ? 4 : 3);
+        const QRect outer(QPoint(0, 0), box);
+        const QRect coloured = outer.adjusted(edge, edge, -edge, -edge);
+        const QRect inner = coloured.adjusted(band, band, -band, -band);
+        const QRect within = inner.adjusted(edge, edge, -edge, -edge);
+        painter.setClipRegion(QRegion(outer).subtracted(QRegion(within)));
+        painter.fillRect(outer, Qt::white);
+        painter.setClipRegion(QRegion(coloured).subtracted(QRegion(inner)));
+        painter.fillRect(coloured, mark.colour);
+        break;
+    }
+    case Mark::Shape::Triangle: {
+        const double leg = length(12);
+        painter.drawPolygon(QPolygonF{QPointF(inset, inset), QPointF(inset + leg, inset),
+                                      QPointF(inset, inset + leg)});
+        break;
+    }
+    case Mark::Shape::Dot: {
+        const double radius = length(5);
+        painter.drawEllipse(QPointF(box.width() - inset - radius, inset + radius), radius, radius);
+        break;
+    }
+    case Mark::Shape::Diamond: {
+        const double half = length(6);
+        const QPointF centre(inset + half, box.height() - inset - half);
+        painter.drawPolygon(QPolygonF{centre + QPointF(0, -half), centre + QPointF(half, 0),
+                                      centre + QPointF(0, half), centre + QPointF(-half, 0)});
+        break;
+    }
+    case Mark::Shape::Bar: {
+        const double thick = length(5);
+        const double from = std::round(box.width() * 0.45);
+        painter.drawRect(
+            QRectF(from, box.height() - inset - thick, box.width() - inset - from, thick));
+        break;
+    }
+    case Mark::Shape::Post: {
+        const double thick = length(5);
+        const double from = std::round(box.height() * 0.36);
+        painter.drawRect(QRectF(box.width() - inset - thick, from, thick,
+                                std::round(box.height() * 0.66) - from));
+        break;
+    }
+    }
+    painter.restore();
 }
 
 void TImage::hideEvent(QHideEvent *event)

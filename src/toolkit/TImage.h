@@ -6,9 +6,13 @@
 #include "core/FilePath.h"
 #include "toolkit/TApplication.h"
 
+#include <QColor>
 #include <QImage>
+#include <QList>
 #include <QPixmap>
 #include <QWidget>
+
+class QPainter;
 
 // A picture box. With Stretch the picture fills the whole box, proportions not kept;
 // with Center alone it is drawn at its own size (at the window's zoom) in the middle;
@@ -32,6 +36,33 @@ public:
     // assistive technology a press.
     TNotifyEvent OnClick;
     void SetClickable(bool on);
+    // A clickable box takes the keyboard and the click while empty as well: a place of a table
+    // that the reader moves through, laid or not.
+    void SetClickableWhenEmpty(bool on);
+    // Whether Tab stops at a clickable box (it does at first); one that is no stop still takes
+    // the keyboard from a click or from its page, as a place of a table reached by the arrows.
+    void SetTabStop(bool on);
+
+    // A sign drawn over the box, over its picture or its empty frame, as a page marks a
+    // picture that stands to another in some way. Each shape has a place of its own in the box,
+    // so that several are seen together; each is drawn in its colour within a thin white edge,
+    // which parts it from any picture beneath; its lengths are the design's at the zoom.
+    struct Mark {
+        enum class Shape {
+            Frame,      // a band along the box's edges
+            HeavyFrame, // a broader band along the edges, the strongest of the marks
+            Triangle,   // in the top left corner
+            Dot,        // in the top right corner
+            Diamond,    // in the bottom left corner
+            Bar,        // lying along the bottom, right of the middle
+            Post,       // standing along the right edge, about the middle
+        };
+        Shape shape = Shape::Frame;
+        QColor colour;
+        bool operator==(const Mark &) const = default;
+    };
+    void SetMarks(const QList<Mark> &marks);
+    const QList<Mark> &Marks() const { return m_marks; }
 
     // Decodes the file with the decoder its extension names; the box's picture, and the
     // name assistive technology reads for it, change only once the whole file has decoded.
@@ -48,7 +79,7 @@ public:
     // Where the picture is drawn in the box; empty when there is none.
     QRect PictureRect() const;
 
-    // Raises OnClick when the box is clickable and shows a picture.
+    // Raises OnClick when the box is clickable and shows a picture (or may be clicked empty).
     void Click();
 
 protected:
@@ -61,6 +92,8 @@ private:
     // The picture at `device` pixels, made at the first paint at that size: resampled, or
     // as it is at its own size.
     const QPixmap &drawn(const QSize &device);
+    void paintPicture(QPainter &painter);
+    void drawMark(QPainter &painter, const Mark &mark) const;
     void updateFocus();
 
     QImage m_picture;
@@ -69,4 +102,7 @@ private:
     bool m_center = false;
     bool m_emptyFrame = false;
     bool m_clickable = false;
+    bool m_clickableEmpty = false;
+    bool m_tabStop = true;
+    QList<Mark> m_marks;
 };

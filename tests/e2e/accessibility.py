@@ -10,7 +10,8 @@ made with the keyboard (xdotool), a word is typed into the search field on a Rus
 a copy of a journal is added on the journal page, and what the tree says after each is checked
 against the data files of the repository. The
 whole tree is dumped into the artifacts folder, and the events heard while the spread page
-deals its cards and while the search follows the typing.
+deals its cards, while a place of the big tableau is picked and while the search follows the
+typing.
 """
 
 import subprocess
@@ -179,7 +180,8 @@ with open(f"{artifacts}/accessibility-tree.txt", "w") as out:
     dump(application, out)
 
 captions = ["Знакомство с системой Ториваль", "Значения карт", "Парные сочетания карт",
-            "Кармическое значение триад", "Расклад", "Поиск", "Дневник", "О программе"]
+            "Кармическое значение триад", "Расклад", "Большой расклад", "Поиск", "Дневник",
+            "О программе"]
 frames = [n for n in children(application) if role(n) == "frame"]
 check("the window is a frame named by its title",
       [f.name for f in frames] == ["Справочник по картам Ториваль"], [f.name for f in frames])
@@ -192,8 +194,8 @@ def selected_tabs():
     return [t.name for t in tabs if "selected" in states(t)]
 
 
-check("one page tab list with the eight page tabs in order",
-      [role(t) for t in tabs] == ["page tab"] * 8 and [t.name for t in tabs] == captions,
+check("one page tab list with the nine page tabs in order",
+      [role(t) for t in tabs] == ["page tab"] * 9 and [t.name for t in tabs] == captions,
       [(role(t), t.name) for t in tabs])
 check("the front page's tab is selected, and only it", selected_tabs() == [captions[0]],
       selected_tabs())
@@ -330,14 +332,74 @@ check("the new reading was announced on the bus as text inserted",
       any(kind.startswith("object:text-changed:insert") and source == "Чтение расклада"
           for kind, source in heard), heard[-8:])
 
+# The big tableau: its lists and places as a reader hears them, a deal, and a place picked through
+# its press: the marks are said in words, and the words announced.
+keys("ctrl+Tab")
+check("Ctrl+Tab brings the big tableau to the front", selected_tabs() == [captions[5]],
+      selected_tabs())
+tableau = page(application, captions[5])
+check("the tableau's lists are labelled «Раскладка», «Для кого» and «Карта для большого расклада»",
+      all(len(combo_labelled(tableau, label)) == 1
+          for label in ("Раскладка", "Для кого", "Карта для большого расклада")),
+      [(n.name, labelled_by(n)) for n in controls(tableau, "combo box")])
+houses = [f"Дом {n} ({names[n - 1]})" for n in range(1, 37)]
+
+
+def tableau_places():
+    return [n for n in controls(tableau, "image") if n.name.startswith("Дом ")]
+
+
+check("before a deal the 36 places read «Дом N (<card>): пусто»",
+      [n.name for n in tableau_places()] == [f"{house}: пусто" for house in houses],
+      [n.name for n in tableau_places()][:3])
+
+
+def press_node(node):
+    actions = node.queryAction() if node else None
+    found = [i for i in range(actions.nActions) if actions.getName(i) == "Press"] if actions else []
+    if found:
+        actions.doAction(found[0])
+    return bool(found)
+
+
+tableau_buttons = {n.name: n for n in controls(tableau, "push button")}
+pressed = press_node(tableau_buttons.get("Разложить"))
+pump(1.5)
+laid = [n.name for n in tableau_places()]
+dealt = [name.split(": ", 1)[1] for name in laid]
+check("«Разложить», pressed through its action, lays the whole deck: «Дом N (<house>): <card>»",
+      pressed and len(laid) == 36 and sorted(dealt) == sorted(names)
+      and all(laid[i].startswith(houses[i] + ": ") for i in range(36)), laid[:3])
+heard.clear()
+fourteenth = tableau_places()[13] if len(tableau_places()) == 36 else None
+press_node(fourteenth)
+pump(1.0)
+with open(f"{artifacts}/accessibility-tableau-pick-events.txt", "w") as out:
+    out.writelines(f"{kind}\t{source!r}\n" for kind, source in heard)
+marked = [n for n in controls(tableau, "text") if n.name == "Отмеченные места"]
+told = text_of(marked[0]) if marked else ""
+check("a place pressed is picked: its marks are said in words under the legend",
+      told.startswith(f"{houses[13]}: соседи: "), told[:120])
+check("the picked place is described by its marks",
+      fourteenth is not None and fourteenth.description.startswith("выбрано; соседи: "),
+      fourteenth.description[:80] if fourteenth else "no place")
+check("the marks' words were announced on the bus as text inserted",
+      any(kind.startswith("object:text-changed:insert") and source == "Отмеченные места"
+          for kind, source in heard), heard[-8:])
+tableau_reading = [n for n in controls(tableau, "text") if n.name == "Чтение большого расклада"]
+check("the reading begins with the picked place",
+      len(tableau_reading) == 1
+      and text_of(tableau_reading[0]).startswith(f"4 ряда по 9\n\nМесто 14: {dealt[13]}\n"),
+      text_of(tableau_reading[0])[:80] if tableau_reading else "no reading")
+
 # The Search page: the field, a word typed into it, the results as a list, the count told on the
 # bus, a result opened with the keyboard. The word stands in one pair meaning: that pair's result
 # is opened.
 WORD = "гнездо"
 keys("ctrl+Tab")
-check("Ctrl+Tab brings the search page to the front", selected_tabs() == [captions[5]],
+check("Ctrl+Tab brings the search page to the front", selected_tabs() == [captions[6]],
       selected_tabs())
-search = page(application, captions[5])
+search = page(application, captions[6])
 fields = [n for n in walk(search) if n.name == "Искать"]
 check("the search field is an editable text named «Искать», with the keyboard in it",
       len(fields) == 1 and role(fields[0]) == "text"
@@ -400,10 +462,10 @@ check("Enter opens the result on the pair page, with its two cards and their mea
 # The journal page: its controls named in Russian, a reading added from a copy of a journal
 # through its dialog, each entry read by its date, layout and question, and the chart a table of
 # the cards and how often they came.
-keys("alt+6", "ctrl+Tab")
+keys("alt+7", "ctrl+Tab")
 check("Ctrl+Tab from the search brings the journal to the front",
-      selected_tabs() == [captions[6]], selected_tabs())
-journal = page(application, captions[6])
+      selected_tabs() == [captions[7]], selected_tabs())
+journal = page(application, captions[7])
 fields = [n for n in walk(journal) if n.name == "Найти в дневнике"]
 check("the journal's filter is an editable text named «Найти в дневнике», with the keyboard in it",
       len(fields) == 1 and role(fields[0]) == "text"
@@ -475,9 +537,9 @@ check("the chart is described by its counts as text",
 
 # The About page: the note is read as text.
 keys("ctrl+Tab")
-check("Ctrl+Tab brings the last tab to the front", selected_tabs() == [captions[7]],
+check("Ctrl+Tab brings the last tab to the front", selected_tabs() == [captions[8]],
       selected_tabs())
-about = page(application, captions[7])
+about = page(application, captions[8])
 notes = [n for n in controls(about, "label") if "Благодарю за интерес" in (text_of(n) or "")]
 check("the About note is read as text and by name",
       len(notes) == 1 and notes[0].name == text_of(notes[0]),
@@ -487,12 +549,12 @@ keys("shift+Tab")
 check("Shift+Tab from the note puts the keyboard on the row of tabs",
       "focused" in states(tab_lists[0]))
 keys("Left")
-check("the left arrow on the tabs selects the tab before", selected_tabs() == [captions[6]],
+check("the left arrow on the tabs selects the tab before", selected_tabs() == [captions[7]],
       selected_tabs())
 # Here Qt gets each key back from the accessibility bus as a copy without its X key code, so
 # this says nothing of the key as X sends it; keys.sh checks that.
 keys("ctrl+shift+Tab")
-check("Ctrl+Shift+Tab goes back a tab", selected_tabs() == [captions[5]], selected_tabs())
+check("Ctrl+Shift+Tab goes back a tab", selected_tabs() == [captions[6]], selected_tabs())
 keys("alt+4")
 
 with open(f"{artifacts}/accessibility-tree-after.txt", "w") as out:

@@ -207,6 +207,50 @@ on_page readable "the spread's state" dark-spread.png 4.5 302 18 474 36
 on_page readable "the places' captions" dark-spread.png 4.5 258 32 262 170
 on_page light_and_readable "the spread's reading" dark-spread.png 4.5 764 252 10 210
 
+# The big tableau with the whole deck dealt (Tab past «Для кого» to «Разложить»), and the house of
+# Лиса picked with a click: the table marks the places that stand to it, each relation in its own
+# colour and sign, and the legend shows each.
+press ctrl+Tab
+press Tab Tab space
+# Дерево is read as the card of well-being wherever it lies: its description is gone, told once.
+if wait_for 2 error_box >/dev/null; then
+    activate "$(error_box)"
+    press Return
+    sleep 0.3
+fi
+xdotool mousemove $((cx + PAGE_X + 204)) $((cy + PAGE_Y + 146)) click 1
+sleep 0.6
+shot dark-tableau.png
+window_is_light "tableau" dark-tableau.png
+on_page readable "the tableau's red captions" dark-tableau.png 3 76 51 8 4
+on_page readable "the tableau's buttons" dark-tableau.png 4.5 206 23 383 4
+on_page readable "the tableau's state" dark-tableau.png 4.5 296 19 480 34
+on_page readable "the legend's words" dark-tableau.png 4.5 94 16 33 295
+on_page light_and_readable "the marks in words" dark-tableau.png 4.5 380 80 10 356
+on_page light_and_readable "the tableau's reading" dark-tableau.png 4.5 350 250 414 66
+# mark_pixels <screenshot> <R G B>: the pixels of the table and its legend in a mark's colour.
+mark_pixels() {
+    local -a c=($2)
+    count_pixels "$art/$1" 392 350 $((cx + PAGE_X + 8)) $((cy + PAGE_Y + 64)) \
+        "r >= ${c[0]} - 6 && r <= ${c[0]} + 6 && g >= ${c[1]} - 6 && g <= ${c[1]} + 6 && b >= ${c[2]} - 6 && b <= ${c[2]} + 6"
+}
+# contrast_with_white <R G B>: a colour's contrast ratio against the white edge drawn round it.
+contrast_with_white() {
+    awk -v r="${1%% *}" -v rest="${1#* }" 'BEGIN {
+        split(rest, c, " ")
+        L = 0.2126 * lin(r) + 0.7152 * lin(c[1]) + 0.0722 * lin(c[2])
+        printf "%.2f\n", 1.05 / (L + 0.05) }
+        function lin(v) { v /= 255; return v <= 0.03928 ? v / 12.92 : ((v + 0.055) / 1.055) ^ 2.4 }'
+}
+for mark in "picked place:20 20 20" "neighbours:224 108 0" "row:29 92 208" "column:26 134 46" \
+    "diagonals:122 58 196" "knight's moves:0 128 140" "mirrors:208 28 120"; do
+    what=${mark%%:*} colour=${mark#*:}
+    seen=$(mark_pixels dark-tableau.png "$colour")
+    ratio=$(contrast_with_white "$colour")
+    check "the mark of the $what is drawn in its colour ($seen pixels) at $ratio:1 against its white edge (at least 3:1)" \
+        awk -v n="$seen" -v c="$ratio" 'BEGIN { exit !(n > 20 && c >= 3) }'
+done
+
 # The search page with the results for «деньги», typed on a Russian keyboard.
 press ctrl+Tab
 type_russian деньги
@@ -305,7 +349,7 @@ check "the window keeps its size in the large font ($(window_size "$(one_window)
 shot large-font-about.png
 window_is_light "about, large font" large-font-about.png
 on_page light_and_readable "the About note in the large font" large-font-about.png 4.5 462 281 314 10
-for page in introduction cards pair triads spread search journal; do
+for page in introduction cards pair triads spread tableau search journal; do
     press ctrl+Tab
     shot "large-font-$page.png"
     window_is_light "$page, large font" "large-font-$page.png"

@@ -5,7 +5,7 @@
 # A reading kept and found again on the real program, as a reader does it: a line of three is
 # dealt, a question and a note are typed on a Russian keyboard, Ctrl+S keeps it; another reading
 # is kept beside it (the question box answered with Enter, which keeps both). The program is
-# closed and started again; on «Дневник» (Alt+7) a word of the first question typed in another
+# closed and started again; on «Дневник» (Alt+8) a word of the first question typed in another
 # form finds it, Enter opens it on «Расклад», and the window shows the same cards with the same
 # question and notes. What happened is added to the notes and saved over the same entry. The
 # journal is read with SQLite's own shell, the reading through the clipboard as another program
@@ -105,7 +105,7 @@ expect_exit "Ctrl+Q"
 # --- The second start: found by another form of a word, opened, added to ---------------------
 
 keep_settings=yes window_up
-xdotool key alt+7
+xdotool key alt+8
 sleep 1
 # «деньгами» for the question's «деньги»: the filter has the focus once the page comes.
 type_russian "деньгами"

@@ -30,33 +30,38 @@ rm "$tmp/app/cards/img/5.gif"
 # page has no memo; the spread page's reading fills a little over half of it), down to its foot,
 # where the search page's list has ended above the grey face; the red caption of the card page, of
 # the pair page and of the triads page (hundreds of red pixels each: the pictures and the maroon
-# note have a few; the spread page's «Расклад:» about 140, the search page's «Искать:» about 115),
-# the spread page's red «Карта:» below its first caption (about 100 pixels, where the card page has
-# its picture's light corner), the search page's white list, whose foot stands on the grey face
-# (the introduction's memo, the card description and the spread's reading, white there too, reach
-# down to the page's foot; an opened list of cards has no grey foot beside it), the journal's two
-# red captions at the top of its right column, «Карта дня» and «Карты, которые приходят чаще»
-# (about 150 and 500 pixels, whatever the journal holds and whichever card the day draws; the
-# About page's note has a third of that in each place, no other page any), and the green cloth of
-# the About page's picture.
+# note have a few; the spread page's «Расклад:» about 140, the big tableau's «Раскладка:» about
+# 170, the search page's «Искать:» about 115), the spread page's red «Карта:» below its first
+# caption (about 100 pixels, where the card page has its picture's light corner) without the big
+# tableau's red «Для кого:» in its first row (about 110 pixels, where the spread page has its
+# layout list and every other page a field, a picture or the grey face), the search page's white
+# list, whose foot stands on the grey face (the introduction's memo, the card description and the
+# spread's reading, white there too, reach down to the page's foot; an opened list of cards has
+# no grey foot beside it), the journal's two red captions at the top of its right column, «Карта
+# дня» and «Карты, которые приходят чаще» (about 150 and 500 pixels, whatever the journal holds
+# and whichever card the day draws; the About page's note has a third of that in each place, no
+# other page any), and the green cloth of the About page's picture.
 # page_of <screenshot>: the pages whose mark is in view, space-separated.
 page_of() {
-    local img=$1 x=$((cx + PAGE_X)) y=$((cy + PAGE_Y)) pages=()
+    local img=$1 x=$((cx + PAGE_X)) y=$((cy + PAGE_Y)) pages=() tableau=no
+    (($(count_pixels "$img" 50 20 $((x + 212)) $((y + 6)) "$red_test") > 60)) && tableau=yes
     (($(count_pixels "$img" 128 450 $((x + 232)) $((y + 15)) "$white_test") > 128 * 450 * 7 / 10 &&
         $(count_pixels "$img" 128 20 $((x + 232)) $((y + 444)) "$white_test") > 128 * 20 / 2)) &&
         pages+=(0)
     (($(count_pixels "$img" 150 24 $((x + 8)) $((y + 7)) "$red_test") > 200)) && pages+=(1)
     (($(count_pixels "$img" 187 24 $((x + 264)) $((y + 15)) "$red_test") > 200)) && pages+=(2)
     (($(count_pixels "$img" 192 24 $((x + 10)) $((y + 320)) "$red_test") > 200)) && pages+=(3)
-    (($(count_pixels "$img" 70 20 $((x + 8)) $((y + 34)) "$red_test") > 60)) && pages+=(4)
+    [[ $tableau == no ]] &&
+        (($(count_pixels "$img" 70 20 $((x + 8)) $((y + 34)) "$red_test") > 60)) && pages+=(4)
+    [[ $tableau == yes ]] && pages+=(5)
     (($(count_pixels "$img" 200 180 $((x + 560)) $((y + 250)) "$white_test") > 200 * 180 / 3 &&
         $(count_pixels "$img" 200 18 $((x + 560)) $((y + 444)) "$white_test") < 200 * 18 / 4)) &&
-        pages+=(5)
+        [[ $tableau == no ]] && pages+=(6)
     (($(count_pixels "$img" 90 24 $((x + 482)) $((y + 4)) "$red_test") > 110 &&
         $(count_pixels "$img" 240 24 $((x + 482)) $((y + 172)) "$red_test") > 330)) &&
-        pages+=(6)
-    (($(count_pixels "$img" 297 468 "$x" "$y" 'g > r + 15 && g > b') > 297 * 468 / 3)) &&
         pages+=(7)
+    (($(count_pixels "$img" 297 468 "$x" "$y" 'g > r + 15 && g > b') > 297 * 468 / 3)) &&
+        pages+=(8)
     echo "${pages[*]}"
 }
 
@@ -109,27 +114,28 @@ check "PageDown at start scrolls the introduction (mean difference $scrolled)" \
 
 press 1 "in the introduction" ctrl+Tab
 press 0 "in the card list's field" ctrl+shift+Tab
-press 7 "in the introduction, round the first page" ctrl+shift+Tab
+press 8 "in the introduction, round the first page" ctrl+shift+Tab
 press 0 "in the About note, round the last page" ctrl+Tab
 press 1 "in the introduction" ctrl+Next
 press 2 "in the card list's field" ctrl+Next
 press 1 "in the first card list's field" ctrl+Prior
 press 1 "Tab from the card list to the description" Tab
 press 0 "in the card description" ctrl+Prior
-press 7 "in the introduction, round the first page" ctrl+Prior
+press 8 "in the introduction, round the first page" ctrl+Prior
 press 0 "in the About note, round the last page" ctrl+Next
 press 2 "in the introduction" alt+3
 press 1 "in the first card list's field" alt+2
 press 3 "in the card list's field" alt+4
 press 4 "in the combination list's field" alt+5
 press 5 "in the spread's layout list" alt+6
-press 6 "in the search field" alt+7
-press 7 "in the journal's filter" alt+8
-press 6 "in the About note" ctrl+Prior
+press 6 "in the big tableau's layout list" alt+7
+press 7 "in the search field" alt+8
+press 8 "in the journal's filter" alt+9
+press 7 "in the About note" ctrl+Prior
 # With nothing in the journal yet, Tab goes from the filter to the line that says so.
-press 6 "Tab from the journal's filter" Tab
-press 5 "in the journal's note that it is empty" ctrl+shift+Tab
-press 6 "in the search field" ctrl+Tab
+press 7 "Tab from the journal's filter" Tab
+press 6 "in the journal's note that it is empty" ctrl+shift+Tab
+press 7 "in the search field" ctrl+Tab
 press 0 "in the journal's filter" alt+1
 press 0 "Shift+Tab from the introduction to the row of tabs" shift+Tab
 press 1 "on the row of tabs" ctrl+Tab
@@ -141,20 +147,22 @@ press 3 "in the first card list's field" ctrl+Tab
 press 4 "in the combination list's field" ctrl+Tab
 press 4 "Tab from the layout list to the spread's card list" Tab
 press 5 "in the spread's card list" ctrl+Tab
-press 5 "Tab from the search field to the results" Tab
-press 6 "in the search results" ctrl+Tab
-press 7 "in the journal's filter" ctrl+Tab
-press 6 "in the About note" ctrl+Prior
-press 5 "in the journal's filter" ctrl+Prior
-press 4 "in the search field" ctrl+Prior
+press 5 "Tab from the big tableau's layout list to «Для кого»" Tab
+press 6 "in the big tableau's «Для кого»" ctrl+Tab
+press 6 "Tab from the search field to the results" Tab
+press 7 "in the search results" ctrl+Tab
+press 8 "in the journal's filter" ctrl+Tab
+press 7 "in the About note" ctrl+Prior
+press 6 "in the journal's filter" ctrl+Prior
+press 5 "in the search field" ctrl+Prior
+press 4 "in the big tableau's layout list" ctrl+Prior
 press 0 "in the spread's layout list" F1
-
 # Ctrl+F from a list's field brings the search page with the keyboard in its field: what is
 # typed at once is searched for, and the count beside the field tells the result (no text has
 # Latin words, so «Ничего не найдено»).
 xdotool key alt+2
 sleep 0.3
-press 5 "in the card list's field" ctrl+f
+press 6 "in the card list's field" ctrl+f
 xdotool type --delay 80 zebra
 sleep 0.5
 shot keys-typed-after-ctrl+f.png
@@ -291,7 +299,7 @@ headings=$(count_pixels "$art/keys-russian-search.png" 768 404 $((cx + PAGE_X + 
     'r > 90 && g < 50 && b < 50')
 found=$(found_label "$art/keys-russian-search.png")
 check "Ctrl+F (А) brings the search page (seen: ${seen:-none}), and «гнездо» typed at once is found: headings in the list ($headings maroon pixels), the count beside the field ($found)" \
-    eval '[[ $seen == 5 ]] && ((headings > 100 && found > 50))'
+    eval '[[ $seen == 6 ]] && ((headings > 100 && found > 50))'
 xdotool key ctrl+Cyrillic_shorti
 expect_exit "Ctrl+Q (Й) under the Russian layout"
 setxkbmap -layout us

@@ -42,8 +42,10 @@ session() {
     press alt+5                        # the spread: a question left unsaved, kept as a draft
     press Tab Tab Tab
     xdotool type --delay 80 "Kuda?"; sleep 0.4
-    press ctrl+Tab                     # the About page
-    press ctrl+Tab                     # back to the introduction
+    press ctrl+Tab                     # the big tableau: the whole deck dealt
+    press Tab Tab space
+    press ctrl+Tab                     # the search
+    press ctrl+Tab                     # the journal
     find "$XDG_CONFIG_HOME" -mindepth 1 >"$art/config-before-close.txt"
     wmctrl -c "$TITLE" || true
     wait "$app_pid" || true
@@ -55,6 +57,9 @@ dbus-run-session -- bash -c session >>"$art/session.log" 2>&1 || true
 [[ -s $art/strace.log ]] || abort "strace recorded nothing (see $art/program.log, $art/session.log)"
 check "the session ran: the pictures of cards 3 and 18 were read" \
     eval 'grep -q "cards/img/3.gif" "$art/strace.log" && grep -q "cards/img/18.gif" "$art/strace.log"'
+read_pictures=$(grep -oE 'cards/img/[0-9]+\.gif' "$art/strace.log" | sort -u | wc -l)
+check "the big tableau dealt the whole deck: $read_pictures of the 36 pictures were read" \
+    [ "$read_pictures" -eq 36 ]
 
 settings=$XDG_CONFIG_HOME/torival
 # Calls that write, make or remove a file, when they succeeded. Opening a device (a terminal,

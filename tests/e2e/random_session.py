@@ -11,7 +11,11 @@ Escape; on the Spread page, brought with Alt+5 or found in front, a layout chose
 laid by typing with Enter, the last taken back, a deal, a clear, a copy of the reading, words
 typed into the question and the notes, Ctrl+Z, the reading kept in the journal by its button or
 Ctrl+S (the question whether to keep changed cards as a new entry answered as the error boxes
-are, with Return); on the Journal page, brought with Alt+7 or its tab or found in front, words
+are, with Return); on the big tableau, brought with Alt+6 or its tab or found in front, a
+layout and a querent chosen, cards laid by number or by a line of numbers, taken back, dealt and
+cleared, a place picked with a click and the pick moved with the arrows, the reading copied,
+a question and notes typed, Ctrl+Z, the reading kept in the journal; on the Journal page,
+brought with Alt+8 or its tab or found in front, words
 typed into its filter, entries chosen, opened, deleted and put back, the card of the day noted
 and kept, the chart's period changed; and on the Search page, brought by its tab or Ctrl+F or found in front,
 words and parts of words typed into its field, now and then as a phrase in quotes, Backspace,
@@ -34,8 +38,8 @@ program ends and leaves the thing as it was (a regular file becomes a settings f
 Checks: the process never dies; the window answers the window manager's ping
 (_NET_WM_PING) within half a second after every event, the most an action may keep it still;
 its resident memory at the end is within 4 MiB of what it was after the first 1,000 events,
-both measured with the same picks on the card, pair and triad pages and with the spread and the
-search field cleared, and at its peak under 100 MiB. The caches of fonts and texts fill over
+both measured with the same picks on the card, pair and triad pages and with the spread, the big
+tableau and the search field cleared, and at its peak under 100 MiB. The caches of fonts and texts fill over
 the first thousand events and then hold level, so that later growth is a leak.
 """
 
@@ -61,9 +65,10 @@ PEAK_MEMORY_KB = 100 * 1024
 PING_LIMIT = 0.5  # seconds
 # Where things are, in the window's client area (the page area starts at 9, 58, below two rows
 # of tab buttons: the reference's four pages, then the reader's work and the page about).
-TAB_CENTRES = [94, 226, 336, 483, 34, 87, 142, 213]
-TAB_ROWS = [18, 18, 18, 18, 44, 44, 44, 44]
-SEARCH_TAB = 5
+TAB_CENTRES = [94, 226, 336, 483, 34, 114, 190, 244, 316]
+TAB_ROWS = [18, 18, 18, 18, 44, 44, 44, 44, 44]
+TABLEAU_TAB = 5
+SEARCH_TAB = 6
 PAGE_TOP = 58
 LISTS = {  # page: (left, top, width) of its list's field, in the client area
     1: (369, PAGE_TOP + 15, 415),
@@ -91,7 +96,7 @@ SEARCH_RESULTS = (17, PAGE_TOP + 34, 768, 404)
 # The Journal page: its filter, its list, its buttons (of the copy and the file added from only
 # «Сохранить копию…» and «Добавить из файла…» open dialogs, cancelled as the PDF's is), the card
 # of the day's note and button, and the chart's period list.
-JOURNAL_TAB = 6
+JOURNAL_TAB = 7
 JOURNAL_FILTER = (70, PAGE_TOP + 5, 280)
 JOURNAL_LIST = (17, PAGE_TOP + 33, 446, 340)
 JOURNAL_BUTTONS = {
@@ -104,6 +109,23 @@ JOURNAL_BUTTONS = {
 }
 JOURNAL_DAY_NOTE = (495, PAGE_TOP + 133, 193, 22)
 JOURNAL_PERIOD = (495, PAGE_TOP + 201, 165)
+# The big tableau: its lists, its card field, question and notes, its buttons, and its table of
+# places (nine or eight in a row, the cards of fate under them in «8 × 4 и 4»); its «Сохранить в
+# PDF…» stands where the spread page's does.
+TABLEAU_LAYOUT = (99, PAGE_TOP + 5, 112)
+TABLEAU_QUERENT = (288, PAGE_TOP + 5, 98)
+TABLEAU_CARDS = (99, PAGE_TOP + 33, 166)
+TABLEAU_QUESTION = (665, PAGE_TOP + 5, 120)
+TABLEAU_NOTES = (420, PAGE_TOP + 352, 350, 80)  # in the notes box of either layout
+TABLEAU_BUTTONS = {
+    "deal": (392, PAGE_TOP + 4, 100, 23),
+    "clear": (498, PAGE_TOP + 4, 100, 23),
+    "add": (273, PAGE_TOP + 32, 100, 23),
+    "remove": (379, PAGE_TOP + 32, 100, 23),
+    "copy": (427, PAGE_TOP + 441, 112, 23),
+    "save": (685, PAGE_TOP + 441, 100, 23),
+}
+TABLEAU_TABLE = (17, PAGE_TOP + 64, 392, 276)
 # Words of the texts in several of their forms, and a few no text has.
 SEARCH_WORDS = ["деньги", "денег", "дом", "домой", "дорога", "дороге", "любовь", "любви",
                 "гнездо", "работа", "ребёнок", "ребенок", "счастье", "письмо", "крест", "солнце",
@@ -123,7 +145,10 @@ TAB_AWAY = [(0xEF, 0xEF, 0xEF), (0xFD, 0xFD, 0xFD)]
 # The journal page's «Сохранить копию…» and «Добавить из файла…» open file dialogs of two more
 # kinds, whose caches grow alike: they are opened and cancelled once before the events, and no
 # click lands on them later while the journal page may be in front.
-JOURNAL_TAB_POINT = (120, 37)
+JOURNAL_TAB_POINT = (222, 37)
+# The big tableau's «Сохранить в PDF…» stands where the spread's does: no click lands there while
+# either page may be in front.
+TABLEAU_TAB_POINT = (72, 37)
 
 d = display.Display()
 XK.load_keysym_group("cyrillic")
@@ -236,7 +261,8 @@ def click_at(x, y):
 
 
 def click(x, y):
-    if inside(x, y, PDF_BUTTON) and spread_may_be_in_front():
+    if inside(x, y, PDF_BUTTON) and (spread_may_be_in_front()
+                                     or may_be_in_front(TABLEAU_TAB_POINT)):
         return
     if (any(inside(x, y, JOURNAL_BUTTONS[b]) for b in ("export", "import"))
             and may_be_in_front(JOURNAL_TAB_POINT)):
@@ -510,6 +536,76 @@ def spread_event():
     return f"spread {action}"
 
 
+def tableau_event():
+    """One action on the big tableau; the page is brought to the front first now and then, by
+    Alt+6 or its tab, and otherwise the action lands on whatever page is in front."""
+    way = rng.random()
+    if way < 0.35:
+        key("6", "Alt_L")
+        time.sleep(0.02)
+    elif way < 0.5:
+        click_then_type(TAB_CENTRES[TABLEAU_TAB] + rng.randint(-30, 30), TAB_ROWS[TABLEAU_TAB])
+    action = rng.choices(["layout", "querent", "lay", "line", "take back", "deal", "clear",
+                          "pick", "arrows", "copy", "question", "notes", "undo", "save"],
+                         weights=[2, 2, 4, 2, 3, 3, 1, 5, 4, 1, 1, 1, 2, 1])[0]
+    if action in ("layout", "querent"):
+        left, top, width = TABLEAU_LAYOUT if action == "layout" else TABLEAU_QUERENT
+        if rng.random() < 0.5:
+            click(left + width - 8, top + 10)  # the list opens: one of its two entries
+            time.sleep(0.05)
+            click(left + rng.randint(5, width - 20), top + 22 + rng.randint(0, 1) * 13)
+        else:
+            click_then_type(left + rng.randint(5, width - 20), top + 10)
+            key(rng.choice(["Up", "Down"]))
+    elif action in ("lay", "line"):
+        left, top, width = TABLEAU_CARDS
+        click_then_type(left + rng.randint(5, width - 20), top + 10)
+        if action == "line":
+            # Now and then a number no card has, or one laid already; the comma's key types
+            # «б» on the Russian keyboard, which makes the line no line.
+            typed = rng.choice([" ", " ", ", "]).join(str(rng.randint(1, 40))
+                                                       for _ in range(rng.randint(2, 8)))
+            for c in typed:
+                key(KEY_OF_LETTER.get(c, "comma"))
+        elif rng.random() < 0.75:
+            for c in str(rng.randint(1, 40)):
+                key(c)
+        else:
+            key(rng.choice(CYRILLIC))
+        key("Return")
+    elif action == "take back":
+        if rng.random() < 0.5:
+            press(TABLEAU_BUTTONS["remove"])
+        else:
+            left, top, width = TABLEAU_CARDS
+            click_then_type(left + rng.randint(5, width - 20), top + 10)
+            key("BackSpace")
+    elif action == "pick":
+        press(TABLEAU_TABLE)
+        if rng.random() < 0.3:
+            key(rng.choice(["Return", "space"]))
+    elif action == "arrows":
+        for _ in range(rng.randint(1, 5)):
+            key(rng.choice(["Up", "Down", "Left", "Right"]))
+    elif action == "copy" and rng.random() < 0.5:
+        key("Cyrillic_es", "Control_L", "Shift_L")  # Ctrl+Shift+C on the Russian keyboard
+    elif action in ("question", "notes"):
+        if action == "question":
+            left, top, width = TABLEAU_QUESTION
+            click_then_type(left + rng.randint(5, width - 5), top + 10)
+        else:
+            left, top, width, height = TABLEAU_NOTES
+            click_then_type(left + rng.randint(5, width - 5), top + rng.randint(5, height - 5))
+        type_text(rng.choice(SEARCH_WORDS) + " ")
+    elif action == "undo":
+        key("Cyrillic_ya", "Control_L")  # Ctrl+Z on the Russian keyboard
+    elif action == "save" and rng.random() < 0.5:
+        key("Cyrillic_yeru", "Control_L")  # Ctrl+S on the Russian keyboard
+    else:
+        press(TABLEAU_BUTTONS[action])
+    return f"tableau {action}"
+
+
 def search_event():
     """One action on the Search page; the page is brought to the front first by its tab or by
     Ctrl+F (which selects the field's text, so that what is typed next replaces it) now and
@@ -555,15 +651,16 @@ def search_event():
 
 
 def journal_event():
-    """One action on the Journal page, brought by Alt+7 or its tab now and then, and otherwise
+    """One action on the Journal page, brought by Alt+8 or its tab now and then, and otherwise
     landing on whatever page is in front: words typed into the filter, Backspace, the filter
     cleared, an entry chosen with the keys or the mouse and opened (Enter, a double click or
-    «Открыть»: a reading goes to the Spread page, a card of the day stays), deleted (the Delete
+    «Открыть»: a reading goes to the Spread page or the big tableau, a card of the day stays),
+    deleted (the Delete
     key or «Удалить») and put back (Ctrl+Z or «Вернуть»), the card of the day noted and kept,
     the chart's period changed."""
     way = rng.random()
     if way < 0.3:
-        key("7", "Alt_L")
+        key("8", "Alt_L")
         time.sleep(0.02)
     elif way < 0.5:
         click_then_type(TAB_CENTRES[JOURNAL_TAB] + rng.randint(-15, 15), TAB_ROWS[JOURNAL_TAB])
@@ -680,6 +777,39 @@ def clear_spread():
     dismiss_error_boxes()
 
 
+def clear_tableau():
+    """The big tableau holds the whole deck's pictures: both measures of memory are taken with
+    it cleared, as the spread is."""
+    key("Escape")
+    time.sleep(0.1)
+    key("6", "Alt_L")
+    time.sleep(0.1)
+    press(TABLEAU_BUTTONS["clear"])
+    settle()
+    dismiss_error_boxes()
+
+
+def warm_up_tableau():
+    """What the big tableau loads once, before the events: the whole deck dealt in either
+    layout, a place picked, the reading copied and kept in the journal."""
+    key("6", "Alt_L")
+    time.sleep(0.1)
+    press(TABLEAU_BUTTONS["deal"])
+    settle()
+    left, top, width, height = TABLEAU_TABLE
+    click_at(left + 20, top + 20)
+    settle()
+    key("Right")
+    key("Down")
+    settle()
+    press(TABLEAU_BUTTONS["copy"])
+    settle()
+    press(TABLEAU_BUTTONS["save"])
+    settle()
+    dismiss_error_boxes()
+    clear_tableau()
+
+
 def warm_up_spread():
     """What the Spread page loads once, before the events: a square of nine dealt, copied and
     kept in the journal, and the save dialog opened and cancelled. Their first use fills Qt's
@@ -709,7 +839,7 @@ def warm_up_spread():
     # The journal's page, its list and its chart, read once, and the dialogs of its copy and of
     # the file to add from opened and cancelled: each kind of file dialog fills caches of its own
     # the first time.
-    key("7", "Alt_L")
+    key("8", "Alt_L")
     settle()
     dismiss_error_boxes()
     for button in ("export", "import"):
@@ -725,10 +855,12 @@ def warm_up_spread():
 def random_event():
     kind = rng.choices(
         ["tab click", "ctrl tab", "list click", "outside click", "arrow", "digit", "letter",
-         "backspace", "return", "escape", "tab", "spread", "search", "journal"],
-        weights=[6, 6, 12, 5, 16, 14, 10, 6, 5, 6, 4, 20, 16, 12])[0]
+         "backspace", "return", "escape", "tab", "spread", "tableau", "search", "journal"],
+        weights=[6, 6, 12, 5, 16, 14, 10, 6, 5, 6, 4, 20, 10, 16, 12])[0]
     if kind == "spread":
         return spread_event()
+    if kind == "tableau":
+        return tableau_event()
     if kind == "journal":
         return journal_event()
     if kind == "search":
@@ -773,6 +905,7 @@ if NET_WM_PING not in (window.get_full_property(WM_PROTOCOLS, X.AnyPropertyType)
     fail("the window does not take part in _NET_WM_PING")
 
 warm_up_spread()
+warm_up_tableau()
 warm_up_search()
 baseline_kb = None
 slowest = 0.0
@@ -809,6 +942,7 @@ for i in range(1, count + 1):
         same_picks()
         clear_search()
         clear_spread()
+        clear_tableau()
         baseline_kb = resident_kb()
     if i % 100 == 0:
         log.write(f"{i}: resident {resident_kb()} KiB (anonymous {status_kb('RssAnon')}, "
@@ -822,6 +956,7 @@ dismiss_save_dialogs()
 same_picks()
 clear_search()
 clear_spread()
+clear_tableau()
 time.sleep(0.5)
 if alive() and baseline_kb is not None:
     end_kb = resident_kb()

@@ -80,6 +80,19 @@ place_shown() {
     awk -v sd="${stats[3]}" 'BEGIN { exit !(sd > 0.1) }'
 }
 
+# tableau_shown <screenshot> <zoom %> <x0> <y0>: the big tableau's last place, at (360, 232) on
+# the page and 40x52, shows a picture, not the empty place's plain face.
+tableau_shown() {
+    local z=$2 x0=$3 y0=$4 stats
+    local x=$((x0 + $(scaled $((5 + 4 + 360)) "$z"))) y=$((y0 + $(scaled $((5 + 53 + 232)) "$z")))
+    local w h
+    w=$(($(scaled $((5 + 4 + 360 + 40)) "$z") - $(scaled $((5 + 4 + 360)) "$z")))
+    h=$(($(scaled $((5 + 53 + 232 + 52)) "$z") - $(scaled $((5 + 53 + 232)) "$z")))
+    stats=($(region_stats "$1" "$w" "$h" "$x" "$y"))
+    tableau_detail="mean ${stats[*]:0:3}, sd ${stats[3]}"
+    awk -v sd="${stats[3]}" 'BEGIN { exit !(sd > 0.1) }'
+}
+
 # box_pixels <screenshot> <zoom %> <x0> <y0> <left> <top> <width> <height> <awk-test>: the
 # pixels passing the test in a control's box, given on the page at the design's size.
 box_pixels() {
@@ -138,7 +151,8 @@ expect_size "Ctrl+- with the Russian layout" "$(layout_size 100)"
 
 # Something to show on each page: card 14, the pair Корабль + Клевер, the first combination,
 # nine cards dealt in the square (the layout list's last entry, seven down from the line of three;
-# Tab to «Разложить», the first button that can do anything), and the results for «деньги».
+# Tab to «Разложить», the first button that can do anything), the whole deck dealt on the big
+# tableau (Tab past «Для кого» to «Разложить») and the results for «деньги».
 press ctrl+Tab
 xdotool type --delay 80 14
 sleep 0.6
@@ -149,6 +163,8 @@ press Down
 press ctrl+Tab
 press Down Down Down Down Down Down Down Tab Tab space
 press ctrl+Tab
+press Tab Tab space
+press ctrl+Tab
 type_russian деньги
 press ctrl+Tab ctrl+Tab ctrl+Tab # past the journal and the About page, back to the introduction
 for zoom in 100 150 200; do
@@ -158,7 +174,7 @@ for zoom in 100 150 200; do
     200) press ctrl+equal ctrl+equal ctrl+equal ;;
     esac
     expect_size "zoomed to $zoom %" "$(layout_size "$zoom")"
-    for page in 0 1 2 3 4 5 6 7; do
+    for page in 0 1 2 3 4 5 6 7 8; do
         shot "zoom-$zoom-page-$page.png"
         g=($(window_geometry "$win"))
         if ((page == 1)); then
@@ -174,7 +190,13 @@ for zoom in 100 150 200; do
                 fail "at $zoom % the spread's ninth place shows no card ($place_detail)"
             fi
         elif ((page == 5)); then
-            if results_shown "$art/zoom-$zoom-page-5.png" "$zoom" "${g[0]}" "${g[1]}"; then
+            if tableau_shown "$art/zoom-$zoom-page-5.png" "$zoom" "${g[0]}" "${g[1]}"; then
+                pass "at $zoom % the big tableau's last place shows its card ($tableau_detail)"
+            else
+                fail "at $zoom % the big tableau's last place shows no card ($tableau_detail)"
+            fi
+        elif ((page == 6)); then
+            if results_shown "$art/zoom-$zoom-page-6.png" "$zoom" "${g[0]}" "${g[1]}"; then
                 pass "at $zoom % the search shows its count and its results ($results_detail)"
             else
                 fail "at $zoom % the search does not show its count and its results ($results_detail)"

@@ -1,0 +1,237 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Torival developers
+# SPDX-License-Identifier: MIT
+
+# The big tableau on the real program, driven as a reader drives it: Alt+6 brings the page,
+# «Разложить» deals the whole deck, «Для кого» is turned to «Мужчина», a click picks the house of
+# Лиса, Ctrl+Shift+C copies the reading, which begins with that place, names its card and its
+# house and reads the tableau for a man; «Сохранить в PDF…» writes the table and the reading,
+# read back with poppler's tools; a question typed in Russian goes with the tableau into the
+# journal by Ctrl+S. The program is started again: it reads for a man still, and on «Дневник» a
+# word of the question in another form finds the entry, Enter opens it on «Большой расклад» with
+# the same cards in the same places. Which card lies in a place is told from the pictures in a
+# screenshot, so that the reading is checked against what the window shows; the clipboard is
+# read as another program pastes it (xclip), the journal with SQLite's own shell.
+#
+#   tableau.sh <path-to-torival-binary> <artifacts-dir>
+set -euo pipefail
+
+source "$(dirname "$0")/lib.sh"
+e2e_program_test setxkbmap xclip pdftotext pdfimages od iconv sqlite3 compare -- "$@"
+
+mkdir -p "$tmp/app" "$tmp/pdf" "$tmp/signatures" "$tmp/home"
+export HOME=$tmp/home XDG_DATA_HOME=$tmp/data
+journal=$XDG_DATA_HOME/torival/journal.sqlite
+cp "$binary" "$tmp/app/torival"
+cp -r "$repo_cards" "$tmp/app/cards"
+
+mapfile -t names < <(iconv -f WINDOWS-1251 -t UTF-8 "$repo_cards/list.txt" | tr -d '\r')
+((${#names[@]} == 36)) || abort "the data folder's list has ${#names[@]} names, not 36"
+name_of() { printf '%s' "${names[$1 - 1]}"; }
+
+# --- Which card a place shows ------------------------------------------------------------------
+
+# A picture's signature: its colours at 16 x 21 pixels, one number a channel.
+signature() { # signature <image> [<crop>]
+    convert "$1" ${2:+-crop "$2" +repage} -resize '16x21!' -depth 8 rgb:- | od -An -tu1 -v |
+        tr -s ' \n' '  '
+}
+for n in $(seq 36); do
+    signature "$tmp/app/cards/img/$n.gif[0]" >"$tmp/signatures/$n"
+done
+# card_at <screenshot> <x> <y> <w> <h>: the card whose picture the box shows, 0 when none is
+# near. The places are small (40 x 52): the nearest picture lies within 16 of 255 in RMS.
+card_at() {
+    local probe
+    probe=$(signature "$1" "$4x$5+$2+$3")
+    for n in $(seq 36); do
+        echo "$n $(cat "$tmp/signatures/$n")"
+    done | awk -v probe="$probe" '
+        BEGIN { split(probe, p, " ") }
+        { s = 0; for (i = 2; i <= NF; i++) { d = $i - p[i - 1]; s += d * d }
+          r = sqrt(s / (NF - 1)); if (best == "" || r < best) { best = r; card = $1 } }
+        END { print (best <= 16 ? card : 0) }'
+}
+# The places of «4 ряда по 9» as the page lays them out (its design, at 100 %): 40 x 52 each,
+# 44 apart across and 56 down, the first at (8, 64).
+place_box() { # place_box <place from 1>: "x y w h" on the screen
+    local i=$(($1 - 1))
+    echo "$((px + 8 + i % 9 * 44)) $((py + 64 + i / 9 * 56)) 40 52"
+}
+table_shown() { # table_shown <screenshot>: the card in each of the 36 places
+    local shown=() n
+    for n in $(seq 36); do
+        shown+=("$(card_at "$1" $(place_box "$n"))")
+    done
+    echo "${shown[*]}"
+}
+distinct_deck() { # all 36 laid, none twice
+    [[ " $* " != *" 0 "* && $(printf '%s\n' "$@" | sort -u | wc -l) -eq 36 ]]
+}
+
+copied=""
+copy_reading() {
+    : | xclip -selection clipboard
+    xdotool key ctrl+shift+c
+    copied=""
+    for _ in $(seq 30); do
+        copied=$(timeout 5 xclip -o -selection clipboard 2>/dev/null || true)
+        [[ -n $copied ]] && break
+        sleep 0.1
+    done
+    printf '%s\n' "$copied" >"$art/$1"
+}
+# press <x> <y> <w> <h>: a click in the middle of a control given in page coordinates.
+press() {
+    xdotool mousemove $((px + $1 + $3 / 2)) $((py + $2 + $4 / 2)) click 1
+    sleep 0.8
+}
+window_up() {
+    start_main_window "$tmp/app/torival" || abort "no window within 10 s (see $art/program.log)"
+    win=$(one_window)
+    geo=($(window_geometry "$win"))
+    px=$((geo[0] + PAGE_X)) py=$((geo[1] + PAGE_Y))
+}
+# The table's region, pictures and all, to compare two screenshots.
+table_picture() { convert "$1" -crop "392x220+$((px + 8))+$((py + 64))" +repage "$2"; }
+
+setxkbmap -layout us
+
+# --- The whole deck dealt, read for a man, a place picked ------------------------------------
+
+window_up
+xdotool key alt+6
+sleep 0.5
+press 383 4 100 23 # «Разложить»
+shot tableau-dealt.png
+deck=($(table_shown "$art/tableau-dealt.png"))
+check "«Разложить» lays the whole deck, each card once (seen: ${deck[*]})" distinct_deck "${deck[@]}"
+table_picture "$art/tableau-dealt.png" "$tmp/dealt.png"
+
+# «Для кого»: a click in its field, Down for the entry below «Женщина».
+press 279 5 98 21
+xdotool key Down
+sleep 0.6
+# The house of Лиса, the 14th place, second row: picked by a click.
+press 184 120 40 52
+shot tableau-picked.png
+copy_reading tableau-picked.txt
+fox=${deck[13]}
+man_at=0
+for ((i = 0; i < 36; i++)); do
+    ((deck[i] == 28)) && man_at=$((i + 1))
+done
+check "the copy begins with the picked place and its card, as the window shows it: «$(sed -n 3p <<<"$copied")»" \
+    eval '[[ $(head -n1 <<<"$copied") == "4 ряда по 9" &&
+        $(sed -n 3p <<<"$copied") == "Место 14: $(name_of "$fox")" ]]'
+check "the picked place is read in its house, the house of Лиса" \
+    grep -q "^Место 14, дом Лисы, центр стола: $(name_of "$fox")" <<<"$copied"
+check "the tableau is read for a man: his card where the window shows it (place $man_at)" \
+    grep -q "^Карта спрашивающего: Мужчина$" <<<"$copied"
+check "… his card read in its place, and the woman is the partner" \
+    eval 'grep -q "^Место $man_at, дом [^:]*: Мужчина" <<<"$copied" &&
+        grep -q "^Партнёрша: Женщина$" <<<"$copied"'
+reading=$copied
+
+# --- The PDF file -------------------------------------------------------------------------------
+
+dialog_up() { [[ -n $(xdotool search --onlyvisible --name '^Сохранить расклад в PDF$' 2>/dev/null) ]]; }
+pdf=$tmp/pdf/tableau.pdf
+press 536 441 134 23 # «Сохранить в PDF…»
+if wait_for 5 dialog_up; then
+    shot tableau-save-dialog.png
+    xdotool key End shift+Home
+    xdotool type --delay 20 "$pdf"
+    sleep 0.3
+    xdotool key Return
+    saved() { ! dialog_up && [[ -s $pdf ]]; }
+    wait_for 10 saved || true
+    sleep 0.5
+else
+    shot tableau-save-dialog.png
+    fail "«Сохранить в PDF…» brought no save dialog (see tableau-save-dialog.png)"
+fi
+if [[ -s $pdf ]]; then
+    cp "$pdf" "$art/tableau.pdf"
+    pdftotext -f 1 -l 1 "$pdf" "$art/tableau.pdf.page-1.txt"
+    pdftotext -f 2 "$pdf" "$art/tableau.pdf.rest.txt"
+    # Lines wrap where the page is full, and a paragraph may go on over the page's number at
+    # its foot: compared with every run of blanks as one, the pages' numbers left out.
+    flatten() { grep -vxE '\f?[0-9]+' "$1" | tr -s ' \n\f' '   '; }
+    first=$(flatten "$art/tableau.pdf.page-1.txt")
+    rest=$(flatten "$art/tableau.pdf.rest.txt")
+    missing=()
+    for ((i = 0; i < 36; i++)); do
+        caption="Место $((i + 1)) $(name_of "${deck[i]}")"
+        [[ $first == *"$caption"* ]] || missing+=("$caption")
+    done
+    check "the PDF file's first page is the table: each place's caption with its card${missing:+ (missing: ${missing[*]})}" \
+        [ "${#missing[@]}" -eq 0 ]
+    missing=()
+    while IFS= read -r text; do
+        # The title heads the first page, above the table.
+        [[ -z $text || $text == "4 ряда по 9" ]] && continue
+        [[ $rest == *"$(tr -s ' ' <<<"$text")"* ]] || missing+=("$text")
+    done <<<"$reading"
+    check "the reading follows on the next pages, every line of it${missing:+ (missing: ${missing[*]:0:3})}" \
+        [ "${#missing[@]}" -eq 0 ]
+    pdfimages -list "$pdf" >"$art/tableau.pdf.images.txt"
+    images=$(awk '$3 == "image"' "$art/tableau.pdf.images.txt" | wc -l)
+    on_first=$(awk '$3 == "image" && $1 == 1' "$art/tableau.pdf.images.txt" | wc -l)
+    check "the PDF file holds the 36 pictures, all on the first page (pdfimages lists $images, $on_first there)" \
+        eval '[ "$images" -eq 36 ] && [ "$on_first" -eq 36 ]'
+else
+    fail "no PDF file at $pdf after the save dialog"
+fi
+
+# --- Kept in the journal with a question -------------------------------------------------------
+
+question="Что принесёт мне весна?"
+press 656 5 120 21 # «Вопрос»
+type_russian "$question"
+check "no journal before the first save" [ ! -e "$journal" ]
+xdotool key ctrl+s
+sleep 1
+shot tableau-saved.png
+kept() { sqlite3 -separator '|' "$journal" "SELECT layout, dealt, question FROM entry"; }
+kept_cards() { sqlite3 "$journal" "SELECT card FROM entry_card ORDER BY place" | tr '\n' ' '; }
+check "the journal holds the tableau, dealt, with its question («$(kept)»)" \
+    [ "$(kept)" = "tableau-9x4|1|$question" ]
+check "… and its 36 cards in their places" [ "$(kept_cards)" = "${deck[*]} " ]
+activate "$win"
+xdotool key ctrl+q
+expect_exit "Ctrl+Q"
+check "the settings keep the tableau read for a man" \
+    grep -qx "querent=28" "$XDG_CONFIG_HOME/torival/torival.conf"
+
+# --- The second start: found in the journal, opened on «Большой расклад» ---------------------
+
+keep_settings=yes window_up
+xdotool key alt+8
+sleep 1
+# «весной» for the question's «весна»: the filter has the focus once the page comes.
+type_russian "весной"
+sleep 0.5
+shot tableau-found.png
+xdotool key Return
+sleep 1.5
+shot tableau-opened.png
+reopened=($(table_shown "$art/tableau-opened.png"))
+check "Enter opens the entry on «Большой расклад» with the same cards in the same places (seen: ${reopened[*]:0:9} …)" \
+    [ "${reopened[*]}" = "${deck[*]}" ]
+table_picture "$art/tableau-opened.png" "$tmp/opened.png"
+differing=$(compare -metric AE "$tmp/dealt.png" "$tmp/opened.png" null: 2>&1 || true)
+check "the table looks as it did when it was dealt ($differing pixels differ)" [ "$differing" = 0 ]
+copy_reading tableau-opened.txt
+check "the copy of the opened entry begins with its question and the time it was kept, read for a man: «$(head -n2 <<<"$copied" | tr '\n' '|')»" \
+    eval '[[ $(head -n1 <<<"$copied") == "Вопрос: $question" &&
+        $(sed -n 2p <<<"$copied") =~ ^[0-9]{1,2}\ .+\ [0-9]{4},\ [0-9]{2}:[0-9]{2}$ &&
+        $(sed -n 4p <<<"$copied") == "4 ряда по 9" ]] &&
+        grep -q "^Карта спрашивающего: Мужчина$" <<<"$copied"'
+
+check "no error box came up ($(titled_windows | wc -l) windows titled «$TITLE»)" \
+    [ "$(titled_windows | wc -l)" -eq 1 ]
+activate "$win"
+xdotool key ctrl+q
+expect_exit "Ctrl+Q"
+finish
