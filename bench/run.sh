@@ -207,8 +207,8 @@ for layout in 9x4 8x4; do
     printf '%-34s %14s %14s %8s  %-14s %s\n' "$name, click, max (ms)" "$t_cmax" "" "" "" ""
     t_key=$(field "tableau_key_median_${layout}_ms" "$WORK/tableau.txt")
     t_kmax=$(field "tableau_key_max_${layout}_ms" "$WORK/tableau.txt")
-    printf '%-34s %14s %14s %8s  %-14s %s\n' "$name, arrow key, median (ms)" "$t_key" "" "" "< 16 ms" "$(verdict "$t_key" "<" 16)"
-    printf '%-34s %14s %14s %8s  %-14s %s\n' "$name, arrow key, max (ms)" "$t_kmax" "" "" "" ""
+    printf '%-34s %14s %14s %8s  %-14s %s\n' "$name, arrow, median (ms)" "$t_key" "" "" "< 16 ms" "$(verdict "$t_key" "<" 16)"
+    printf '%-34s %14s %14s %8s  %-14s %s\n' "$name, arrow, max (ms)" "$t_kmax" "" "" "" ""
 done
 d_max=$(field dearest_action_max_ms "$WORK/dearest.txt")
 printf '%-34s %14s %14s %8s  %-14s %s\n' "dearest folder, any action, max (ms)" "$d_max" "" "" "< 500 ms" "$(verdict "$d_max" "<" 500)"
