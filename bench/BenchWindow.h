@@ -3,12 +3,14 @@
 
 #pragma once
 
-// What the timing programs of the window share: a control found by its name and picked as the
-// keyboard would.
+// What the timing programs of the window share: a control found by its name, picked as the
+// keyboard would, and clicked as the mouse does.
 #include "BenchSupport.h"
 
 #include "toolkit/TComboBox.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QString>
 #include <QWidget>
 
@@ -34,6 +36,19 @@ inline void pick(const QWidget &form, const char *list, int entry)
     auto *box = control<TComboBox>(form, list);
     box->setCurrentIndex(entry);
     Q_EMIT box->activated(entry);
+}
+
+// A left click in the middle of a control, pressed and let go as the mouse delivers them.
+inline void click(QWidget *target)
+{
+    const QPointF at = QRectF(target->rect()).center();
+    const QPointF global = target->mapToGlobal(at);
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(target, &release);
 }
 
 } // namespace BenchSupport

@@ -16,10 +16,12 @@
 #include "app/MainForm.h"
 #include "core/TextFile.h"
 #include "imaging/PictureLimits.h"
+#include "pages/TableauPage.h"
 #include "toolkit/TApplication.h"
 #include "toolkit/TButton.h"
 #include "toolkit/TComboBox.h"
 #include "toolkit/TEdit.h"
+#include "toolkit/TImage.h"
 #include "toolkit/TLabel.h"
 #include "toolkit/TMemo.h"
 #include "toolkit/TPageControl.h"
@@ -321,6 +323,44 @@ double everyAction(Folder &folder, Rows &rows)
         deal.push_back(timed(*form, [&] { dealButton->click(); }));
     }
 
+    // The whole deck of the dearest pictures decoded four at a time, 36 of the dearest
+    // descriptions read; then a place picked by a click and by an arrow, and the other layout.
+    form->ShowPage(PageId::Tableau);
+    QCoreApplication::processEvents();
+    std::vector<double> &tableauDeal = rows.add("tableau: deal of 36");
+    auto *tableauDealButton = control<TButton>(*form, "tableauDealButton");
+    // What the page holds for its 36 pictures once they are shown, and what a deal takes
+    // while it decodes.
+    const long beforeTableauKb = BenchSupport::residentKb();
+    const long peakBeforeTableauKb = peakResidentKb();
+    for (int i = 0; i < kRuns; ++i) {
+        tableauDeal.push_back(timed(*form, [&] { tableauDealButton->click(); }));
+    }
+    const long afterTableauKb = BenchSupport::residentKb();
+    std::vector<double> &place = rows.add("tableau: a click on a place");
+    std::vector<double> &arrow = rows.add("tableau: an arrow moving the pick");
+    auto *tableauPage = control<TableauPage>(*form, "TabSheet9");
+    for (int i = 0; i < kRuns; ++i) {
+        // Places 1, 8, 15, 22 and 29, none at the right end of a row.
+        const int picked = i * 7;
+        auto *image = control<TImage>(
+            *form, qPrintable(QStringLiteral("tableauPlace%1Image").arg(picked + 1)));
+        place.push_back(timed(*form, [&] { BenchSupport::click(image); }));
+        arrow.push_back(timed(*form, [&] {
+            QCoreApplication::postEvent(
+                image, new QKeyEvent(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier));
+        }));
+        if (tableauPage->Picked() != picked + 1) {
+            throw std::runtime_error("the click and the arrow did not move the tableau's pick");
+        }
+    }
+    std::vector<double> &relaid = rows.add("tableau: the other layout chosen");
+    const QStringList tableauLayouts = control<TComboBox>(*form, "tableauLayout")->Items();
+    for (int i = 0; i < kRuns; ++i) {
+        relaid.push_back(timed(
+            *form, [&] { pick(*form, "tableauLayout", (i + 1) % int(tableauLayouts.size())); }));
+    }
+
     pages->SetActivePageIndex(1);
     std::vector<double> &zoom = rows.add("change of zoom, card page in front");
     for (int i = 0; i < kRuns; ++i) {
@@ -381,10 +421,19 @@ double everyAction(Folder &folder, Rows &rows)
     }
     const QString found = control<TLabel>(*form, "foundLabel")->Caption();
     rows.close();
+    std::printf("  tableau: resident %.1f MB before its deals and %.1f MB after them, the peak "
+                "%.1f MB before them\n",
+                beforeTableauKb / 1024.0, afterTableauKb / 1024.0, peakBeforeTableauKb / 1024.0);
     std::printf("  search: texts of %lld bytes; «и» typed: %s; the huge query: %s\n",
                 static_cast<long long>(mostWords(TextFile::kMemoCapacity).size()),
                 qPrintable(typed), qPrintable(found));
-    return rows.print();
+    const double worst = rows.print();
+    const auto slowest = [](const std::vector<double> &samples) {
+        return *std::max_element(samples.begin(), samples.end());
+    };
+    std::printf("\ndearest_tableau_deal_max_ms=%.1f dearest_tableau_click_max_ms=%.1f\n",
+                slowest(tableauDeal), slowest(place));
+    return worst;
 }
 
 // Every page that shows pictures showing the dearest, and the search page opened over the
@@ -418,10 +467,14 @@ double everyPicture(Folder &folder, Rows &rows)
     pick(form, "layoutComboBox", int(layouts.indexOf(QStringLiteral("Квадрат 3×3"))));
     QCoreApplication::processEvents();
     deal.push_back(timed(form, [&] { control<TButton>(form, "dealButton")->click(); }));
+    std::vector<double> &tableau = rows.add("tableau: deal of 36");
+    form.ShowPage(PageId::Tableau);
+    tableau.push_back(timed(form, [&] { control<TButton>(form, "tableauDealButton")->click(); }));
     // Each page in front again: every box has drawn its picture at 175 %.
     std::vector<double> &shown = rows.add("each of those pages in front again");
-    for (int page = 1; page <= 4; ++page) {
-        shown.push_back(timed(form, [&] { pages->SetActivePageIndex(page); }));
+    for (const PageId page :
+         {PageId::Cards, PageId::Pairs, PageId::Triads, PageId::Spread, PageId::Tableau}) {
+        shown.push_back(timed(form, [&] { form.ShowPage(page); }));
     }
     const long picturesKb = peakResidentKb();
 

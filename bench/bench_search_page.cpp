@@ -39,8 +39,6 @@ using BenchSupport::timedMs;
 
 constexpr int kWarmUp = 10;
 constexpr int kDefaultRounds = 60;
-constexpr int kSearchPage = 5;
-constexpr int kCardPage = 1;
 
 using BenchSupport::control;
 using BenchSupport::percentile;
@@ -70,6 +68,8 @@ int run(int argc, char *argv[])
     auto *pages = control<TPageControl>(form, "PageControl1");
     auto *field = control<TEdit>(form, "searchEdit");
     auto *list = control<TListBox>(form, "resultsList");
+    const int searchPage = form.PageIndex(PageId::Search);
+    const int cardPage = form.PageIndex(PageId::Cards);
     form.Show();
     for (int i = 0; i < 10; ++i) {
         QCoreApplication::processEvents();
@@ -77,13 +77,13 @@ int run(int argc, char *argv[])
 
     // Opening the page from the card page, with a query in the field that it runs again.
     Series opening;
-    pages->SetActivePageIndex(kSearchPage);
+    pages->SetActivePageIndex(searchPage);
     field->SetText(QStringLiteral("деньги"));
     for (int i = 0; i < kWarmUp + rounds; ++i) {
-        pages->SetActivePageIndex(kCardPage);
+        pages->SetActivePageIndex(cardPage);
         QCoreApplication::processEvents();
         const double ms = timedMs([&] {
-            pages->SetActivePageIndex(kSearchPage);
+            pages->SetActivePageIndex(searchPage);
             list->repaint();
         });
         if (i >= kWarmUp) {

@@ -3,9 +3,9 @@
 
 // How long a change of zoom keeps the window still: the whole window re-laid at the new factor
 // and painted once, for each page in front, with something picked on every page (the four-card
-// combination on the Triads page, a square of nine on the Spread page). The aim is under 50 ms for
-// every page. Runs on the offscreen platform, on a screen large enough for 200 % (run.sh hands it
-// the tests' screen description).
+// combination on the Triads page, a square of nine on the Spread page, the whole deck dealt on the
+// big tableau with a place picked). The aim is under 50 ms for every page. Runs on the offscreen
+// platform, on a screen large enough for 200 % (run.sh hands it the tests' screen description).
 #include "BenchWindow.h"
 
 #include "app/MainForm.h"
@@ -58,8 +58,12 @@ int run(int argc, char *argv[])
     const QStringList layouts = control<TComboBox>(form, "layoutComboBox")->Items();
     pick(form, "layoutComboBox", int(layouts.indexOf(QStringLiteral("Квадрат 3×3"))));
     control<TButton>(form, "dealButton")->click();
+    // The whole deck on the big tableau, a place in its middle picked: 36 pictures and marks.
+    pages->SetActivePageIndex(form.PageIndex(PageId::Tableau));
+    control<TButton>(form, "tableauDealButton")->click();
+    BenchSupport::click(control<QWidget>(form, "tableauPlace14Image"));
     // The results for «деньги» on the Search page, typed into its field.
-    pages->SetActivePageIndex(5);
+    pages->SetActivePageIndex(form.PageIndex(PageId::Search));
     for (const QChar letter : QStringLiteral("деньги")) {
         QCoreApplication::postEvent(control<TEdit>(form, "searchEdit"),
                                     new QKeyEvent(QEvent::KeyPress, letter.toUpper().unicode(),
@@ -79,8 +83,9 @@ int run(int argc, char *argv[])
 
     std::printf("bench_zoom: %d changes of zoom a page, platform %s\n\n", kRounds * 8,
                 qPrintable(QGuiApplication::platformName()));
-    const char *const names[] = {"introduction", "card meanings", "pair combinations", "triads",
-                                 "spread",       "search",        "journal",           "about"};
+    const char *const names[] = {"introduction", "card meanings", "pair combinations",
+                                 "triads",       "spread",        "big tableau",
+                                 "search",       "journal",       "about"};
     if (pages->PageCount() != int(std::size(names))) {
         throw std::runtime_error("the window has another number of pages than this program names");
     }

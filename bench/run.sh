@@ -25,7 +25,8 @@ RUNS=30
 CARDS=300
 
 for program in torival minimal_window startup_bench bench_cardsview bench_worst_picture bench_zoom \
-    bench_dearest_folder bench_spread bench_search bench_search_page bench_journal bench_journal_page \
+    bench_dearest_folder bench_spread bench_tableau bench_search bench_search_page bench_journal \
+    bench_journal_page \
     ${BASELINE:+$BASELINE/bin/torival $BASELINE/bin/bench_cardsview}; do
     [[ $program == /* ]] || program=$BIN/$program
     if [[ ! -x $program ]]; then
@@ -123,6 +124,8 @@ QT_QPA_PLATFORM=$LARGE_SCREEN "$BIN/bench_dearest_folder" --every-picture >"$WOR
     2>"$WORK/dearest_pictures.err" || { cat "$WORK/dearest_pictures.err" >&2; exit 1; }
 QT_QPA_PLATFORM=$LARGE_SCREEN "$BIN/bench_spread" >"$WORK/spread.txt" 2>"$WORK/spread.err" ||
     { cat "$WORK/spread.err" >&2; exit 1; }
+QT_QPA_PLATFORM=$LARGE_SCREEN "$BIN/bench_tableau" >"$WORK/tableau.txt" 2>"$WORK/tableau.err" ||
+    { cat "$WORK/tableau.err" >&2; exit 1; }
 "$BIN/bench_search" >"$WORK/search.txt" 2>"$WORK/search.err" || { cat "$WORK/search.err" >&2; exit 1; }
 "$BIN/bench_journal" >"$WORK/journal.txt" 2>"$WORK/journal.err" || { cat "$WORK/journal.err" >&2; exit 1; }
 QT_QPA_PLATFORM=$LARGE_SCREEN "$BIN/bench_journal_page" >"$WORK/journal_page.txt" \
@@ -190,8 +193,29 @@ l_p90=$(field spread_lay_p90_ms "$WORK/spread.txt")
 lf_p90=$(field spread_lay_floor_p90_ms "$WORK/spread.txt")
 printf '%-34s %14s %14s %8s  %-14s %s\n' "spread, 9th card laid, median (ms)" "$l_med" "$lf_med" "$(ratio "$l_med" "$lf_med")" "< 40 ms" "$(verdict "$l_med" "<" 40)"
 printf '%-34s %14s %14s %8s  %-14s %s\n' "spread, 9th card laid, p90 (ms)" "$l_p90" "$lf_p90" "$(ratio "$l_p90" "$lf_p90")" "" ""
+for layout in 9x4 8x4; do
+    name=$([[ $layout == 9x4 ]] && echo "tableau 9x4" || echo "tableau 8x4+4")
+    t_deal=$(field "tableau_deal_median_${layout}_ms" "$WORK/tableau.txt")
+    t_floor=$(field "tableau_deal_floor_median_${layout}_ms" "$WORK/tableau.txt")
+    t_dmax=$(field "tableau_deal_max_${layout}_ms" "$WORK/tableau.txt")
+    t_fmax=$(field "tableau_deal_floor_max_${layout}_ms" "$WORK/tableau.txt")
+    printf '%-34s %14s %14s %8s  %-14s %s\n' "$name, deal, median (ms)" "$t_deal" "$t_floor" "$(ratio "$t_deal" "$t_floor")" "< 60 ms" "$(verdict "$t_deal" "<" 60)"
+    printf '%-34s %14s %14s %8s  %-14s %s\n' "$name, deal, max (ms)" "$t_dmax" "$t_fmax" "$(ratio "$t_dmax" "$t_fmax")" "" ""
+    t_click=$(field "tableau_click_median_${layout}_ms" "$WORK/tableau.txt")
+    t_cmax=$(field "tableau_click_max_${layout}_ms" "$WORK/tableau.txt")
+    printf '%-34s %14s %14s %8s  %-14s %s\n' "$name, click, median (ms)" "$t_click" "" "" "< 16 ms" "$(verdict "$t_click" "<" 16)"
+    printf '%-34s %14s %14s %8s  %-14s %s\n' "$name, click, max (ms)" "$t_cmax" "" "" "" ""
+    t_key=$(field "tableau_key_median_${layout}_ms" "$WORK/tableau.txt")
+    t_kmax=$(field "tableau_key_max_${layout}_ms" "$WORK/tableau.txt")
+    printf '%-34s %14s %14s %8s  %-14s %s\n' "$name, arrow, median (ms)" "$t_key" "" "" "< 16 ms" "$(verdict "$t_key" "<" 16)"
+    printf '%-34s %14s %14s %8s  %-14s %s\n' "$name, arrow, max (ms)" "$t_kmax" "" "" "" ""
+done
 d_max=$(field dearest_action_max_ms "$WORK/dearest.txt")
 printf '%-34s %14s %14s %8s  %-14s %s\n' "dearest folder, any action, max (ms)" "$d_max" "" "" "< 500 ms" "$(verdict "$d_max" "<" 500)"
+d_tdeal=$(field dearest_tableau_deal_max_ms "$WORK/dearest.txt")
+printf '%-34s %14s %14s %8s  %-14s %s\n' "dearest, tableau deal, max (ms)" "$d_tdeal" "" "" "<= 500 ms" "$(verdict "$d_tdeal" "<=" 500)"
+d_tclick=$(field dearest_tableau_click_max_ms "$WORK/dearest.txt")
+printf '%-34s %14s %14s %8s  %-14s %s\n' "dearest, tableau click, max (ms)" "$d_tclick" "" "" "<= 500 ms" "$(verdict "$d_tclick" "<=" 500)"
 d_peak=$(field dearest_peak_mb "$WORK/dearest.txt")
 printf '%-34s %14s %14s %8s  %-14s %s\n' "dearest folder, peak memory (MB)" "$d_peak" "" "" "< 100 MB" "$(verdict "$d_peak" "<" 100)"
 dp_peak=$(field dearest_pictures_peak_mb "$WORK/dearest_pictures.txt")
@@ -244,8 +268,9 @@ echo "  PictureLoader::load + TextFile::read, $CARDS cards."
 echo "search: the texts gathered and indexed as the search page does when it opens, over the"
 echo "  shipped folder and the dearest the bounds admit; each query over all texts; a page of"
 echo "  thousands of words pasted, of which the search takes its first 50."
-echo "every picture + search: the card, pair, triad and spread pages showing the dearest pictures"
-echo "  and the search page opened over the dearest texts, at 175 %, in one process."
+echo "every picture + search: the card, pair, triad and spread pages and the big tableau showing"
+echo "  the dearest pictures and the search page opened over the dearest texts, at 175 %, in one"
+echo "  process. The dearest folder's peak counts the big tableau's 36 dearest pictures as well."
 echo "search page: opened from the card page (gathered, indexed, the query run, one paint);"
 echo "  a key typed into its field (the query run, the list refilled, one paint), median of"
 echo "  each query, the slowest query's shown."
@@ -257,6 +282,10 @@ echo "  «В дневник» on the spread page, new or updated, the slower sho
 echo "  be opened at start-up."
 echo "spread: program = a press (a deal on a square; Enter laying a ninth card on eight) and"
 echo "  one paint, floor = the same nine cards' PictureLoader::loadAll + TextFile::read."
+echo "tableau: in each layout, program = «Разложить» (the whole deck dealt, its reading built"
+echo "  and set, the picked place read again) and one paint, floor = the same 36 cards'"
+echo "  PictureLoader::loadAll + TableauReading::build reading each description once; a mouse"
+echo "  click on a place's picture and an arrow key moving the pick, each with one paint."
 echo
 echo "--- bench_cardsview ---"
 cat "$WORK/cardsview.txt"
@@ -278,6 +307,9 @@ cat "$WORK/dearest_pictures.txt"
 echo
 echo "--- bench_spread ---"
 cat "$WORK/spread.txt"
+echo
+echo "--- bench_tableau ---"
+cat "$WORK/tableau.txt"
 echo
 echo "--- bench_search ---"
 cat "$WORK/search.txt"
