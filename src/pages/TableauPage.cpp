@@ -278,6 +278,9 @@ TableauPage::TableauPage(QWidget *parent, const DataPaths &paths, Journal &journ
         image->OnClick = [this](QObject *sender) { placeClick(sender); };
         image->installEventFilter(this);
         Zoom::setDesignFixedSize(image, kPicture);
+        // 36 of the dearest pictures a folder may hold would keep 22 MiB to draw boxes this
+        // small; each keeps what it can draw and print.
+        image->SetKeptSize(kPicture);
         placeImages << image;
         m_pictured << 0;
         auto *cell = new QVBoxLayout;

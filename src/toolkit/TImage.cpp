@@ -123,9 +123,21 @@ void TImage::Clear()
     setAccessibleName(QString());
 }
 
+void TImage::SetKeptSize(const QSize &design)
+{
+    m_kept = design * 4;
+    SetPicture(m_picture);
+}
+
 void TImage::SetPicture(const QImage &picture)
 {
     m_picture = picture;
+    if (m_kept.isValid() && !m_kept.isEmpty() &&
+        (picture.width() > m_kept.width() || picture.height() > m_kept.height())) {
+        // Within the bound, its proportions kept (a stretched box draws it to its own anyway).
+        m_picture = picture.scaled(m_kept, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        m_picture.setDevicePixelRatio(picture.devicePixelRatio());
+    }
     m_drawn = QPixmap();
     updateFocus();
     update();

@@ -64,6 +64,12 @@ public:
     void SetMarks(const QList<Mark> &marks);
     const QList<Mark> &Marks() const { return m_marks; }
 
+    // A box among many small ones (a place of the whole deck's table) keeps its picture no
+    // larger than it can use: at most four times `design` each way — the largest zoom on a
+    // screen of twice the density, and enough to print it — resampled once when it is set,
+    // rather than the whole decode. An empty size (the default) keeps the picture as it came.
+    void SetKeptSize(const QSize &design);
+
     // Decodes the file with the decoder its extension names; the box's picture, and the
     // name assistive technology reads for it, change only once the whole file has decoded.
     void LoadFromFile(const FilePath &path, const QString &name);
@@ -98,6 +104,7 @@ private:
 
     QImage m_picture;
     QPixmap m_drawn;
+    QSize m_kept;
     bool m_stretch = false;
     bool m_center = false;
     bool m_emptyFrame = false;

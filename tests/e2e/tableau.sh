@@ -156,8 +156,10 @@ if [[ -s $pdf ]]; then
     pdftotext -f 1 -l 1 "$pdf" "$art/tableau.pdf.page-1.txt"
     pdftotext -f 2 "$pdf" "$art/tableau.pdf.rest.txt"
     # Lines wrap where the page is full, and a paragraph may go on over the page's number at
-    # its foot: compared with every run of blanks as one, the pages' numbers left out.
-    flatten() { grep -vxE '\f?[0-9]+' "$1" | tr -s ' \n\f' '   '; }
+    # its foot: compared with every run of blanks as one, the pages' numbers left out. A word
+    # with a hyphen that wraps at it («кто-» «то») is read back joined, without it: hyphens are
+    # left out on both sides.
+    flatten() { grep -vxE '\f?[0-9]+' "$1" | tr -s ' \n\f' '   ' | tr -d -- '-'; }
     first=$(flatten "$art/tableau.pdf.page-1.txt")
     rest=$(flatten "$art/tableau.pdf.rest.txt")
     missing=()
@@ -171,7 +173,7 @@ if [[ -s $pdf ]]; then
     while IFS= read -r text; do
         # The title heads the first page, above the table.
         [[ -z $text || $text == "4 ряда по 9" ]] && continue
-        [[ $rest == *"$(tr -s ' ' <<<"$text")"* ]] || missing+=("$text")
+        [[ $rest == *"$(tr -s ' ' <<<"$text" | tr -d -- '-')"* ]] || missing+=("$text")
     done <<<"$reading"
     check "the reading follows on the next pages, every line of it${missing:+ (missing: ${missing[*]:0:3})}" \
         [ "${#missing[@]}" -eq 0 ]
