@@ -76,7 +76,7 @@ QImage load(const FilePath &path)
     return format->decode(file);
 }
 
-QList<Loaded> loadAll(const QList<FilePath> &paths)
+QList<Loaded> loadAll(const QList<FilePath> &paths, const QSize &bound)
 {
     QList<Loaded> loaded(paths.size());
     // Each lane takes the next file still waiting until none is left.
@@ -85,7 +85,20 @@ QList<Loaded> loadAll(const QList<FilePath> &paths)
     QtConcurrent::blockingMap(decoderPool(), lanes, [&](int) {
         for (qsizetype i = next++; i < paths.size(); i = next++) {
             try {
-                loaded[i].picture = load(paths.at(i));
+                QImage picture = load(paths.at(i));
+                if (!bound.isEmpty() &&
+                    (picture.width() > bound.width() || picture.height() > bound.height())) {
+                    // A smooth resample works in full colour, four bytes a pixel: a picture
+                    // far larger than the bound is first brought to twice it as it is (a GIF
+                    // stays indices), so that no thread's heap keeps megabytes of a buffer.
+                    const QSize twice = bound * 2;
+                    if (picture.width() > twice.width() || picture.height() > twice.height()) {
+                        picture =
+                            picture.scaled(twice, Qt::KeepAspectRatio, Qt::FastTransformation);
+                    }
+                    picture = picture.scaled(bound, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+                }
+                loaded[i].picture = std::move(picture);
             } catch (...) {
                 loaded[i].error = std::current_exception();
             }

@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <QList>
+#include <QSize>
 #include <QString>
 
 #include <exception>
@@ -24,8 +25,9 @@ struct Loaded {
 };
 // Decodes the files side by side on the machine's cores and returns when all are done, in
 // the files' order: a page that shows many pictures at once waits for the dearest, not for
-// their sum.
-QList<Loaded> loadAll(const QList<FilePath> &paths);
+// their sum. With a `bound`, a picture larger than it comes resampled within it, its
+// proportions kept, in the decoding thread: pictures for small boxes.
+QList<Loaded> loadAll(const QList<FilePath> &paths, const QSize &bound = {});
 
 // A JPEG picture built into the program (a Qt resource path).
 QImage loadBuiltInJpeg(const QString &resource);

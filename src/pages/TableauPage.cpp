@@ -893,7 +893,9 @@ void TableauPage::showTableau(bool allPictures, bool tell)
             }
         }
     }
-    const QList<PictureLoader::Loaded> pictures = PictureLoader::loadAll(files);
+    // Resampled for the small boxes as they decode, side by side.
+    const QList<PictureLoader::Loaded> pictures =
+        PictureLoader::loadAll(files, placeImages.first()->KeptBound());
     for (qsizetype n = 0; n < changed.size(); ++n) {
         const int place = changed.at(n);
         const PictureLoader::Loaded &loaded = pictures.at(n);

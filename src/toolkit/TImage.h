@@ -69,6 +69,8 @@ public:
     // screen of twice the density, and enough to print it — resampled once when it is set,
     // rather than the whole decode. An empty size (the default) keeps the picture as it came.
     void SetKeptSize(const QSize &design);
+    // The bound a picture is kept within; empty when it is kept as it came.
+    QSize KeptBound() const { return m_kept; }
 
     // Decodes the file with the decoder its extension names; the box's picture, and the
     // name assistive technology reads for it, change only once the whole file has decoded.
