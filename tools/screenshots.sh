@@ -304,6 +304,32 @@ retype_russian 527 376 "$note"
 retype_russian 663 15 "Как сложится наш год вместе?"
 shot_typed spread-square
 
+# The big tableau: the whole deck laid from one line of numbers (the same every run), read for
+# a woman, the place of Мужчина picked and its relations marked; then the old layout with its
+# cards of fate, the same deck laid again.
+deck="33 24 17 2 14 8 22 16 4 29 36 15 18 28 5 19 23 11 3 10 9 25 20 12 27 35 34 31 32 13 26 21 1 6 30 7"
+xdotool key --window "$window" alt+6
+sleep 0.5
+press 170 43 # «Карта»
+xdotool type --window "$window" "$deck"
+xdotool key --window "$window" Return
+sleep 0.8
+press 204 146 # place 14, the second row's fifth
+retype_russian 718 15 "Что принесёт мне весна?" # «Вопрос»
+shot_typed tableau-9x4
+# The layout's list is the page's first control: Down picks «8 × 4 и 4».
+press 145 15
+xdotool key --window "$window" Escape
+xdotool key --window "$window" Down
+sleep 0.5
+press 540 15 # «Очистить»
+press 170 43
+xdotool type --window "$window" "$deck"
+xdotool key --window "$window" Return
+sleep 0.8
+press 204 146
+shot tableau-8x4-4
+
 # Search (past the big tableau): the results for «деньги», typed on a Russian keyboard.
 xdotool key --window "$window" alt+7
 sleep 0.3
@@ -327,3 +353,6 @@ shot card-36-zoom-150
 xdotool key --window "$window" alt+8
 sleep 1
 shot_typed journal-zoom-150
+xdotool key --window "$window" alt+6
+sleep 1
+shot tableau-zoom-150
