@@ -6,7 +6,7 @@
 # a library of the domain that brings in Qt Gui or Qt Widgets, directly or through what it
 # links:
 #
-#   domain:   core <- deck <- meanings <- reading, search <- journal
+#   domain:   core <- deck <- meanings <- reading, search <- journal; study (Qt Core alone)
 #   pictures: imaging (core, Qt Gui) <- export (reading)
 #   window:   toolkit (core, imaging, Qt Widgets) <- pages <- app
 #
@@ -20,6 +20,7 @@ set(TORIVAL_LAYERS
     "reading:meanings deck core"
     "search:meanings deck core"
     "journal:search meanings deck core"
+    "study:"
     "imaging:core"
     "export:reading meanings deck core imaging"
     "toolkit:core imaging"
@@ -28,7 +29,7 @@ set(TORIVAL_LAYERS
 )
 # The libraries that hold the program's knowledge of cards, texts and readings: tested
 # without a window, they never link the libraries of one.
-set(TORIVAL_DOMAIN core deck meanings reading search journal)
+set(TORIVAL_DOMAIN core deck meanings reading search journal study)
 set(TORIVAL_WINDOW_LIBRARIES Qt6::Gui Qt6::Widgets)
 
 function(torival_headers target)
