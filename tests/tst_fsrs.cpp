@@ -89,8 +89,15 @@ Reference askReference()
     Reference reference;
     reference.missing = whyMissing();
     if (!reference.missing.isEmpty()) {
-        reference.optedOut = qEnvironmentVariableIntValue("TORIVAL_FSRS_NO_REFERENCE") == 1 &&
-                             qEnvironmentVariableIsEmpty("CI");
+        // A developer without node may skip the comparison; CI, which has it installed, may not.
+        const bool optOut = qEnvironmentVariableIntValue("TORIVAL_FSRS_NO_REFERENCE") == 1;
+        reference.optedOut = optOut && qEnvironmentVariableIsEmpty("CI");
+        if (!optOut) {
+            reference.missing += QStringLiteral("; without node, TORIVAL_FSRS_NO_REFERENCE=1 "
+                                                "skips the comparison");
+        } else if (!reference.optedOut) {
+            reference.missing += QStringLiteral("; TORIVAL_FSRS_NO_REFERENCE is not heeded in CI");
+        }
         return reference;
     }
     const QString folder = referenceFolder();
