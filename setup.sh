@@ -35,6 +35,10 @@ test)
         reuse desktop-file-utils appstream man-db groff-base  # licences, desktop files, man page
         dpkg-dev file lintian                           # the Debian package and its checks
     )
+    # node and npm for the scheduler's reference, ts-fsrs (tests/reference/fsrs); a node the
+    # machine has already, with its own npm, is kept.
+    command -v node >/dev/null || packages+=(nodejs)
+    command -v npm >/dev/null || packages+=(npm)
     # Warnings fail the build here; the benchmarks are built so that they keep compiling.
     options=(-DBUILD_TESTING=ON -DTORIVAL_BUILD_BENCH=ON -DTORIVAL_WERROR=ON)
     ;;
@@ -53,6 +57,11 @@ done
 if ((${#missing[@]})); then
     apt-get update
     DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+if [[ $mode == test ]]; then
+    # ts-fsrs as the lock pins it, which tst_fsrs runs to check the study page's scheduler.
+    (cd tests/reference/fsrs && npm ci --no-audit --no-fund)
 fi
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}"
