@@ -13,10 +13,8 @@ struct FsrsParameters {
     static constexpr int kWeights = 21;
     using Weights = std::array<double, kWeights>;
 
-    // FSRS-6's defaults, fitted by its authors on many users' reviews: w0 to w3 the first
-    // stability of each grade, w4 to w7 the difficulty, w8 to w10 the growth after a recall,
-    // w11 to w14 the stability after a lapse, w15 and w16 the Hard and Easy factors, w17 to w19
-    // the same-day terms (unused here, see FsrsScheduler) and w20 the forgetting curve's decay.
+    // FSRS-6's defaults, fitted by its authors on many users' reviews. The same-day terms are
+    // not used here (see FsrsScheduler).
     static constexpr Weights kDefaultWeights = {
         0.212,  1.2931, 2.3065, 8.2956, // first stability
         6.4133, 0.8334, 3.0194, 0.001,  // difficulty
