@@ -6,7 +6,7 @@
 # a library of the domain that brings in Qt Gui or Qt Widgets, directly or through what it
 # links:
 #
-#   domain:   core <- deck <- meanings <- reading, search <- journal; study (Qt Core alone)
+#   domain:   core <- deck <- meanings <- reading, search <- journal <- study
 #   pictures: imaging (core, Qt Gui) <- export (reading)
 #   window:   toolkit (core, imaging, Qt Widgets) <- pages <- app
 #
@@ -20,12 +20,12 @@ set(TORIVAL_LAYERS
     "reading:meanings deck core"
     "search:meanings deck core"
     "journal:search meanings deck core"
-    "study:"
+    "study:journal reading search meanings deck core"
     "imaging:core"
     "export:reading meanings deck core imaging"
     "toolkit:core imaging"
-    "pages:toolkit export imaging journal search reading meanings deck core"
-    "app:pages toolkit export imaging journal search reading meanings deck core"
+    "pages:toolkit export imaging study journal search reading meanings deck core"
+    "app:pages toolkit export imaging study journal search reading meanings deck core"
 )
 # The libraries that hold the program's knowledge of cards, texts and readings: tested
 # without a window, they never link the libraries of one.
