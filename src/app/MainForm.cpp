@@ -13,6 +13,7 @@
 #include "pages/PairCombinationsPage.h"
 #include "pages/SearchPage.h"
 #include "pages/SpreadPage.h"
+#include "pages/StudyPage.h"
 #include "pages/TableauPage.h"
 #include "pages/TriadsPage.h"
 #include "toolkit/ControlFont.h"
@@ -21,6 +22,8 @@
 #include "toolkit/TFocusFrame.h"
 #include "toolkit/TPageControl.h"
 #include "toolkit/Zoom.h"
+
+#include <QRandomGenerator>
 
 #include <cmath>
 
@@ -55,6 +58,9 @@ TMainForm::TMainForm(FolderSource appFolder, FilePath journal)
     TabSheet7 = addPage(new SearchPage(PageControl1, m_paths), "TabSheet7");
     TabSheet8 =
         addPage(new JournalPage(PageControl1, m_paths, m_journalDatabase, m_journal), "TabSheet8");
+    TabSheet10 = addPage(new StudyPage(PageControl1, m_paths, m_journalDatabase, m_studyStore),
+                         "TabSheet10");
+    TabSheet10->SetSeed(QRandomGenerator::global()->generate());
     TabSheet5 = addPage(new AboutPage(PageControl1), "TabSheet5");
 
     // More rows of tabs make the window taller; the pages keep their size.
@@ -185,6 +191,7 @@ QString TMainForm::currentReading() const
     case PageId::Introduction:
     case PageId::Search:
     case PageId::Journal:
+    case PageId::Study:
     case PageId::About:
         break;
     }
@@ -202,6 +209,18 @@ Settings TMainForm::CurrentSettings() const
     settings.triad = TabSheet4->ShownRow();
     settings.daySeed = TabSheet8->DaySeed();
     settings.tableauQuerent = TabSheet9->Significator();
+    const StudyPage::Choice study = TabSheet10->CurrentChoice();
+    const QList<StudyTopic> topics = StudyTopics::all();
+    settings.studyTopics = 0;
+    for (int i = 0; i < int(topics.size()); ++i) {
+        if (study.topics.contains(topics.at(i))) {
+            settings.studyTopics |= 1 << i;
+        }
+    }
+    settings.studyCard = study.card;
+    settings.studyNewPerDay = study.newPerDay;
+    settings.studyReviewsPerDay = study.reviewsPerDay;
+    settings.studyRecall = study.recall;
     return settings;
 }
 
@@ -238,6 +257,19 @@ void TMainForm::RestoreSettings(const Settings &settings)
     if (settings.daySeed != 0) {
         TabSheet8->SetDaySeed(settings.daySeed);
     }
+    StudyPage::Choice study;
+    study.topics.clear();
+    const QList<StudyTopic> topics = StudyTopics::all();
+    for (int i = 0; i < int(topics.size()); ++i) {
+        if (settings.studyTopics & (1 << i)) {
+            study.topics << topics.at(i);
+        }
+    }
+    study.card = settings.studyCard;
+    study.newPerDay = settings.studyNewPerDay;
+    study.reviewsPerDay = settings.studyReviewsPerDay;
+    study.recall = settings.studyRecall;
+    TabSheet10->RestoreChoice(study);
     if (!m_created) {
         return;
     }

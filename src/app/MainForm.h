@@ -7,6 +7,7 @@
 #include "deck/DataPaths.h"
 #include "journal/Journal.h"
 #include "journal/JournalDatabase.h"
+#include "study/StudyStore.h"
 #include "pages/PageId.h"
 #include "search/SearchIndex.h"
 #include "toolkit/TForm.h"
@@ -22,6 +23,7 @@ class AboutPage;
 class CardMeaningsPage;
 class IntroductionPage;
 class JournalPage;
+class StudyPage;
 class PairCombinationsPage;
 class SearchPage;
 class SpreadPage;
@@ -38,7 +40,7 @@ class TriadsPage;
 // The controls keep the names the window has always had, for whoever compares it with its
 // description: TabSheet1 to TabSheet4 are the first four pages in tab order, TabSheet6 the
 // Spread page after them, TabSheet9 the big tableau, TabSheet7 the Search page, TabSheet8 the
-// journal and TabSheet5 the About page, last; Image1,
+// journal, TabSheet10 the study page and TabSheet5 the About page, last; Image1,
 // Label4 and InfootorivalMemo the portrait, its caption and the introduction text; karta, cardname,
 // cards and Memo1 the card page's picture, name, list and description; Sel1 and Sel2 the two
 // card lists of the pair page, sel1Image and sel2Image their pictures, StaticText1 the pair's
@@ -100,6 +102,7 @@ private:
     DataPaths m_paths;
     JournalDatabase m_journalDatabase;
     Journal m_journal{m_journalDatabase};
+    StudyStore m_studyStore{m_journalDatabase};
     bool m_created = false;
     // A draft no page could take up: start-up failed, or its layout is laid by none.
     std::optional<JournalEntry> m_untakenDraft;
@@ -114,5 +117,6 @@ private:
     TableauPage *TabSheet9;
     SearchPage *TabSheet7;
     JournalPage *TabSheet8;
+    StudyPage *TabSheet10;
     AboutPage *TabSheet5;
 };

@@ -32,6 +32,10 @@ PageId pageIn(const IniFile &file, QByteArrayView key, PageId fallback)
     return position ? kNumberedPages[*position] : fallback;
 }
 
+// The study page's six topics, a bit each; and the most questions a day a kept value may ask.
+constexpr int kStudyTopicBits = (1 << 6) - 1;
+constexpr int kMostPerDay = 10000;
+
 } // namespace
 
 FilePath Settings::defaultFile()
@@ -58,6 +62,12 @@ Settings Settings::load(const FilePath &file)
     loaded.daySeed = values.unsignedNumber("journal/dayseed").value_or(0);
     loaded.tableauQuerent =
         values.number("tableau/querent", kManCard, kWomanCard).value_or(loaded.tableauQuerent);
+    loaded.studyTopics = values.number("study/topics", 0, kStudyTopicBits).value_or(loaded.studyTopics);
+    loaded.studyCard = values.number("study/card", 1, kCardCount).value_or(0);
+    loaded.studyNewPerDay = values.number("study/new", 0, kMostPerDay).value_or(loaded.studyNewPerDay);
+    loaded.studyReviewsPerDay =
+        values.number("study/reviews", 1, kMostPerDay).value_or(loaded.studyReviewsPerDay);
+    loaded.studyRecall = values.value("study/answer") == QByteArrayView("recall");
     return loaded;
 }
 
@@ -84,6 +94,11 @@ void Settings::save(const FilePath &file) const
     if (daySeed != 0) {
         values.setUnsignedNumber("journal/dayseed", daySeed);
     }
+    values.setNumber("study/topics", studyTopics);
+    pick("study/card", studyCard, studyCard > 0);
+    values.setNumber("study/new", studyNewPerDay);
+    values.setNumber("study/reviews", studyReviewsPerDay);
+    values.setValue("study/answer", studyRecall ? "recall" : "choose");
     try {
         values.write(file);
     } catch (const Exception &) {

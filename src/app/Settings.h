@@ -7,8 +7,8 @@
 #include "pages/PageId.h"
 
 // What the window remembers from one run to the next: its zoom, the page in front, what was
-// picked on the card, pair and triad pages, whom the big tableau is read for, and the reader's
-// seed of the card of the day. It is
+// picked on the card, pair and triad pages, whom the big tableau is read for, the reader's
+// seed of the card of the day and what the study page asks. It is
 // read from the settings file at start and written there when the window closes. The file is data
 // from outside (see IniFile): a value the file does not hold, holds in another form or holds out of
 // range is left at its default, the first start's, and a file that is not a regular file or is too
@@ -27,6 +27,15 @@ struct Settings {
     quint64 daySeed = 0;
     // Whom the big tableau is read for: the querent's card, Женщина (29) or Мужчина (28).
     int tableauQuerent = 29;
+    // What the study page asks and how: the topics ticked, a bit each in the order the page
+    // lists them (the first two at the first start), the card whose questions alone it asks
+    // (0: every card's), how many new questions a day, how many reviews a day at most, and
+    // whether the reader recalls and rates instead of choosing one of four.
+    int studyTopics = 0b11;
+    int studyCard = 0;
+    int studyNewPerDay = 10;
+    int studyReviewsPerDay = 100;
+    bool studyRecall = false;
 
     // torival/torival.conf in the XDG config folder (~/.config by default); empty when there is
     // none, with $HOME unset or relative: then nothing is read or written.

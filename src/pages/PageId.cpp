@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr std::array<std::pair<PageId, const char *>, 9> kKeys{{
+constexpr std::array<std::pair<PageId, const char *>, 10> kKeys{{
     {PageId::Introduction, "introduction"},
     {PageId::Cards, "cards"},
     {PageId::Pairs, "pairs"},
@@ -17,6 +17,7 @@ constexpr std::array<std::pair<PageId, const char *>, 9> kKeys{{
     {PageId::Tableau, "tableau"},
     {PageId::Search, "search"},
     {PageId::Journal, "journal"},
+    {PageId::Study, "study"},
     {PageId::About, "about"},
 }};
 

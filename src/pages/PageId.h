@@ -19,13 +19,14 @@ enum class PageId {
     Tableau,
     Search,
     Journal,
+    Study,
     About,
 };
 
 namespace PageIds {
 
 // The page's key in a settings file: "introduction", "cards", "pairs", "triads", "spread",
-// "tableau", "search", "journal", "about".
+// "tableau", "search", "journal", "study", "about".
 QString key(PageId page);
 // The page a key names; none for a key no page has.
 std::optional<PageId> fromKey(QStringView key);
