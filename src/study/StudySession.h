@@ -23,9 +23,9 @@ public:
     // answers of a few words are some fifteen words, four seconds at the pace a grown reader
     // reads Russian to himself. Who answers sooner did not weigh the answers but knew the right
     // one at sight, which is what Easy means. Easy sends a question away much longer than Good
-    // (eight days after a first answer instead of two), so a doubtful answer had
-    // better stay Good: a pair's long meanings take longer to read, and an Easy there is only
-    // for an answer known before they are read.
+    // (eight days after a first answer instead of two), so a doubtful answer had better stay
+    // Good: a pair's long meanings take longer to read, and an Easy there is only for an answer
+    // known before they are read.
     static constexpr int kQuickMs = 4000;
 
     // How many questions a day the learner takes on: questions met for the first time, and
