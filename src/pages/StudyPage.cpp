@@ -458,29 +458,30 @@ QImage StudyPage::picture(int card)
 void StudyPage::showProgress()
 {
     const QDateTime time = now();
-    const QDate today = time.date();
+    const QDate today = StudySession::dayOf(time, time);
     QList<StudyDay> days;
     if (m_readError.isEmpty()) {
         try {
-            days = m_store.days(today.addDays(-29), today);
+            days = m_store.days(today.addDays(1 - StudyProgress::kDaysBack), today);
         } catch (const Exception &failure) {
             m_readError = failure.message();
         }
     }
     const StudyProgress figures(chosenKeys(), m_states, days, time);
-    say(progressCounts, figures.countsText());
+    say(progressCounts, figures.countsText() + u' ' + figures.dueText());
 
     QList<TBarChart::Bar> due;
-    for (int ahead = 0; ahead < StudyProgress::kDaysAhead; ++ahead) {
-        due.append({dayName(today.addDays(ahead), today), figures.dueOn(ahead)});
+    for (int ahead = 0; ahead <= StudyProgress::kDaysAhead; ++ahead) {
+        due.append({dayName(figures.today().addDays(ahead), figures.today()),
+                    figures.due()[size_t(ahead)]});
     }
     dueChart->SetBars(due);
     QList<TBarChart::Bar> month;
-    for (const StudyDay &day : days) {
+    for (const StudyDay &day : figures.lastDays()) {
         month.append({QString::number(day.date.day()), day.reviews});
     }
     monthChart->SetBars(month);
-    say(monthText, figures.monthText());
+    say(monthText, figures.reviewsText() + u' ' + figures.streakText());
     showState();
 }
 
@@ -537,7 +538,8 @@ void StudyPage::startButtonClick(QObject *)
     const QDateTime time = now();
     StudyDay today;
     try {
-        const QList<StudyDay> days = m_store.days(time.date(), time.date());
+        const QDate date = StudySession::dayOf(time, time);
+        const QList<StudyDay> days = m_store.days(date, date);
         if (!days.isEmpty()) {
             today = days.first();
         }
@@ -545,12 +547,13 @@ void StudyPage::startButtonClick(QObject *)
         say(studyMessage, failure.message());
         return;
     }
-    StudySession planned = StudySession::plan(chosenKeys(), m_states, time, choice.newPerDay,
-                                              choice.reviewsPerDay, today.newQuestions,
-                                              today.reviews, m_random.generate());
+    StudySession planned = StudySession::plan(
+        chosenKeys(), m_states, time, StudySession::Limits(choice.newPerDay, choice.reviewsPerDay),
+        today, m_random.generate());
     if (planned.count() == 0) {
         const StudyProgress figures(chosenKeys(), m_states, {}, time);
-        say(studyMessage, figures.nothingDueText());
+        say(studyMessage, QStringLiteral("На сегодня всё: новых вопросов и повторений больше нет. ") +
+                              figures.tomorrowText());
         return;
     }
     m_session = std::move(planned);
@@ -581,8 +584,7 @@ void StudyPage::ask()
 
     sessionProgress->setRange(0, m_session->count());
     sessionProgress->setValue(m_session->position() + 1);
-    sessionProgress->setFormat(StudySession::progressText(m_session->position() + 1,
-                                                          m_session->count()));
+    sessionProgress->setFormat(m_session->progressText());
     sessionProgress->setAccessibleDescription(sessionProgress->format());
 
     for (size_t i = 0; i < promptImages.size(); ++i) {
@@ -655,12 +657,12 @@ void StudyPage::choiceClick(int index)
             return;
         }
         const auto grade = FsrsScheduler::Grade(index + 1);
-        answer(index, grade, grade != FsrsScheduler::Grade::Again);
+        answer(grade);
         nextButtonClick(nullptr);
         return;
     }
     const bool right = index == m_question->right;
-    answer(index, StudySession::gradeOf(right, int(m_asked.elapsed())), right);
+    answer(StudySession::gradeOf(right, int(m_asked.elapsed())));
     choiceButtons[size_t(m_question->right)]->SetMark(TChoiceButton::Mark::Right);
     if (!right) {
         choiceButtons[size_t(index)]->SetMark(TChoiceButton::Mark::Wrong);
@@ -675,7 +677,7 @@ void StudyPage::choiceClick(int index)
     nextButton->setFocus(Qt::OtherFocusReason);
 }
 
-void StudyPage::answer(int, FsrsScheduler::Grade grade, bool right)
+void StudyPage::answer(FsrsScheduler::Grade grade)
 {
     m_answered = true;
     try {
@@ -686,7 +688,7 @@ void StudyPage::answer(int, FsrsScheduler::Grade grade, bool right)
         m_writeError = QStringLiteral("Ответ не сохранён: ") + failure.message();
     }
     m_read = m_store.version();
-    m_session->answer(grade, right);
+    m_session->answer(grade);
 }
 
 void StudyPage::nextButtonClick(QObject *)
@@ -714,14 +716,15 @@ void StudyPage::finish()
     m_session.reset();
     m_question.reset();
     const QDateTime time = now();
-    int streak = 0;
+    const QDate today = StudySession::dayOf(time, time);
+    QList<StudyDay> days;
     try {
-        streak = m_store.streak(time.date());
+        days = m_store.days(today.addDays(1 - StudyProgress::kDaysBack), today);
     } catch (const Exception &) {
     }
-    const StudyProgress figures(chosenKeys(), m_states, {}, time);
-    m_summary = StudySession::summaryText(done.answered(), done.rightCount(), figures.dueOn(1),
-                                          streak);
+    const StudyProgress figures(chosenKeys(), m_states, days, time);
+    m_summary = StudySession::summaryText(done.summary()) + u' ' + figures.tomorrowText() + u' ' +
+                figures.streakText();
     if (!m_writeError.isEmpty()) {
         m_summary += u' ' + m_writeError;
     }

@@ -103,8 +103,8 @@ private:
     QImage picture(int card);
 
     void ask();
-    // Keeps the answer with its grade, says whether it was right and shows the right one.
-    void answer(int chosen, FsrsScheduler::Grade grade, bool right);
+    // Keeps the answer with its grade and moves the sitting on.
+    void answer(FsrsScheduler::Grade grade);
     void revealAnswer();
     void finish();
     void say(TStaticText *line, const QString &text);

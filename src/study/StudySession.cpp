@@ -88,6 +88,13 @@ void StudySession::answer(FsrsScheduler::Grade grade)
     ++m_position;
 }
 
+void StudySession::skip()
+{
+    if (!finished()) {
+        m_keys.removeAt(m_position);
+    }
+}
+
 StudySession::Summary StudySession::summary() const
 {
     return {count(), m_position, m_right};

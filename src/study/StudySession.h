@@ -86,6 +86,9 @@ public:
     // The current question answered with `grade`: right for any grade but Again. The sitting
     // moves on to the next question; once it is over an answer changes nothing.
     void answer(FsrsScheduler::Grade grade);
+    // The current question left out of the sitting, as if it had never been in it: one whose
+    // texts cannot be read now. The next one is asked in its place.
+    void skip();
     Summary summary() const;
 
     // The progress bar's text: the number of the question being asked of all («7 из 20»), the
