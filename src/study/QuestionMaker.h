@@ -47,9 +47,21 @@ public:
 
     // The question for a key, its right answer's place and its wrong answers drawn with
     // `random`; nothing for a key that names no question (an unknown kind, a number outside
-    // the deck or the table, a refused pair, a number not written as the keys write it) or
-    // whose text cannot be read, and nothing when the content has not three wrong answers
-    // that differ from it and from each other.
+    // the deck or the table, a refused pair or one of Женщина's column, a number not written
+    // as the keys write it) or whose text cannot be read, and nothing when the content has not
+    // three wrong answers that differ from it and from each other. The same state of `random`
+    // gives the same question; a session draws its questions with one generator, since a
+    // fresh one of the same seed for each would put the right answer in the same place.
+    //
+    // name/N: «Какая это карта?» over the picture; the names. words/N: «Какие ключевые слова у
+    // карты «Лиса»?» with the picture; the key words as a reading's line cuts them. card/N: the
+    // key words in full, no picture; the names. pair/A-B: «Дом → Собака» with both pictures;
+    // the pair meanings. triad/P: the combination's name with its pictures; the meanings.
+    // house/N: «Дом 5 — Дерево: что он значит?» with the picture; the houses' themes. The
+    // answer is titled with the card's name, the pair, the combination's name or «Дом 5 —
+    // Дерево», and gives the whole text: the key words in full (for name/N too, when they can
+    // be read), the pair's or combination's meaning, the house's meaning; its card is the
+    // question's card, the pair's first card or the combination's first.
     std::optional<StudyQuestion> make(const QString &key, QRandomGenerator &random) const;
 
 private:
