@@ -52,7 +52,8 @@ void TChoiceButton::SetMark(Mark mark)
         return;
     }
     m_mark = mark;
-    // QWidget tells assistive technology of a new description itself.
+    // QWidget tells assistive technology of the new description itself, as of the new name,
+    // so that a reader hears of the answer on the button it is on.
     setAccessibleDescription(mark == Mark::Right   ? QStringLiteral("верный ответ")
                              : mark == Mark::Wrong ? QStringLiteral("неверный ответ")
                                                    : QString());
@@ -95,12 +96,13 @@ int TChoiceButton::layOut(QTextLayout &layout, const QFont &font, int width) con
     QTextOption option(Qt::AlignLeft);
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
-    const int lineHeight = QFontMetrics(font).height();
+    // Whole pixels: every line starts on a pixel row of its own, as high as the font's line
+    // rounded up.
+    const int lineHeight = int(std::ceil(QFontMetricsF(font).height()));
     int lines = 0;
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(width);
-        // Whole pixels: every line starts on a pixel row of its own.
         line.setPosition(QPointF(0, lines * lineHeight));
         ++lines;
     }
