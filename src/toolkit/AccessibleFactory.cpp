@@ -282,9 +282,17 @@ public:
         if (row.isEmpty()) {
             return {};
         }
-        const int split = m_chart->BarRect(m_row).left();
-        const QRect cell = m_column == 0 ? QRect(row.topLeft(), QPoint(split - 1, row.bottom()))
-                                         : QRect(QPoint(split, row.top()), row.bottomRight());
+        QRect cell;
+        if (m_chart->Columns()) {
+            // A column's name is below its bar, its value the bar and what stands above it.
+            const int split = m_chart->BarRect(m_row).bottom() + 1;
+            cell = m_column == 0 ? QRect(QPoint(row.left(), split), row.bottomRight())
+                                 : QRect(row.topLeft(), QPoint(row.right(), split - 1));
+        } else {
+            const int split = m_chart->BarRect(m_row).left();
+            cell = m_column == 0 ? QRect(row.topLeft(), QPoint(split - 1, row.bottom()))
+                                 : QRect(QPoint(split, row.top()), row.bottomRight());
+        }
         return {m_chart->mapToGlobal(cell.topLeft()), cell.size()};
     }
     QString text(QAccessible::Text t) const override

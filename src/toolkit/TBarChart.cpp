@@ -22,6 +22,9 @@ constexpr int kPaddingY = 4;
 constexpr int kGap = 6;
 // A name takes at most this share of the width; a longer one is cut with «…».
 constexpr double kNameShare = 0.45;
+// The narrowest column, in pixels at any zoom, and the least room beside it.
+constexpr int kLeastColumn = 2;
+constexpr int kLeastColumnGap = 1;
 
 } // namespace
 
@@ -72,6 +75,16 @@ void TBarChart::SetMoreText(const QString &text)
     update();
 }
 
+void TBarChart::SetColumns(bool on)
+{
+    if (on == m_columns) {
+        return;
+    }
+    m_columns = on;
+    updateGeometry();
+    update();
+}
+
 void TBarChart::announce()
 {
     QAccessibleTableModelChangeEvent reset(this, QAccessibleTableModelChangeEvent::ModelReset);
@@ -82,6 +95,9 @@ void TBarChart::announce()
 
 TBarChart::Geometry TBarChart::geometry() const
 {
+    if (m_columns) {
+        return columnGeometry();
+    }
     Geometry g;
     g.area =
         contentsRect().adjusted(Zoom::scaled(this, kPaddingX), Zoom::scaled(this, kPaddingY),
@@ -103,6 +119,105 @@ TBarChart::Geometry TBarChart::geometry() const
     return g;
 }
 
+TBarChart::Geometry TBarChart::columnGeometry() const
+{
+    Geometry g;
+    g.area =
+        contentsRect().adjusted(Zoom::scaled(this, kPaddingX), Zoom::scaled(this, kPaddingY),
+                                -Zoom::scaled(this, kPaddingX), -Zoom::scaled(this, kPaddingY));
+    const QFontMetrics metrics = fontMetrics();
+    g.rowHeight = std::max(Zoom::scaled(this, kRowHeight), metrics.height() + 2);
+    const int count = int(m_bars.size());
+    g.rows = std::min(count, std::max(0, g.area.width()) / (kLeastColumn + kLeastColumnGap));
+    if (g.rows == 0) {
+        return g;
+    }
+    // Whole pixels: every column is as wide as the next and begins on a pixel of its own; what
+    // the width does not share out evenly is left on both sides.
+    g.slot = g.area.width() / g.rows;
+    g.gap = std::max(kLeastColumnGap, g.slot / 4);
+    g.left = g.area.left() + (g.area.width() - g.rows * g.slot) / 2;
+    for (const Bar &bar : m_bars) {
+        g.largest = std::max(g.largest, bar.value);
+    }
+    int widest = 0;
+    for (int i = 0; i < g.rows; ++i) {
+        widest = std::max(widest, metrics.horizontalAdvance(QString::number(m_bars.at(i).value)));
+    }
+    // The values are drawn when the widest of them fits above its column, or none is.
+    g.valueWidth = widest + 1;
+    g.values = g.valueWidth <= g.slot;
+    g.baseline = g.area.bottom() + 1 - g.rowHeight;
+    g.ceiling = g.area.top() + (g.values ? metrics.height() : 0);
+    g.names = columnNames(g);
+    return g;
+}
+
+QList<QRect> TBarChart::columnNames(const Geometry &g) const
+{
+    const QFontMetrics metrics = fontMetrics();
+    QList<QRect> all;
+    for (int i = 0; i < g.rows; ++i) {
+        // Centred under its column, but within the chart at its ends.
+        const QRect strip = columnRect(g, i);
+        const int width =
+            std::min(metrics.horizontalAdvance(m_bars.at(i).name) + 1, g.area.width());
+        int left = strip.left() + (strip.width() - width) / 2;
+        left = std::clamp(left, g.area.left(), g.area.right() + 1 - width);
+        all << QRect(left, g.baseline, width, g.rowHeight);
+    }
+    const int spacing = Zoom::scaled(this, kGap);
+    const auto clear = [&](int before, int after) {
+        return all.at(before).right() + spacing < all.at(after).left();
+    };
+    // The first and every k-th, the smallest k whose names keep clear of one another.
+    QList<int> drawn;
+    for (int step = 1; step <= g.rows; ++step) {
+        drawn = {0};
+        for (int i = step; i < g.rows && !drawn.isEmpty(); i += step) {
+            if (!clear(drawn.last(), i)) {
+                drawn.clear();
+            } else {
+                drawn << i;
+            }
+        }
+        if (!drawn.isEmpty()) {
+            break;
+        }
+    }
+    // And the last, in place of those before it that it would touch, the first kept.
+    const int last = g.rows - 1;
+    if (drawn.last() != last) {
+        while (drawn.size() > 1 && !clear(drawn.last(), last)) {
+            drawn.removeLast();
+        }
+        if (clear(drawn.last(), last)) {
+            drawn << last;
+        }
+    }
+    QList<QRect> names(g.rows);
+    for (const int i : std::as_const(drawn)) {
+        names[i] = all.at(i);
+    }
+    return names;
+}
+
+QRect TBarChart::columnRect(const Geometry &g, int column)
+{
+    return {g.left + column * g.slot, g.area.top(), g.slot, g.area.height()};
+}
+
+QRect TBarChart::columnBar(const Geometry &g, int column) const
+{
+    const int value = std::max(0, m_bars.at(column).value);
+    const int room = std::max(1, g.baseline - g.ceiling);
+    // Whole pixels, as the rows; a value above nothing shows.
+    const int height =
+        value == 0 ? 0 : std::max(1, int(std::lround(double(room) * value / g.largest)));
+    const QRect strip = columnRect(g, column);
+    return {strip.left() + g.gap / 2, g.baseline - height, g.slot - g.gap, height};
+}
+
 int TBarChart::ShownBars() const
 {
     return geometry().rows;
@@ -114,6 +229,9 @@ QRect TBarChart::RowRect(int row) const
     if (row < 0 || row >= g.rows) {
         return {};
     }
+    if (m_columns) {
+        return columnRect(g, row);
+    }
     return {g.area.left(), g.area.top() + row * g.rowHeight, g.area.width(), g.rowHeight};
 }
 
@@ -122,6 +240,9 @@ QRect TBarChart::BarRect(int row) const
     const Geometry g = geometry();
     if (row < 0 || row >= g.rows) {
         return {};
+    }
+    if (m_columns) {
+        return columnBar(g, row);
     }
     int largest = 1;
     for (const Bar &bar : m_bars) {
@@ -137,6 +258,18 @@ QRect TBarChart::BarRect(int row) const
     const int height = std::max(2, int(std::lround(g.rowHeight * 0.6)));
     const int top = g.area.top() + row * g.rowHeight + (g.rowHeight - height) / 2;
     return {left, top, length, height};
+}
+
+QRect TBarChart::NameRect(int row) const
+{
+    const Geometry g = geometry();
+    if (row < 0 || row >= g.rows) {
+        return {};
+    }
+    if (m_columns) {
+        return g.names.at(row);
+    }
+    return {g.area.left(), g.area.top() + row * g.rowHeight, g.nameWidth, g.rowHeight};
 }
 
 QString TBarChart::Summary() const
@@ -163,8 +296,10 @@ QSize TBarChart::minimumSizeHint() const
 {
     const int row = std::max(Zoom::scaled(this, kRowHeight), fontMetrics().height() + 2);
     const QMargins frame = contentsMargins();
+    // Columns want room for their names, their values and themselves.
     return {Zoom::scaled(this, 120) + frame.left() + frame.right(),
-            row * 2 + 2 * Zoom::scaled(this, kPaddingY) + frame.top() + frame.bottom()};
+            row * (m_columns ? 4 : 2) + 2 * Zoom::scaled(this, kPaddingY) + frame.top() +
+                frame.bottom()};
 }
 
 void TBarChart::paintEvent(QPaintEvent *event)
@@ -182,6 +317,10 @@ void TBarChart::paintEvent(QPaintEvent *event)
     const QFontMetrics metrics = fontMetrics();
     if (m_bars.isEmpty()) {
         painter.drawText(g.area, Qt::AlignCenter | Qt::TextWordWrap, m_emptyText);
+        return;
+    }
+    if (m_columns) {
+        paintColumns(painter, g, bars);
         return;
     }
     const int gap = Zoom::scaled(this, kGap);
@@ -202,5 +341,25 @@ void TBarChart::paintEvent(QPaintEvent *event)
         painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter,
                          metrics.elidedText(m_moreText.arg(m_bars.size() - g.rows), Qt::ElideRight,
                                             line.width()));
+    }
+}
+
+void TBarChart::paintColumns(QPainter &painter, const Geometry &g, const QColor &bars)
+{
+    const QFontMetrics metrics = fontMetrics();
+    for (int column = 0; column < g.rows; ++column) {
+        const Bar &bar = m_bars.at(column);
+        const QRect drawn = columnBar(g, column);
+        painter.fillRect(drawn, bars);
+        if (g.values) {
+            const QRect strip = columnRect(g, column);
+            const QRect value(strip.left(), drawn.top() - metrics.height(), strip.width(),
+                              metrics.height());
+            painter.drawText(value, Qt::AlignHCenter | Qt::AlignBottom, QString::number(bar.value));
+        }
+        if (const QRect name = g.names.at(column); !name.isEmpty()) {
+            painter.drawText(name, Qt::AlignHCenter | Qt::AlignVCenter,
+                             metrics.elidedText(bar.name, Qt::ElideRight, name.width()));
+        }
     }
 }

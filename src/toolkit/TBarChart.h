@@ -7,13 +7,18 @@
 #include <QList>
 #include <QString>
 
+class QColor;
+class QPainter;
+
 // A chart of bars, to be looked at rather than read: a row for each bar, its name, then the bar,
 // as long against the chart's width as its value against the largest, then the value. It is
 // drawn in the window's colours (the bars in the selection's deep blue on the fields' white),
 // at the window's zoom and on whole pixels, so that it stays sharp. Rows that do not fit its
-// height are counted in a last line. Assistive technology hears it as a table of two columns,
-// the name and the value, with a row for every bar, whether drawn or not, and as a text that
-// lists them all; a chart without bars reads its empty text.
+// height are counted in a last line. As columns, for a run of days, each bar stands up from the
+// bottom, side by side from the left, as tall as its value against the largest, its value above
+// it and its name below it where they fit. Assistive technology hears it as a table of two
+// columns, the name and the value, with a row for every bar, whether drawn or not, and as a
+// text that lists them all; a chart without bars reads its empty text.
 class TBarChart : public QFrame {
 public:
     struct Bar {
@@ -38,12 +43,20 @@ public:
     // What the last line says when `hidden` rows do not fit ("и ещё %1"): %1 is their number.
     void SetMoreText(const QString &text);
 
-    // How many rows are drawn: every bar, or as many as fit above the last line.
+    // Bars as columns standing side by side rather than as rows; rows until it is turned on.
+    void SetColumns(bool on);
+    bool Columns() const { return m_columns; }
+
+    // How many bars are drawn: every bar, or as many rows as fit above the last line, or as
+    // many columns as fit the width at two pixels each.
     int ShownBars() const;
     // Where a row is drawn, its name, bar and value, and where its bar is, in the chart; empty
-    // for a row not drawn.
+    // for a row not drawn. A column's row is its strip from the top to the bottom.
     QRect RowRect(int row) const;
     QRect BarRect(int row) const;
+    // Where a bar's name is drawn; empty for a name not drawn. Under columns, names are drawn
+    // only where they keep clear of one another: the first, the last and every so many between.
+    QRect NameRect(int row) const;
     // Every bar as text, "name: value", one after the other; the empty text without bars.
     QString Summary() const;
 
@@ -61,8 +74,22 @@ private:
         int nameWidth = 0;
         int valueWidth = 0;
         QRect area;
+        // Columns only.
+        int slot = 0;        // the width each column has, the room beside it included
+        int gap = 0;         // the room between two columns
+        int left = 0;        // where the first column's strip begins
+        int baseline = 0;    // the row of pixels below the columns
+        int ceiling = 0;     // the highest a column reaches
+        int largest = 1;     // the value that reaches the ceiling
+        bool values = false; // the values are drawn above the columns
+        QList<QRect> names;  // each column's name, empty where it is not drawn
     };
     Geometry geometry() const;
+    Geometry columnGeometry() const;
+    QList<QRect> columnNames(const Geometry &g) const;
+    static QRect columnRect(const Geometry &g, int column);
+    QRect columnBar(const Geometry &g, int column) const;
+    void paintColumns(QPainter &painter, const Geometry &g, const QColor &bars);
     void announce();
 
     QList<Bar> m_bars;
@@ -70,4 +97,5 @@ private:
     QString m_valueTitle;
     QString m_emptyText;
     QString m_moreText;
+    bool m_columns = false;
 };
