@@ -250,9 +250,7 @@ void StudyPageTest::recallingAndRating()
     UserInput::press(QKeyCombination(Qt::Key_Space));
     QApplication::processEvents();
     QVERIFY(window.answer->Text().startsWith(window.page->CurrentQuestion()->answerTitle));
-    QCOMPARE(window.choices[2]->text().isEmpty() ? accessibleName(window.choices[2])
-                                                 : window.choices[2]->text(),
-             accessibleName(window.choices[2]));
+    QCOMPARE(window.choices[2]->ChoiceText(), QStringLiteral("Хорошо"));
     QVERIFY(accessibleName(window.choices[0]).contains(QStringLiteral("Снова")));
     UserInput::press(QKeyCombination(Qt::Key_2));
     QApplication::processEvents();
