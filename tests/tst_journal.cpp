@@ -110,6 +110,7 @@ private slots:
     void refusesAFileThatIsNotAJournal();
     void damageFoundWhileReading();
     void newerVersionIsReadOnly();
+    void olderVersionIsBroughtUpToDateAtItsFirstWrite_data();
     void olderVersionIsBroughtUpToDateAtItsFirstWrite();
     void lockedByAnotherCopy();
     void twoCopiesSavingAtOnceKeepBoth();
@@ -382,29 +383,54 @@ void JournalTest::newerVersionIsReadOnly()
     QCOMPARE(answer(file(), "SELECT count(*) FROM entry"), QStringLiteral("1"));
 }
 
+void JournalTest::olderVersionIsBroughtUpToDateAtItsFirstWrite_data()
+{
+    const QList<JournalDatabase::Migration> &schema = JournalDatabase::schema();
+    QList<JournalDatabase::Migration> later = schema;
+    later.append({schema.last().version + 1, "ALTER TABLE entry ADD COLUMN mood TEXT"});
+    QTest::addColumn<QList<JournalDatabase::Migration>>("before");
+    QTest::addColumn<QList<JournalDatabase::Migration>>("after");
+    // What the new version has that the old one had not: a count that must come to 1.
+    QTest::addColumn<QByteArray>("added");
+    QTest::newRow("the first version gains the tables of study")
+        << schema.first(1) << schema
+        << QByteArray("SELECT count(*) = 2 FROM sqlite_schema WHERE type = 'table' AND name IN "
+                      "('study_review', 'study_state')");
+    QTest::newRow("this version, a later one")
+        << schema << later
+        << QByteArray("SELECT count(*) FROM pragma_table_info('entry') WHERE name = 'mood'");
+}
+
 void JournalTest::olderVersionIsBroughtUpToDateAtItsFirstWrite()
 {
+    QFETCH(QList<JournalDatabase::Migration>, before);
+    QFETCH(QList<JournalDatabase::Migration>, after);
+    QFETCH(QByteArray, added);
+    const QString was = QString::number(before.last().version);
     {
-        JournalDatabase database{FilePath(file())};
+        JournalDatabase database{FilePath(file()), before};
         Journal(database).save(reading({7, 8}, QStringLiteral("старая запись")), kMonday);
     }
-    QList<JournalDatabase::Migration> later = JournalDatabase::schema();
-    later.append({later.last().version + 1, "ALTER TABLE entry ADD COLUMN mood TEXT"});
-    JournalDatabase database{FilePath(file()), later};
+    QCOMPARE(answer(file(), "PRAGMA user_version"), was);
+    JournalDatabase database{FilePath(file()), after};
     Journal journal(database);
     // Read as it is; nothing written yet.
     QCOMPARE(journal.entries().size(), 1);
-    QCOMPARE(answer(file(), "PRAGMA user_version"), QStringLiteral("1"));
-    const QString backup = file() + QStringLiteral(".v1.backup");
+    // A file from before study is written out with no answers.
+    const JournalJson::Contents copy = JournalJson::read(journal.exportJson());
+    QCOMPARE(copy.entries.size(), 1);
+    QCOMPARE(copy.reviews.size(), 0);
+    QCOMPARE(answer(file(), "PRAGMA user_version"), was);
+    const QString backup = file() + QStringLiteral(".v%1.backup").arg(was);
     QVERIFY(!QFileInfo::exists(backup));
 
     journal.save(reading({1, 2}), kMonday.addDays(1));
-    QCOMPARE(answer(file(), "PRAGMA user_version"), QStringLiteral("2"));
-    QCOMPARE(answer(file(), "SELECT count(*) FROM pragma_table_info('entry') WHERE name = 'mood'"),
-             QStringLiteral("1"));
+    QCOMPARE(answer(file(), "PRAGMA user_version"), QString::number(after.last().version));
+    QCOMPARE(answer(file(), added.constData()), QStringLiteral("1"));
     QCOMPARE(journal.entries().size(), 2);
+    QCOMPARE(journal.entries().last().question, QStringLiteral("старая запись"));
     // The copy of the journal as it was before.
-    QCOMPARE(answer(backup, "PRAGMA user_version"), QStringLiteral("1"));
+    QCOMPARE(answer(backup, "PRAGMA user_version"), was);
     QCOMPARE(answer(backup, "SELECT question FROM entry"), QStringLiteral("старая запись"));
     QCOMPARE(answer(backup, "PRAGMA integrity_check"), QStringLiteral("ok"));
 }
