@@ -189,42 +189,52 @@ QList<StudyDay> StudyStore::days(const QDate &from, const QDate &to)
     days.reserve(count);
     // Where each day begins in local time, and where the last one ends: a day of a change of
     // clocks is an hour shorter or longer than the others.
-    QByteArray bounds = "[";
+    QList<qint64> bounds;
+    bounds.reserve(count + 1);
+    QByteArray json = "[";
     for (qint64 i = 0; i <= count; ++i) {
         const QDate date = from.addDays(i);
         if (i < count) {
             days << StudyDay{date};
         }
-        bounds += (i > 0 ? "," : "") + QByteArray::number(date.startOfDay().toMSecsSinceEpoch());
+        bounds << date.startOfDay().toMSecsSinceEpoch();
+        json += (i > 0 ? "," : "") + QByteArray::number(bounds.last());
     }
-    bounds += ']';
+    json += ']';
     try {
         SqliteConnection *db = reading();
         if (!db) {
             return days;
         }
-        // Each day counted over its range of the index by time; an answer is a question's
-        // first when the log holds none of it before.
+        // The answers of each day, counted over its range of the index by time.
         SqliteStatement rows(*db, R"sql(
             WITH bound (day, start, finish) AS (
                 SELECT key, value, lead(value) OVER (ORDER BY key) FROM json_each(?))
-            SELECT day, count(*), sum(grade > 1), sum(NOT EXISTS (
-                       SELECT 1 FROM study_review AS earlier
-                       WHERE earlier.question = answer.question
-                         AND earlier.reviewed < answer.reviewed))
+            SELECT day, count(*), sum(grade > 1)
             FROM bound CROSS JOIN study_review AS answer
             WHERE answer.reviewed >= bound.start AND answer.reviewed < bound.finish
             GROUP BY day
         )sql");
-        rows.bind(1, QString::fromLatin1(bounds));
+        rows.bind(1, QString::fromLatin1(json));
         while (rows.step()) {
             const qint64 day = rows.integer(0);
             if (day >= 0 && day < count) {
-                StudyDay &studied = days[day];
-                studied.reviews = int(rows.integer(1));
-                studied.remembered = int(rows.integer(2));
-                studied.newQuestions = int(rows.integer(3));
+                days[day].reviews = int(rows.integer(1));
+                days[day].remembered = int(rows.integer(2));
             }
+        }
+        // The first answer of every question reviewed, a lookup in the log each: as many as
+        // there are questions, however long the log.
+        SqliteStatement firsts(*db, R"sql(
+            SELECT at FROM (SELECT (SELECT min(reviewed) FROM study_review
+                                    WHERE question = state.question) AS at
+                            FROM study_state AS state)
+            WHERE at >= ? AND at < ?
+        )sql");
+        firsts.bind(1, bounds.first()).bind(2, bounds.last());
+        while (firsts.step()) {
+            const auto after = std::upper_bound(bounds.cbegin(), bounds.cend(), firsts.integer(0));
+            ++days[after - bounds.cbegin() - 1].newQuestions;
         }
     } catch (const SqliteFailure &failure) {
         m_database.readFailed(failure);
