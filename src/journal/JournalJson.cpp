@@ -176,7 +176,7 @@ JournalReview reviewOf(const QJsonValue &value, qsizetype index)
     }
     review.grade = number(object, "grade", where, 1, 4, QStringLiteral("оценка"));
     review.elapsedDays = number(object, "elapsedDays", where, 0, JournalJson::kMaxElapsedDays,
-                                QStringLiteral("число дней с ответа перед ним"));
+                                QStringLiteral("число дней с предыдущего ответа"));
     review.answerMs = number(object, "answerMs", where, 0, JournalJson::kMaxAnswerMs,
                              QStringLiteral("время ответа в миллисекундах"));
     return review;
