@@ -247,6 +247,7 @@ void JournalDatabase::write(const std::function<void(SqliteConnection &)> &work)
     const auto refuse = [](const QString &why) {
         throw Exception(QStringLiteral("Не удалось сохранить дневник: %1").arg(why));
     };
+    ++m_writes;
     try {
         State state = open();
         if (state == State::Absent) {
@@ -270,7 +271,6 @@ void JournalDatabase::write(const std::function<void(SqliteConnection &)> &work)
                 m_connection.backupTo(copy);
             }
         }
-        ++m_writes;
         m_connection.execute("BEGIN IMMEDIATE");
         try {
             // Another copy of the program may have brought the schema up to date meanwhile.
