@@ -10,9 +10,13 @@
 #include "journal/JournalDatabase.h"
 #include "journal/JournalFilter.h"
 #include "journal/JournalJson.h"
+#include "study/StudyStore.h"
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTimeZone>
@@ -57,6 +61,31 @@ QString answer(const QString &path, const char *sql)
     sqlite3_finalize(statement);
     sqlite3_close_v2(db);
     return result;
+}
+
+// A question's state written out whole, to the last bit of each number.
+QString text(const FsrsCard &card)
+{
+    return QStringLiteral("S %1 D %2 due %3 last %4 state %5 reps %6 lapses %7 days %8")
+        .arg(card.stability, 0, 'g', 17)
+        .arg(card.difficulty, 0, 'g', 17)
+        .arg(card.due.toMSecsSinceEpoch())
+        .arg(card.lastReview.toMSecsSinceEpoch())
+        .arg(int(card.state))
+        .arg(card.reps)
+        .arg(card.lapses)
+        .arg(card.scheduledDays);
+}
+
+// Every state of a store, by question, as text.
+QMap<QString, QString> statesOf(StudyStore &store)
+{
+    QMap<QString, QString> states;
+    const QHash<QString, FsrsCard> kept = store.states();
+    for (auto state = kept.cbegin(); state != kept.cend(); ++state) {
+        states.insert(state.key(), text(state.value()));
+    }
+    return states;
 }
 
 QByteArray contents(const QString &path)
@@ -106,10 +135,14 @@ private slots:
     void nothingIsMadeBeforeTheFirstSave();
     void countsTheCardsOfAPeriod();
     void movesToAnotherMachineAndBack();
+    void carriesTheAnswersOfStudy();
+    void refusesABadAnswerOfStudy_data();
+    void refusesABadAnswerOfStudy();
     void refusesAFileThatIsNotAJournal_data();
     void refusesAFileThatIsNotAJournal();
     void damageFoundWhileReading();
     void newerVersionIsReadOnly();
+    void olderVersionIsBroughtUpToDateAtItsFirstWrite_data();
     void olderVersionIsBroughtUpToDateAtItsFirstWrite();
     void lockedByAnotherCopy();
     void twoCopiesSavingAtOnceKeepBoth();
@@ -267,6 +300,163 @@ void JournalTest::movesToAnotherMachineAndBack()
     QCOMPARE(journal.entries().size(), 2);
 }
 
+// The answers of study go with the journal's file: the same states come out on the other side,
+// an answer is never doubled, and an import that brings answers works their questions' states
+// out again from the merged log.
+void JournalTest::carriesTheAnswersOfStudy()
+{
+    using Grade = FsrsScheduler::Grade;
+    JournalDatabase here{FilePath(file())};
+    Journal journal(here);
+    StudyStore store(here);
+    store.attach(journal);
+    journal.save(reading({4, 18}), kMonday);
+    const QStringList keys{QStringLiteral("pair/3-17"), QStringLiteral("name/1"),
+                           QStringLiteral("triad/67")};
+    for (int day = 0; day < 60; day += 1 + day % 4) {
+        for (qsizetype k = 0; k < keys.size(); ++k) {
+            if ((day + k) % 3 != 2) {
+                store.record(keys.at(k), Grade(1 + (day + k) % 4),
+                             kMonday.addDays(day).addSecs(k * 70), 1000 + day);
+            }
+        }
+    }
+    const QByteArray copy = journal.exportJson();
+    const QJsonArray reviews =
+        QJsonDocument::fromJson(copy).object().value(QStringLiteral("reviews")).toArray();
+    QVERIFY(reviews.size() > 30);
+    const QJsonObject first = reviews.first().toObject();
+    QCOMPARE(first.value(QStringLiteral("question")).toString(), QStringLiteral("pair/3-17"));
+    QCOMPARE(
+        QDateTime::fromString(first.value(QStringLiteral("time")).toString(), Qt::ISODateWithMs),
+        kMonday);
+    QCOMPARE(first.value(QStringLiteral("grade")).toInt(), 1);
+    QCOMPARE(first.value(QStringLiteral("elapsedDays")).toInt(), 0);
+    QCOMPARE(first.value(QStringLiteral("answerMs")).toInt(), 1000);
+
+    // Into an empty journal elsewhere: the same log, the same states.
+    JournalDatabase there(FilePath{m_folder->filePath(QStringLiteral("elsewhere/journal.sqlite"))});
+    Journal other(there);
+    StudyStore otherStore(there);
+    otherStore.attach(other);
+    QCOMPARE(other.importJson(copy), (Journal::Imported{1, 0, 0, int(reviews.size())}));
+    QCOMPARE(statesOf(otherStore), statesOf(store));
+    for (const QString &key : keys) {
+        QCOMPARE(otherStore.log(key), store.log(key));
+    }
+    // Again: nothing doubled, nothing changed.
+    QCOMPARE(other.importJson(copy), (Journal::Imported{0, 0, 1, 0}));
+    QCOMPARE(statesOf(otherStore), statesOf(store));
+
+    // Answered there since, once before the last answer here and once after: merged back here,
+    // each question's state is the one of its whole log.
+    otherStore.record(keys.at(0), Grade::Again, kMonday.addDays(100), 500);
+    QCOMPARE(journal.importJson(other.exportJson()), (Journal::Imported{0, 0, 1, 1}));
+    otherStore.record(keys.at(0), Grade::Easy, kMonday.addDays(101), 500);
+    JournalDatabase third(FilePath{m_folder->filePath(QStringLiteral("third/journal.sqlite"))});
+    StudyStore thirdStore(third);
+    thirdStore.record(keys.at(1), Grade::Good, kMonday.addDays(1).addSecs(30), 700);
+    Journal thirdJournal(third);
+    thirdStore.attach(thirdJournal);
+    QCOMPARE(thirdJournal.importJson(other.exportJson()).reviews, reviews.size() + 2);
+    QCOMPARE(journal.importJson(thirdJournal.exportJson()).reviews, 2);
+    const QMap<QString, QString> merged = statesOf(store);
+    QCOMPARE(merged, statesOf(thirdStore));
+    for (const QString &key : keys) {
+        QCOMPARE(merged.value(key), text(store.recompute(key)));
+    }
+    QCOMPARE(store.log(keys.at(0)).last().grade, Grade::Easy);
+
+    // A journal whose imports nobody follows drops the states it cannot work out, and the
+    // next answer starts from the log.
+    JournalDatabase unfollowed(
+        FilePath{m_folder->filePath(QStringLiteral("unfollowed/journal.sqlite"))});
+    QCOMPARE(Journal(unfollowed).importJson(copy).reviews, reviews.size());
+    StudyStore unfollowedStore(unfollowed);
+    QVERIFY(unfollowedStore.states().isEmpty());
+    const FsrsCard next =
+        unfollowedStore.record(keys.at(2), Grade::Good, kMonday.addDays(200), 900);
+    QCOMPARE(text(next), text(unfollowedStore.recompute(keys.at(2))));
+    QCOMPARE(next.reps, int(otherStore.log(keys.at(2)).size()) + 1);
+
+    // A file of the first version, with no answers, still reads.
+    QJsonObject older = QJsonDocument::fromJson(copy).object();
+    older.remove(QStringLiteral("reviews"));
+    older.insert(QStringLiteral("version"), 1);
+    QCOMPARE(other.importJson(QJsonDocument(older).toJson()), (Journal::Imported{0, 0, 1, 0}));
+}
+
+void JournalTest::refusesABadAnswerOfStudy_data()
+{
+    QTest::addColumn<QByteArray>("review"); // the second of two answers
+    QTest::addColumn<QString>("says");
+    // An answer with its fields as written in the file; an empty one left out.
+    const auto answer = [](const QByteArray &question, const QByteArray &grade,
+                           const QByteArray &days = "1", const QByteArray &ms = "2300",
+                           const QByteArray &time = "\"2027-01-05T10:00:00.000+03:00\"") {
+        QByteArray object = "{\"question\": \"" + question + "\", \"time\": " + time +
+                            ", \"elapsedDays\": " + days + ", \"answerMs\": " + ms;
+        if (!grade.isEmpty()) {
+            object += ", \"grade\": " + grade;
+        }
+        return object + '}';
+    };
+    QTest::newRow("a grade of 5") << answer("name/1", "5") << "оценка";
+    QTest::newRow("a grade with a fraction") << answer("name/1", "2.5") << "оценка";
+    QTest::newRow("a grade in words") << answer("name/1", "\"3\"") << "оценка";
+    QTest::newRow("no grade") << answer("name/1", "") << "оценка";
+    QTest::newRow("days below zero") << answer("name/1", "3", "-1") << "elapsedDays";
+    QTest::newRow("an answer of more than a day")
+        << answer("name/1", "3", "1", "86400001") << "answerMs";
+    QTest::newRow("a key with no number after the hyphen") << answer("pair/3-", "3") << "«pair/3-»";
+    QTest::newRow("a key in capitals") << answer("Pair/3-17", "3") << "«Pair/3-17»";
+    QTest::newRow("a key with no number") << answer("name/", "3") << "«name/»";
+    QTest::newRow("a key of words") << answer("name/один", "3") << "«name/один»";
+    QTest::newRow("a key too long") << answer("pair/12345-1", "3") << "«pair/12345-1»";
+    QTest::newRow("a time with no offset")
+        << answer("name/1", "3", "1", "2300", "\"2027-01-05T10:00:00.000\"") << "смещение";
+    QTest::newRow("a time that is none")
+        << answer("name/1", "3", "1", "2300", "\"вчера\"") << "время «time»";
+    // The first answer, its time written in another zone.
+    QTest::newRow("the same answer twice")
+        << answer("pair/3-17", "1", "0", "10", "\"2027-01-04T08:15:00.000+01:00\"")
+        << "то же время";
+    QTest::newRow("not an object") << QByteArray("3") << "не объект";
+}
+
+void JournalTest::refusesABadAnswerOfStudy()
+{
+    QFETCH(QByteArray, review);
+    QFETCH(QString, says);
+    const auto fileWith = [](const QByteArray &second) {
+        return R"({"format": "torival-journal", "version": 2, "entries": [
+            {"uid": "3f1c", "kind": "spread", "layout": "line-2", "dealt": false, "question": "",
+             "notes": "", "created": "2027-01-04T10:15:00.000+03:00",
+             "modified": "2027-01-04T10:15:00.000+03:00",
+             "cards": [{"place": 1, "number": 4}, {"place": 2, "number": 18}]}],
+            "reviews": [{"question": "pair/3-17", "time": "2027-01-04T10:15:00.000+03:00",
+                         "grade": 3, "elapsedDays": 0, "answerMs": 2300}, )" +
+               second + "]}";
+    };
+    JournalDatabase database{FilePath(file())};
+    Journal journal(database);
+    try {
+        journal.importJson(fileWith(review));
+        QFAIL("a file with a bad answer was taken");
+    } catch (const Exception &e) {
+        QVERIFY2(e.message().contains(QStringLiteral("в ответе учёбы 2")), qPrintable(e.message()));
+        QVERIFY2(e.message().contains(says), qPrintable(e.message()));
+    }
+    // Nothing of it is kept, not even its good entry.
+    QVERIFY(!QFileInfo::exists(file()));
+    QCOMPARE(journal.entries().size(), 0);
+
+    // With a good answer in its place, it is taken whole.
+    const QByteArray good = fileWith(R"({"question": "name/1", "time": "2027-01-05T10:00:00.000Z",
+                                         "grade": 4, "elapsedDays": 1, "answerMs": 0})");
+    QCOMPARE(journal.importJson(good), (Journal::Imported{1, 0, 0, 2}));
+}
+
 void JournalTest::refusesAFileThatIsNotAJournal_data()
 {
     QTest::addColumn<std::function<void(const QString &)>>("lay");
@@ -382,29 +572,54 @@ void JournalTest::newerVersionIsReadOnly()
     QCOMPARE(answer(file(), "SELECT count(*) FROM entry"), QStringLiteral("1"));
 }
 
+void JournalTest::olderVersionIsBroughtUpToDateAtItsFirstWrite_data()
+{
+    const QList<JournalDatabase::Migration> &schema = JournalDatabase::schema();
+    QList<JournalDatabase::Migration> later = schema;
+    later.append({schema.last().version + 1, "ALTER TABLE entry ADD COLUMN mood TEXT"});
+    QTest::addColumn<QList<JournalDatabase::Migration>>("before");
+    QTest::addColumn<QList<JournalDatabase::Migration>>("after");
+    // What the new version has that the old one had not: a count that must come to 1.
+    QTest::addColumn<QByteArray>("added");
+    QTest::newRow("the first version gains the tables of study")
+        << schema.first(1) << schema
+        << QByteArray("SELECT count(*) = 2 FROM sqlite_schema WHERE type = 'table' AND name IN "
+                      "('study_review', 'study_state')");
+    QTest::newRow("this version, a later one")
+        << schema << later
+        << QByteArray("SELECT count(*) FROM pragma_table_info('entry') WHERE name = 'mood'");
+}
+
 void JournalTest::olderVersionIsBroughtUpToDateAtItsFirstWrite()
 {
+    QFETCH(QList<JournalDatabase::Migration>, before);
+    QFETCH(QList<JournalDatabase::Migration>, after);
+    QFETCH(QByteArray, added);
+    const QString was = QString::number(before.last().version);
     {
-        JournalDatabase database{FilePath(file())};
+        JournalDatabase database{FilePath(file()), before};
         Journal(database).save(reading({7, 8}, QStringLiteral("старая запись")), kMonday);
     }
-    QList<JournalDatabase::Migration> later = JournalDatabase::schema();
-    later.append({later.last().version + 1, "ALTER TABLE entry ADD COLUMN mood TEXT"});
-    JournalDatabase database{FilePath(file()), later};
+    QCOMPARE(answer(file(), "PRAGMA user_version"), was);
+    JournalDatabase database{FilePath(file()), after};
     Journal journal(database);
     // Read as it is; nothing written yet.
     QCOMPARE(journal.entries().size(), 1);
-    QCOMPARE(answer(file(), "PRAGMA user_version"), QStringLiteral("1"));
-    const QString backup = file() + QStringLiteral(".v1.backup");
+    // A file from before study is written out with no answers.
+    const JournalJson::Contents copy = JournalJson::read(journal.exportJson());
+    QCOMPARE(copy.entries.size(), 1);
+    QCOMPARE(copy.reviews.size(), 0);
+    QCOMPARE(answer(file(), "PRAGMA user_version"), was);
+    const QString backup = file() + QStringLiteral(".v%1.backup").arg(was);
     QVERIFY(!QFileInfo::exists(backup));
 
     journal.save(reading({1, 2}), kMonday.addDays(1));
-    QCOMPARE(answer(file(), "PRAGMA user_version"), QStringLiteral("2"));
-    QCOMPARE(answer(file(), "SELECT count(*) FROM pragma_table_info('entry') WHERE name = 'mood'"),
-             QStringLiteral("1"));
+    QCOMPARE(answer(file(), "PRAGMA user_version"), QString::number(after.last().version));
+    QCOMPARE(answer(file(), added.constData()), QStringLiteral("1"));
     QCOMPARE(journal.entries().size(), 2);
+    QCOMPARE(journal.entries().last().question, QStringLiteral("старая запись"));
     // The copy of the journal as it was before.
-    QCOMPARE(answer(backup, "PRAGMA user_version"), QStringLiteral("1"));
+    QCOMPARE(answer(backup, "PRAGMA user_version"), was);
     QCOMPARE(answer(backup, "SELECT question FROM entry"), QStringLiteral("старая запись"));
     QCOMPARE(answer(backup, "PRAGMA integrity_check"), QStringLiteral("ok"));
 }

@@ -561,6 +561,22 @@ void JournalPageTest::copyAndMergeIntoAnEmptyJournal()
     QCOMPARE(other.state->Caption(),
              QStringLiteral("Добавлено: 0, обновлено: 0; уже были в дневнике: 3"));
     QCOMPARE(other.list->Count(), 3);
+    // A copy that brings answers of study says how many.
+    const QString answers = folder.filePath(QStringLiteral("Ответы.json"));
+    QFile file(answers);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(R"({"format": "torival-journal", "version": 2, "entries": [], "reviews": [
+        {"question": "pair/3-17", "time": "2027-01-04T10:15:00.000+03:00", "grade": 3,
+         "elapsedDays": 0, "answerMs": 2300},
+        {"question": "name/12", "time": "2027-01-04T10:16:00.000+03:00", "grade": 1,
+         "elapsedDays": 0, "answerMs": 900}]})");
+    file.close();
+    other.page->AskImportPath = [&] { return answers; };
+    QTest::mouseClick(other.importButton, Qt::LeftButton);
+    QCOMPARE(other.state->Caption(),
+             QStringLiteral("Добавлено: 0, обновлено: 0; ответов учёбы: 2"));
+    QTest::mouseClick(other.importButton, Qt::LeftButton);
+    QCOMPARE(other.state->Caption(), QStringLiteral("Добавлено: 0, обновлено: 0"));
     QCOMPARE(other.fixture.errors.take(), QStringList{});
 }
 

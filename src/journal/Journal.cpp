@@ -14,8 +14,6 @@
 #include <QSet>
 #include <QUuid>
 
-#include <sqlite3.h>
-
 #include <limits>
 
 namespace {
@@ -152,12 +150,7 @@ Journal::Journal(JournalDatabase &database) : m_database(database) {}
 
 void Journal::readFailed(const SqliteFailure &failure)
 {
-    if (failure.primary() == SQLITE_CORRUPT || failure.primary() == SQLITE_NOTADB) {
-        m_database.damaged();
-        throw Exception(m_database.problem());
-    }
-    throw Exception(QStringLiteral("Не удалось прочитать дневник: %1.")
-                        .arg(JournalDatabase::reason(failure.code())));
+    m_database.readFailed(failure);
 }
 
 QList<JournalEntry> Journal::entries()
@@ -311,14 +304,44 @@ std::array<int, kCardCount> Journal::cardCounts(const QDateTime &from, const QDa
     return counts;
 }
 
+QList<JournalReview> Journal::reviews()
+{
+    m_database.open();
+    SqliteConnection *db = m_database.connection();
+    QList<JournalReview> reviews;
+    if (!db) {
+        return reviews;
+    }
+    try {
+        if (m_database.fileVersion() < JournalDatabase::kStudyVersion) {
+            return reviews;
+        }
+        SqliteStatement rows(*db, "SELECT question, reviewed, grade, elapsed_days, answer_ms FROM "
+                                  "study_review ORDER BY reviewed, question");
+        while (rows.step()) {
+            reviews << JournalReview{
+                rows.text(0), QDateTime::fromMSecsSinceEpoch(rows.integer(1), Qt::UTC),
+                int(rows.integer(2)), int(rows.integer(3)), int(rows.integer(4))};
+        }
+    } catch (const SqliteFailure &failure) {
+        readFailed(failure);
+    }
+    return reviews;
+}
+
 QByteArray Journal::exportJson()
 {
-    return JournalJson::write(entries());
+    return JournalJson::write(entries(), reviews());
+}
+
+void Journal::setReviewsMerged(ReviewsMerged reviewsMerged)
+{
+    m_reviewsMerged = std::move(reviewsMerged);
 }
 
 Journal::Imported Journal::importJson(const QByteArray &json)
 {
-    const QList<JournalEntry> incoming = JournalJson::read(json);
+    const JournalJson::Contents incoming = JournalJson::read(json);
     Imported imported;
     ++m_writes;
     m_database.write([&](SqliteConnection &db) {
@@ -326,7 +349,7 @@ Journal::Imported Journal::importJson(const QByteArray &json)
         SqliteStatement known(
             db,
             QByteArray(QByteArray("SELECT ") + kColumns + " FROM entry WHERE uid = ?").constData());
-        for (JournalEntry entry : incoming) {
+        for (JournalEntry entry : incoming.entries) {
             known.bind(1, entry.uid);
             if (!known.step()) {
                 known.reset();
@@ -346,6 +369,38 @@ Journal::Imported Journal::importJson(const QByteArray &json)
             } else {
                 ++imported.unchanged;
             }
+        }
+        if (incoming.reviews.isEmpty()) {
+            return;
+        }
+        SqliteStatement add(db, "INSERT INTO study_review (question, reviewed, grade, "
+                                "elapsed_days, answer_ms) VALUES (?, ?, ?, ?, ?) "
+                                "ON CONFLICT (question, reviewed) DO NOTHING");
+        QSet<QString> gained;
+        for (const JournalReview &review : incoming.reviews) {
+            add.bind(1, review.question)
+                .bind(2, review.time.toMSecsSinceEpoch())
+                .bind(3, review.grade)
+                .bind(4, review.elapsedDays)
+                .bind(5, review.answerMs)
+                .run();
+            add.reset();
+            if (db.changes() > 0) {
+                ++imported.reviews;
+                gained.insert(review.question);
+            }
+        }
+        if (gained.isEmpty()) {
+            return;
+        }
+        if (m_reviewsMerged) {
+            m_reviewsMerged(db, gained);
+            return;
+        }
+        SqliteStatement drop(db, "DELETE FROM study_state WHERE question = ?");
+        for (const QString &question : std::as_const(gained)) {
+            drop.bind(1, question).run();
+            drop.reset();
         }
     });
     return imported;

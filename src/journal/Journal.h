@@ -5,15 +5,20 @@
 
 #include "deck/CardNames.h"
 #include "journal/JournalEntry.h"
+#include "journal/JournalReview.h"
 
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
+#include <QSet>
+#include <QString>
 
 #include <array>
+#include <functional>
 #include <optional>
 
 class JournalDatabase;
+class SqliteConnection;
 class SqliteFailure;
 
 // The readings kept in the journal: listed newest first, saved, updated, deleted and put back,
@@ -52,23 +57,38 @@ public:
     // time leaves that end open); card n at n - 1.
     std::array<int, kCardCount> cardCounts(const QDateTime &from, const QDateTime &to);
 
-    // The whole journal as a JSON file (see JournalJson).
+    // The whole journal as a JSON file (see JournalJson), with the answers of study.
     QByteArray exportJson();
     struct Imported {
         int added = 0;     // entries not in this journal before
         int updated = 0;   // entries kept here too, changed later on the other side
         int unchanged = 0; // entries already here as they are in the file
+        int reviews = 0;   // answers of study not in this journal before
         bool operator==(const Imported &) const = default;
     };
-    // Merges the entries of such a file, in one transaction: an entry is known by its uid, and
-    // the later of two versions of it is kept. A file that is not one raises, naming why.
+    // Merges the entries and the answers of study of such a file, in one transaction: an entry
+    // is known by its uid, and the later of two versions of it is kept; an answer is known by
+    // its question and its time, and one already here stays as it is. A file that is not one
+    // raises, naming why.
     Imported importJson(const QByteArray &json);
+
+    // What an import does, inside its transaction, once it has added answers of study: given
+    // the questions that gained some, it brings what is kept of them beside the answers up to
+    // date on the connection it is given, or raises, which undoes the whole import. The journal
+    // knows nothing of how answers are scheduled, so the study library sets this
+    // (StudyStore::attach). With none set, what was kept of those questions is dropped, never
+    // left to disagree with their answers.
+    using ReviewsMerged = std::function<void(SqliteConnection &db, const QSet<QString> &questions)>;
+    void setReviewsMerged(ReviewsMerged reviewsMerged);
 
 private:
     // Tells why a read failed; a journal found damaged is unusable from then on.
     [[noreturn]] void readFailed(const SqliteFailure &failure);
+    // Every answer of study, the oldest first.
+    QList<JournalReview> reviews();
 
     JournalDatabase &m_database;
     // Writes begun through this journal, whether they went through or not.
     quint64 m_writes = 0;
+    ReviewsMerged m_reviewsMerged;
 };

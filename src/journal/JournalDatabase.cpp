@@ -43,6 +43,34 @@ CREATE TABLE entry_card (
 );
 )sql";
 
+// Version 2: the answers of study. The log keeps every answer given to a question; the state of
+// each question is what the scheduler makes of its log, kept so that it need not be worked out
+// at every start, and it can always be worked out again. Times are milliseconds since the
+// epoch, in UTC. The log is read by time over whole days, its index holding what is counted.
+constexpr const char *kVersion2 = R"sql(
+CREATE TABLE study_review (
+    id INTEGER PRIMARY KEY,
+    question TEXT NOT NULL,
+    reviewed INTEGER NOT NULL,
+    grade INTEGER NOT NULL CHECK (grade BETWEEN 1 AND 4),
+    elapsed_days INTEGER NOT NULL CHECK (elapsed_days >= 0),
+    answer_ms INTEGER NOT NULL CHECK (answer_ms >= 0),
+    UNIQUE (question, reviewed)
+);
+CREATE INDEX study_review_by_time ON study_review (reviewed, grade, question);
+CREATE TABLE study_state (
+    question TEXT PRIMARY KEY,
+    stability REAL NOT NULL,
+    difficulty REAL NOT NULL,
+    due INTEGER NOT NULL,
+    last_review INTEGER NOT NULL,
+    state INTEGER NOT NULL CHECK (state BETWEEN 0 AND 3),
+    reps INTEGER NOT NULL,
+    lapses INTEGER NOT NULL,
+    scheduled_days INTEGER NOT NULL
+) WITHOUT ROWID;
+)sql";
+
 // The tables every version of the journal has: a file holding tables but not these is someone
 // else's database.
 constexpr const char *kOwnTables =
@@ -64,7 +92,7 @@ QString named(const FilePath &path)
 
 const QList<JournalDatabase::Migration> &JournalDatabase::schema()
 {
-    static const QList<Migration> migrations{{1, kVersion1}};
+    static const QList<Migration> migrations{{1, kVersion1}, {kStudyVersion, kVersion2}};
     return migrations;
 }
 
@@ -219,6 +247,7 @@ void JournalDatabase::write(const std::function<void(SqliteConnection &)> &work)
     const auto refuse = [](const QString &why) {
         throw Exception(QStringLiteral("Не удалось сохранить дневник: %1").arg(why));
     };
+    ++m_writes;
     try {
         State state = open();
         if (state == State::Absent) {
@@ -244,6 +273,12 @@ void JournalDatabase::write(const std::function<void(SqliteConnection &)> &work)
         }
         m_connection.execute("BEGIN IMMEDIATE");
         try {
+            // Another copy of the program may have brought the schema up to date meanwhile.
+            m_fileVersion = int(m_connection.number("PRAGMA user_version"));
+            if (m_fileVersion > version()) {
+                throw Exception(QStringLiteral("Не удалось сохранить дневник: его только что "
+                                               "записала более новая версия программы."));
+            }
             if (m_fileVersion < version()) {
                 migrate();
             }
@@ -262,6 +297,21 @@ void JournalDatabase::write(const std::function<void(SqliteConnection &)> &work)
                    ? UserFiles::reason(failure.systemError())
                    : reason(failure.code()));
     }
+}
+
+int JournalDatabase::fileVersion()
+{
+    return m_connection.isOpen() ? int(m_connection.number("PRAGMA user_version")) : 0;
+}
+
+void JournalDatabase::readFailed(const SqliteFailure &failure)
+{
+    if (failure.primary() == SQLITE_CORRUPT || failure.primary() == SQLITE_NOTADB) {
+        damaged();
+        throw Exception(m_problem);
+    }
+    throw Exception(
+        QStringLiteral("Не удалось прочитать дневник: %1.").arg(reason(failure.code())));
 }
 
 void JournalDatabase::damaged()

@@ -11,6 +11,8 @@
 
 #include <functional>
 
+class SqliteFailure;
+
 // The journal's file: a SQLite database, by default $XDG_DATA_HOME/torival/journal.sqlite. It is
 // opened when first needed, never at start-up, and made only when the first reading is saved,
 // readable by its owner alone. Whatever lies at its path is looked at before it is opened: a
@@ -40,6 +42,9 @@ public:
     };
     // The program's schema, version after version.
     static const QList<Migration> &schema();
+    // The first version whose file keeps the answers of study (tables study_review and
+    // study_state); a file of an earlier one has none yet.
+    static constexpr int kStudyVersion = 2;
 
     // The journal at the default place; an empty path when there is none (no home folder).
     static FilePath defaultPath();
@@ -54,6 +59,9 @@ public:
     const FilePath &path() const { return m_path; }
     // The schema version this program writes.
     int version() const;
+    // The schema version of the open file as it is now, asked of it (another copy of the
+    // program may have brought it up to date); 0 while none is open. Raises SqliteFailure.
+    int fileVersion();
 
     // Looks at the file and opens it when there is one; makes nothing. Cheap once it is open.
     State open();
@@ -69,6 +77,15 @@ public:
     // raises. Raises the program's error, in the user's words, when the journal cannot be
     // written (unusable, read-only, locked, a full disk…); then nothing is changed.
     void write(const std::function<void(SqliteConnection &)> &work);
+
+    // How many writes were begun through this database, whether they went through or not:
+    // with `PRAGMA data_version`, which counts the commits of other connections, it tells
+    // whether what was read from the file may have changed.
+    quint64 writes() const { return m_writes; }
+
+    // Raises the program's error for a read that failed, in the user's words; a file found
+    // damaged is marked so (see damaged()).
+    [[noreturn]] void readFailed(const SqliteFailure &failure);
 
     // Marks the journal as damaged, as a read found it to be: it is unusable from now on, and
     // the file left as it is.
@@ -94,4 +111,5 @@ private:
     QString m_problem;
     int m_fileVersion = 0;
     int m_busyMs;
+    quint64 m_writes = 0;
 };

@@ -83,11 +83,16 @@ qint64 SqliteConnection::lastInsertId() const
     return sqlite3_last_insert_rowid(m_db);
 }
 
+qint64 SqliteConnection::changes() const
+{
+    return sqlite3_changes64(m_db);
+}
+
 void SqliteConnection::backupTo(const QByteArray &path)
 {
     sqlite3 *copy = nullptr;
-    int code = sqlite3_open_v2(path.constData(), &copy,
-                               SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    int code = sqlite3_open_v2(path.constData(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
+                               nullptr);
     if (code == SQLITE_OK) {
         sqlite3_backup *backup = sqlite3_backup_init(copy, "main", m_db, "main");
         if (backup) {

@@ -37,6 +37,8 @@ public:
     // The number a statement such as `PRAGMA user_version` answers.
     qint64 number(const char *sql);
     qint64 lastInsertId() const;
+    // The rows the last statement that wrote added, changed or deleted.
+    qint64 changes() const;
     // Copies the whole database, consistently, into a new file at `path`.
     void backupTo(const QByteArray &path);
 

@@ -39,6 +39,14 @@ SqliteStatement &SqliteStatement::bind(int position, const QString &value)
     return *this;
 }
 
+SqliteStatement &SqliteStatement::bindReal(int position, double value)
+{
+    if (sqlite3_bind_double(m_statement, position, value) != SQLITE_OK) {
+        m_connection.fail();
+    }
+    return *this;
+}
+
 bool SqliteStatement::step()
 {
     const int code = sqlite3_step(m_statement);
@@ -66,6 +74,11 @@ void SqliteStatement::reset()
 qint64 SqliteStatement::integer(int column) const
 {
     return sqlite3_column_int64(m_statement, column);
+}
+
+double SqliteStatement::real(int column) const
+{
+    return sqlite3_column_double(m_statement, column);
 }
 
 QString SqliteStatement::text(int column) const

@@ -20,6 +20,8 @@ public:
 
     SqliteStatement &bind(int position, qint64 value);
     SqliteStatement &bind(int position, const QString &value);
+    // Named apart from bind(), which an int given would find as near as this.
+    SqliteStatement &bindReal(int position, double value);
 
     // The next row: true while there is one.
     bool step();
@@ -29,6 +31,7 @@ public:
     void reset();
 
     qint64 integer(int column) const;
+    double real(int column) const;
     QString text(int column) const;
 
 private:

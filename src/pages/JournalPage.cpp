@@ -876,6 +876,9 @@ void JournalPage::journalImportButtonClick(QObject *)
     if (imported.unchanged > 0) {
         state += QStringLiteral("; уже были в дневнике: %1").arg(imported.unchanged);
     }
+    if (imported.reviews > 0) {
+        state += QStringLiteral("; ответов учёбы: %1").arg(imported.reviews);
+    }
     say(state);
 }
 
