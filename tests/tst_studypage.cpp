@@ -194,14 +194,16 @@ void StudyPageTest::aSittingAnsweredByKeys()
         const int chosen = window.keyFor(right) - Qt::Key_1;
         UserInput::press(QKeyCombination(window.keyFor(right)));
         QApplication::processEvents();
-        QCOMPARE(window.outcome->Text(), right ? QStringLiteral("Верно.") : QStringLiteral("Неверно."));
+        QCOMPARE(window.outcome->Text(),
+                 right ? QStringLiteral("Верно.") : QStringLiteral("Неверно."));
         QVERIFY(window.answer->Text().startsWith(question->answerTitle));
         QCOMPARE(window.choices[size_t(question->right)]->mark(), TChoiceButton::Mark::Right);
         QCOMPARE(window.choices[size_t(chosen)]->mark(),
                  right ? TChoiceButton::Mark::Right : TChoiceButton::Mark::Wrong);
         // A second key changes nothing once the question is answered.
         UserInput::press(QKeyCombination(Qt::Key_4));
-        QCOMPARE(window.outcome->Text(), right ? QStringLiteral("Верно.") : QStringLiteral("Неверно."));
+        QCOMPARE(window.outcome->Text(),
+                 right ? QStringLiteral("Верно.") : QStringLiteral("Неверно."));
         // Kept the moment it was given.
         QCOMPARE(Kept(window.journalPath()).store.log(question->key).size(), 1);
         QCOMPARE(QApplication::focusWidget(), window.next);
@@ -224,8 +226,9 @@ void StudyPageTest::aSittingAnsweredByKeys()
         QCOMPARE(log.first().grade,
                  i < 3 ? FsrsScheduler::Grade::Easy : FsrsScheduler::Grade::Again);
     }
-    QVERIFY2(window.counts->Text().startsWith(QStringLiteral("Новых — 31, изучаются — 5, выучено — 0.")),
-             qPrintable(window.counts->Text()));
+    QVERIFY2(
+        window.counts->Text().startsWith(QStringLiteral("Новых — 31, изучаются — 5, выучено — 0.")),
+        qPrintable(window.counts->Text()));
     QCOMPARE(window.due->Bars().value(0).value, 0);
     QCOMPARE(window.due->Bars().value(1).value, 2);
     QCOMPARE(window.month->Bars().size(), 30);
@@ -236,7 +239,7 @@ void StudyPageTest::aSittingAnsweredByKeys()
 void StudyPageTest::recallingAndRating()
 {
     StudyWindow window;
-    StudyPage::Choice choice = names(3);
+    StudyPage::Choice choice = names(5);
     choice.recall = true;
     window.choose(choice);
     window.show();
@@ -254,7 +257,7 @@ void StudyPageTest::recallingAndRating()
     QVERIFY(accessibleName(window.choices[0]).contains(QStringLiteral("Снова")));
     UserInput::press(QKeyCombination(Qt::Key_2));
     QApplication::processEvents();
-    QCOMPARE(window.progress->format(), QStringLiteral("2 из 3"));
+    QCOMPARE(window.progress->format(), QStringLiteral("2 из 5"));
     QVERIFY(window.page->CurrentQuestion()->key != first);
     const QList<StudyStore::Review> log = Kept(window.journalPath()).store.log(first);
     QCOMPARE(log.size(), 1);
@@ -272,10 +275,10 @@ void StudyPageTest::recallingAndRating()
 void StudyPageTest::theDayDoneAndTheNextDay()
 {
     StudyWindow window;
-    window.choose(names(2));
+    window.choose(names(5));
     window.show();
     window.begin();
-    for (const bool right : {true, false}) {
+    for (const bool right : {true, false, true, true, true}) {
         UserInput::press(QKeyCombination(window.keyFor(right)));
         UserInput::press(QKeyCombination(Qt::Key_Return));
         QApplication::processEvents();
@@ -290,8 +293,8 @@ void StudyPageTest::theDayDoneAndTheNextDay()
     window.show();
     window.begin();
     QVERIFY(window.sitting());
-    // The one answered wrong, and two new ones.
-    QCOMPARE(window.progress->format(), QStringLiteral("1 из 3"));
+    // The one answered wrong, and five new ones.
+    QCOMPARE(window.progress->format(), QStringLiteral("1 из 6"));
 }
 
 // The topics are ticked with the mouse or Space; with none ticked nothing can begin.
@@ -377,10 +380,10 @@ void StudyPageTest::laidOutAtEveryZoom()
             }
             const QRect bounds(control->mapTo(window.page, QPoint()), control->size());
             const QSize least = control->minimumSizeHint();
-            int height = least.height();
-            if (control->hasHeightForWidth()) {
-                height = std::max(height, control->heightForWidth(bounds.width()));
-            }
+            // A text that wraps needs its height at the width it was given.
+            const int height = control->hasHeightForWidth()
+                                   ? control->heightForWidth(bounds.width())
+                                   : least.height();
             QVERIFY2(page.contains(bounds) && bounds.width() >= least.width() &&
                          bounds.height() >= height,
                      qPrintable(QStringLiteral("%1: %2,%3 %4x%5 for at least %6x%7")

@@ -44,6 +44,9 @@ TMainForm::TMainForm(FolderSource appFolder, FilePath journal)
     SetCaption(QStringLiteral("Справочник по картам Ториваль"));
     Zoom::setDesignFont(this, ControlFont::font(11));
 
+    // An import into the journal brings the states of the questions it adds answers of up to date.
+    m_studyStore.attach(m_journal);
+
     PageControl1 = place(new TPageControl(Client(), kPageWidth, kPageHeight), "PageControl1", 0, 0,
                          kClientWidth, kClientHeight);
 

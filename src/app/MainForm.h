@@ -7,9 +7,9 @@
 #include "deck/DataPaths.h"
 #include "journal/Journal.h"
 #include "journal/JournalDatabase.h"
-#include "study/StudyStore.h"
 #include "pages/PageId.h"
 #include "search/SearchIndex.h"
+#include "study/StudyStore.h"
 #include "toolkit/TForm.h"
 
 #include <QString>

@@ -62,9 +62,11 @@ Settings Settings::load(const FilePath &file)
     loaded.daySeed = values.unsignedNumber("journal/dayseed").value_or(0);
     loaded.tableauQuerent =
         values.number("tableau/querent", kManCard, kWomanCard).value_or(loaded.tableauQuerent);
-    loaded.studyTopics = values.number("study/topics", 0, kStudyTopicBits).value_or(loaded.studyTopics);
+    loaded.studyTopics =
+        values.number("study/topics", 0, kStudyTopicBits).value_or(loaded.studyTopics);
     loaded.studyCard = values.number("study/card", 1, kCardCount).value_or(0);
-    loaded.studyNewPerDay = values.number("study/new", 0, kMostPerDay).value_or(loaded.studyNewPerDay);
+    loaded.studyNewPerDay =
+        values.number("study/new", 0, kMostPerDay).value_or(loaded.studyNewPerDay);
     loaded.studyReviewsPerDay =
         values.number("study/reviews", 1, kMostPerDay).value_or(loaded.studyReviewsPerDay);
     loaded.studyRecall = values.value("study/answer") == QByteArrayView("recall");

@@ -27,7 +27,7 @@
 #include <QGridLayout>
 #include <QLocale>
 #include <QProgressBar>
-#include <QShortcut>
+#include <QKeyEvent>
 #include <QShowEvent>
 #include <QStackedWidget>
 
@@ -47,17 +47,6 @@ QString dayName(const QDate &day, const QDate &today)
         return QStringLiteral("завтра");
     }
     return russian.toString(day, QStringLiteral("ddd, d MMM"));
-}
-
-QString longDate(const QDate &day)
-{
-    static const QLocale russian(QLocale::Russian, QLocale::Russia);
-    return russian.toString(day, QStringLiteral("d MMMM"));
-}
-
-QString keyCaption(int key)
-{
-    return QString::number(key);
 }
 
 // The grades of a question recalled, keys 1 to 4.
@@ -316,27 +305,13 @@ StudyPage::StudyPage(QWidget *parent, const DataPaths &paths, JournalDatabase &d
     Zoom::setDesignMinimumSize(nextButton, QSize(96, 23));
     session->addWidget(nextButton, 0, Qt::AlignRight);
 
-    // Keys 1 to 4 answer wherever the keyboard is within the sitting, as a click on the answer.
-    for (int key = 0; key < 4; ++key) {
-        for (const int code : {Qt::Key_1 + key, int(Qt::KeypadModifier) | (Qt::Key_1 + key)}) {
-            auto *shortcut = new QShortcut(QKeySequence(code), sessionPane);
-            shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-            connect(shortcut, &QShortcut::activated, this, [this, key] {
-                TChoiceButton *button = choiceButtons[size_t(key)];
-                if (button->isVisible() && button->isEnabled()) {
-                    button->animateClick();
-                }
-            });
-        }
-    }
-
-    QWidget *order[] = {topicBoxes[0],  topicBoxes[1],      topicBoxes[2],   topicBoxes[3],
-                        topicBoxes[4],  topicBoxes[5],      studyCards,      newPerDay,
-                        reviewsPerDay,  answerMode,         startButton,     studyMessage,
-                        stopButton,     promptText,         choiceButtons[0], choiceButtons[1],
+    QWidget *order[] = {topicBoxes[0],    topicBoxes[1],    topicBoxes[2],    topicBoxes[3],
+                        topicBoxes[4],    topicBoxes[5],    studyCards,       newPerDay,
+                        reviewsPerDay,    answerMode,       startButton,      studyMessage,
+                        stopButton,       promptText,       choiceButtons[0], choiceButtons[1],
                         choiceButtons[2], choiceButtons[3], showAnswerButton, outcomeText,
-                        answerText,     nextButton,         progressCounts,  dueChart,
-                        monthChart,     monthText};
+                        answerText,       nextButton,       progressCounts,   dueChart,
+                        monthChart,       monthText};
     for (size_t i = 1; i < std::size(order); ++i) {
         setTabOrder(order[i - 1], order[i]);
     }
@@ -344,6 +319,22 @@ StudyPage::StudyPage(QWidget *parent, const DataPaths &paths, JournalDatabase &d
     CurrentTime = [] { return QDateTime::currentDateTime(); };
     RestoreChoice(Choice());
     studyPanes->setCurrentWidget(progressPane);
+}
+
+void StudyPage::keyPressEvent(QKeyEvent *event)
+{
+    // Keys 1 to 4 answer wherever the keyboard is within the sitting, as a click on the answer:
+    // the buttons leave a digit to the page.
+    const int key = event->key() - Qt::Key_1;
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (m_session && key >= 0 && key < 4 && modifiers == Qt::NoModifier) {
+        TChoiceButton *button = choiceButtons[size_t(key)];
+        if (button->isVisible() && button->isEnabled()) {
+            button->click();
+        }
+        return;
+    }
+    TTabSheet::keyPressEvent(event);
 }
 
 void StudyPage::SetSeed(quint32 seed)
@@ -495,9 +486,9 @@ void StudyPage::showState()
         return;
     }
     if (unusable) {
-        say(studyMessage, m_database.problem() +
-                              QStringLiteral(" Пока дневник нельзя записать, ответы учёбы "
-                                             "не сохранить, и занятие не начать."));
+        say(studyMessage,
+            m_database.problem() + QStringLiteral(" Пока дневник нельзя записать, ответы учёбы "
+                                                  "не сохранить, и занятие не начать."));
         return;
     }
     if (!m_readError.isEmpty()) {
@@ -552,8 +543,9 @@ void StudyPage::startButtonClick(QObject *)
         today, m_random.generate());
     if (planned.count() == 0) {
         const StudyProgress figures(chosenKeys(), m_states, {}, time);
-        say(studyMessage, QStringLiteral("На сегодня всё: новых вопросов и повторений больше нет. ") +
-                              figures.tomorrowText());
+        say(studyMessage,
+            QStringLiteral("На сегодня всё: новых вопросов и повторений больше нет. ") +
+                figures.tomorrowText());
         return;
     }
     m_session = std::move(planned);
@@ -623,8 +615,7 @@ void StudyPage::ask()
 void StudyPage::revealAnswer()
 {
     if (isCardNumber(m_question->answerCard)) {
-        answerImage->SetPicture(picture(m_question->answerCard),
-                                cardTitle(m_question->answerCard));
+        answerImage->SetPicture(picture(m_question->answerCard), cardTitle(m_question->answerCard));
         answerImage->show();
     }
     say(answerText, m_question->answerTitle + QStringLiteral(": ") + m_question->answerText);
