@@ -62,7 +62,7 @@ void AccessibilityTest::tabsAreATabList()
         }
     }
     QVERIFY(list);
-    QCOMPARE(list->childCount(), 9);
+    QCOMPARE(list->childCount(), 10);
     for (int i = 0; i < list->childCount(); ++i) {
         QCOMPARE(list->child(i)->role(), QAccessible::PageTab);
     }

@@ -145,8 +145,11 @@ void KeysTest::pageKeysSwitchPagesAndTheKeyboardFollows_data()
     QTest::newRow("Ctrl+Tab in the search results")
         << PageId::Search << "resultsList" << QKeySequence(Qt::CTRL | Qt::Key_Tab)
         << PageId::Journal << "journalFilter";
-    QTest::newRow("Ctrl+Tab from the journal to the second row's last")
+    QTest::newRow("Ctrl+Tab from the journal to the study page")
         << PageId::Journal << "journalFilter" << QKeySequence(Qt::CTRL | Qt::Key_Tab)
+        << PageId::Study << "studyTopic_name";
+    QTest::newRow("Ctrl+Tab from the study page to the second row's last")
+        << PageId::Study << "startButton" << QKeySequence(Qt::CTRL | Qt::Key_Tab)
         << PageId::About << "StaticText3";
     QTest::newRow("Ctrl+Tab round from the last page")
         << PageId::About << "StaticText3" << QKeySequence(Qt::CTRL | Qt::Key_Tab)
@@ -198,7 +201,10 @@ void KeysTest::pageKeysSwitchPagesAndTheKeyboardFollows_data()
         << PageId::Search << "searchEdit" << QKeySequence(Qt::ALT | Qt::Key_8) << PageId::Journal
         << "journalFilter";
     QTest::newRow("Alt+9 in the journal")
-        << PageId::Journal << "journalFilter" << QKeySequence(Qt::ALT | Qt::Key_9) << PageId::About
+        << PageId::Journal << "journalFilter" << QKeySequence(Qt::ALT | Qt::Key_9) << PageId::Study
+        << "studyTopic_name";
+    QTest::newRow("Alt+0 in the study page")
+        << PageId::Study << "newPerDay" << QKeySequence(Qt::ALT | Qt::Key_0) << PageId::About
         << "StaticText3";
     QTest::newRow("Ctrl+F in a list field")
         << PageId::Pairs << "Sel1" << QKeySequence(Qt::CTRL | Qt::Key_F) << PageId::Search
@@ -392,6 +398,14 @@ void KeysTest::tabReachesTheMeaningsAfterTheLists_data()
                "journalFilter",       "journalList",         "openEntryButton", "deleteEntryButton",
                "journalExportButton", "journalImportButton", "dayImage",        "dayNotes",
                "dayCardButton",       "chartPeriod",         "cardChart",       "tabs"};
+    // Between sittings: what to study, then what the page says and the progress.
+    QTest::newRow("study page")
+        << PageId::Study << QStringList{}
+        << QStringList{"studyTopic_name", "studyTopic_words", "studyTopic_card", "studyTopic_pair",
+                       "studyTopic_triad", "studyTopic_house", "studyCards",      "newPerDay",
+                       "reviewsPerDay",    "answerMode",       "startButton",     "studyMessage",
+                       "progressCounts",   "dueChart",         "monthChart",      "monthText",
+                       "tabs",             "studyTopic_name"};
     QTest::newRow("About page") << PageId::About << QStringList{}
                                 << QStringList{"StaticText3", "licenceLine", "tabs"};
 }
@@ -403,7 +417,9 @@ void KeysTest::tabReachesTheMeaningsAfterTheLists()
     QFETCH(QStringList, order);
     FormFixture fixture(PageId::Introduction);
     QVERIFY(QTest::qWaitForWindowActive(&fixture.form));
-    UserInput::press(Qt::ALT | Qt::Key(Qt::Key_1 + fixture.ui.PageIndex(page)));
+    // Alt+1 to Alt+9, then Alt+0 for the tenth.
+    const int index = fixture.ui.PageIndex(page);
+    UserInput::press(Qt::ALT | Qt::Key(index < 9 ? Qt::Key_1 + index : Qt::Key_0));
     pick(fixture, picks);
     control(fixture, order.first())->setFocus(Qt::OtherFocusReason);
 
@@ -572,6 +588,7 @@ void KeysTest::copyKeyCopiesTheReadingShown_data()
     QTest::newRow("introduction") << PageId::Introduction << QStringList{} << QString();
     QTest::newRow("search page") << PageId::Search << QStringList{} << QString();
     QTest::newRow("journal page") << PageId::Journal << QStringList{"dayCardButton"} << QString();
+    QTest::newRow("study page") << PageId::Study << QStringList{} << QString();
     QTest::newRow("About page") << PageId::About << QStringList{} << QString();
 }
 

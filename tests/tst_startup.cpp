@@ -109,15 +109,16 @@ void StartupTest::windowAndControls()
                                QStringLiteral("Большой расклад"),
                                QStringLiteral("Поиск"),
                                QStringLiteral("Дневник"),
+                               QStringLiteral("Учёба"),
                                QStringLiteral("О программе")};
-    // The spread, search, journal and tableau pages came after the About page was named: it
-    // keeps its name, last.
-    const QStringList pages{"TabSheet1", "TabSheet2", "TabSheet3", "TabSheet4", "TabSheet6",
-                            "TabSheet9", "TabSheet7", "TabSheet8", "TabSheet5"};
-    QCOMPARE(ui.PageControl1->PageCount(), 9);
+    // The spread, search, journal, tableau and study pages came after the About page was named:
+    // it keeps its name, last.
+    const QStringList pages{"TabSheet1", "TabSheet2", "TabSheet3", "TabSheet4",  "TabSheet6",
+                            "TabSheet9", "TabSheet7", "TabSheet8", "TabSheet10", "TabSheet5"};
+    QCOMPARE(ui.PageControl1->PageCount(), 10);
     // Two rows of buttons: the reference's four pages, then the reader's work and the About page.
     QCOMPARE(ui.PageControl1->TabRows(), 2);
-    for (int i = 0; i < 9; ++i) {
+    for (int i = 0; i < 10; ++i) {
         TTabSheet *page = ui.PageControl1->Page(i);
         QCOMPARE(page->objectName(), pages[i]);
         QCOMPARE(page->size(), QSize(782, 468));

@@ -96,11 +96,15 @@ void Settings::save(const FilePath &file) const
     if (daySeed != 0) {
         values.setUnsignedNumber("journal/dayseed", daySeed);
     }
-    values.setNumber("study/topics", studyTopics);
+    // So does a choice of the study page left as the first start has it.
+    const Settings first;
+    pick("study/topics", studyTopics, studyTopics != first.studyTopics);
     pick("study/card", studyCard, studyCard > 0);
-    values.setNumber("study/new", studyNewPerDay);
-    values.setNumber("study/reviews", studyReviewsPerDay);
-    values.setValue("study/answer", studyRecall ? "recall" : "choose");
+    pick("study/new", studyNewPerDay, studyNewPerDay != first.studyNewPerDay);
+    pick("study/reviews", studyReviewsPerDay, studyReviewsPerDay != first.studyReviewsPerDay);
+    if (studyRecall) {
+        values.setValue("study/answer", "recall");
+    }
     try {
         values.write(file);
     } catch (const Exception &) {

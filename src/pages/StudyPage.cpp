@@ -25,9 +25,9 @@
 
 #include <QBoxLayout>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QProgressBar>
-#include <QKeyEvent>
 #include <QShowEvent>
 #include <QStackedWidget>
 
@@ -84,6 +84,19 @@ QStringList numbers(const QList<int> &values)
         texts << QString::number(value);
     }
     return texts;
+}
+
+// A card's picture with its number and its name left out: the deck's pictures hold both, the
+// number in a medallion at the top and the name on a ribbon at the bottom, and the image between
+// them in a round frame. The cut keeps that frame, a square in the middle of the card.
+QImage withoutName(const QImage &picture)
+{
+    if (picture.isNull()) {
+        return picture;
+    }
+    const int side = int(picture.width() * 0.764);
+    return picture.copy(
+        QRect((picture.width() - side) / 2, int(picture.height() * 0.153), side, side));
 }
 
 } // namespace
@@ -199,6 +212,7 @@ StudyPage::StudyPage(QWidget *parent, const DataPaths &paths, JournalDatabase &d
     dueChart->setAccessibleName(QStringLiteral("Сколько вопросов к повторению в каждый день"));
     dueChart->SetColumnTitles(QStringLiteral("День"), QStringLiteral("Вопросов"));
     dueChart->SetColumns(true);
+    dueChart->SetEmptyText(QStringLiteral("В ближайшую неделю повторять нечего."));
     Zoom::setDesignMinimumSize(dueChart, QSize(300, 110));
     progress->addWidget(dueChart, 1);
     monthCaption = new TLabel(progressPane, 14, ControlColor::Maroon);
@@ -210,6 +224,7 @@ StudyPage::StudyPage(QWidget *parent, const DataPaths &paths, JournalDatabase &d
     monthChart->setAccessibleName(QStringLiteral("Сколько ответов в каждый из 30 дней"));
     monthChart->SetColumnTitles(QStringLiteral("День"), QStringLiteral("Ответов"));
     monthChart->SetColumns(true);
+    monthChart->SetEmptyText(QStringLiteral("За 30 дней ответов не было."));
     Zoom::setDesignMinimumSize(monthChart, QSize(300, 110));
     progress->addWidget(monthChart, 1);
     monthText = new TStaticText(progressPane, 13, ControlColor::WindowText, Qt::AlignLeft);
@@ -459,19 +474,25 @@ void StudyPage::showProgress()
         }
     }
     const StudyProgress figures(chosenKeys(), m_states, days, time);
-    say(progressCounts, figures.countsText() + u' ' + figures.dueText());
+    say(progressCounts, figures.countsText());
 
     QList<TBarChart::Bar> due;
     for (int ahead = 0; ahead <= StudyProgress::kDaysAhead; ++ahead) {
         due.append({dayName(figures.today().addDays(ahead), figures.today()),
                     figures.due()[size_t(ahead)]});
     }
-    dueChart->SetBars(due);
+    // A chart with nothing to show says so instead of drawing days of nothing.
+    const auto anything = [](const QList<TBarChart::Bar> &bars) {
+        return std::any_of(bars.cbegin(), bars.cend(),
+                           [](const TBarChart::Bar &bar) { return bar.value > 0; });
+    };
+    dueChart->SetBars(anything(due) ? due : QList<TBarChart::Bar>());
+    dueChart->setAccessibleDescription(figures.dueText());
     QList<TBarChart::Bar> month;
     for (const StudyDay &day : figures.lastDays()) {
         month.append({QString::number(day.date.day()), day.reviews});
     }
-    monthChart->SetBars(month);
+    monthChart->SetBars(anything(month) ? month : QList<TBarChart::Bar>());
     say(monthText, figures.reviewsText() + u' ' + figures.streakText());
     showState();
 }
@@ -579,15 +600,21 @@ void StudyPage::ask()
     sessionProgress->setFormat(m_session->progressText());
     sessionProgress->setAccessibleDescription(sessionProgress->format());
 
+    // A picture asked for its name is shown without its number and name, in a square box.
+    Zoom::setDesignFixedSize(promptImages[0], m_question->topic == StudyTopic::CardNames
+                                                  ? QSize(94, 94)
+                                                  : QSize(72, 94));
     for (size_t i = 0; i < promptImages.size(); ++i) {
         TImage *image = promptImages[i];
         const int card = m_question->cards.value(qsizetype(i));
         image->setVisible(isCardNumber(card));
         if (isCardNumber(card)) {
-            // The picture of a question by its picture must not give its name away.
-            image->SetPicture(picture(card), m_question->topic == StudyTopic::CardNames
-                                                 ? QStringLiteral("Карта")
-                                                 : cardTitle(card));
+            if (m_question->topic == StudyTopic::CardNames) {
+                // The picture of a question by its picture must not give its name away.
+                image->SetPicture(withoutName(picture(card)), QStringLiteral("Карта"));
+            } else {
+                image->SetPicture(picture(card), cardTitle(card));
+            }
         }
     }
     say(promptText, m_question->prompt);

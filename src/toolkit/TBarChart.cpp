@@ -351,7 +351,8 @@ void TBarChart::paintColumns(QPainter &painter, const Geometry &g, const QColor 
         const Bar &bar = m_bars.at(column);
         const QRect drawn = columnBar(g, column);
         painter.fillRect(drawn, bars);
-        if (g.values) {
+        // A day of nothing has neither a column nor a figure: the days that had some stand out.
+        if (g.values && bar.value != 0) {
             const QRect strip = columnRect(g, column);
             const QRect value(strip.left(), drawn.top() - metrics.height(), strip.width(),
                               metrics.height());
