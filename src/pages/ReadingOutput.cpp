@@ -3,6 +3,7 @@
 
 #include "pages/ReadingOutput.h"
 
+#include "core/Exception.h"
 #include "deck/Spread.h"
 #include "export/PdfFile.h"
 #include "export/ReadingDocument.h"
@@ -48,6 +49,28 @@ Reading ReadingOutput::whole(const Reading &shown, const QString &question,
         reading.sections << section;
     }
     return reading;
+}
+
+void ReadingOutput::saveToJournal(KeptReading &kept, const QString &question, const QString &notes,
+                                  const std::function<KeptReading::SaveOver()> &askSaveOver,
+                                  const std::function<void(const QString &news)> &tell)
+{
+    try {
+        switch (kept.save(question, notes, askSaveOver)) {
+        case KeptReading::Saved::Nothing:
+            break;
+        case KeptReading::Saved::AsNew:
+            tell(QStringLiteral("Сохранено в дневник"));
+            break;
+        case KeptReading::Saved::Updated:
+            tell(QStringLiteral("Запись в дневнике обновлена"));
+            break;
+        }
+    } catch (const Exception &) {
+        // The reading, its question and its notes stay as they are, to be saved again.
+        tell(QStringLiteral("Не сохранено в дневник"));
+        throw;
+    }
 }
 
 bool ReadingOutput::copy(const QString &text)

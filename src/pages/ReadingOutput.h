@@ -29,6 +29,12 @@ public:
     // and the notes in a section of their own below it. Empty while `shown` is.
     static Reading whole(const Reading &shown, const QString &question,
                          const std::optional<QDateTime> &keptCreated, const QString &notes);
+    // Keeps the reading in the journal with `question` and `notes`, asking `askSaveOver` when its
+    // cards have changed since it was kept, and says on the state line through `tell` what
+    // became of it. A refusal of the journal is told and raised with its reason.
+    static void saveToJournal(KeptReading &kept, const QString &question, const QString &notes,
+                              const std::function<KeptReading::SaveOver()> &askSaveOver,
+                              const std::function<void(const QString &news)> &tell);
     // Puts `text` on the clipboard; false, and the clipboard as it was, for an empty text.
     static bool copy(const QString &text);
 

@@ -448,22 +448,8 @@ QString SpreadPage::notes() const
 
 void SpreadPage::SaveToJournal()
 {
-    try {
-        switch (m_kept.save(question(), notes(), AskSaveOver)) {
-        case KeptReading::Saved::Nothing:
-            break;
-        case KeptReading::Saved::AsNew:
-            tell(QStringLiteral("Сохранено в дневник"));
-            break;
-        case KeptReading::Saved::Updated:
-            tell(QStringLiteral("Запись в дневнике обновлена"));
-            break;
-        }
-    } catch (const Exception &) {
-        // The reading, its question and its notes stay as they are, to be saved again.
-        tell(QStringLiteral("Не сохранено в дневник"));
-        throw;
-    }
+    ReadingOutput::saveToJournal(m_kept, question(), notes(), AskSaveOver,
+                                 [this](const QString &news) { tell(news); });
 }
 
 void SpreadPage::ShowEntry(const JournalEntry &entry)

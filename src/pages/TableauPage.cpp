@@ -634,21 +634,8 @@ QString TableauPage::notes() const
 
 void TableauPage::SaveToJournal()
 {
-    try {
-        switch (m_kept.save(question(), notes(), AskSaveOver)) {
-        case KeptReading::Saved::Nothing:
-            break;
-        case KeptReading::Saved::AsNew:
-            tell(QStringLiteral("Сохранено в дневник"));
-            break;
-        case KeptReading::Saved::Updated:
-            tell(QStringLiteral("Запись в дневнике обновлена"));
-            break;
-        }
-    } catch (const Exception &) {
-        tell(QStringLiteral("Не сохранено в дневник"));
-        throw;
-    }
+    ReadingOutput::saveToJournal(m_kept, question(), notes(), AskSaveOver,
+                                 [this](const QString &news) { tell(news); });
 }
 
 void TableauPage::ShowEntry(const JournalEntry &entry)
