@@ -4,8 +4,9 @@
 #pragma once
 
 // What the timing programs share: the offscreen platform unless another is chosen, the
-// dearest text a capacity admits, the percentiles of their samples, and a body run with its
-// failure reported. BenchWindow.h adds what those that time the window need.
+// dearest text a capacity admits, the percentiles of their samples and the rows that print them,
+// and a body run with its failure reported. BenchWindow.h adds what those that time the window
+// need.
 #include "core/TextCapacity.h"
 
 #include <QByteArray>
@@ -102,6 +103,28 @@ inline double percentile(std::vector<double> samples, double p)
     std::sort(samples.begin(), samples.end());
     const size_t rank = size_t(std::ceil(p * double(samples.size())));
     return samples[std::min(samples.size() - 1, rank == 0 ? 0 : rank - 1)];
+}
+
+// The samples of one thing timed, with their median and the slowest of them.
+struct Series {
+    std::vector<double> samples;
+    double median() const { return percentile(samples, 0.5); }
+    double max() const { return *std::max_element(samples.begin(), samples.end()); }
+};
+
+// A row of a table of timings: the name padded to `width` characters, the median and the slowest
+// sample in milliseconds with `decimals` after the point and, for an aim (`aimMs` above 0), the
+// verdict of the median against it.
+inline void printRow(const QString &name, const Series &series, double aimMs, int width,
+                     int decimals)
+{
+    // Padded by characters, not by the bytes of their UTF-8.
+    std::printf("%s %10.*f %10.*f", name.leftJustified(width).toUtf8().constData(), decimals,
+                series.median(), decimals, series.max());
+    if (aimMs > 0) {
+        std::printf("   < %2.0f ms  %s", aimMs, series.median() < aimMs ? "met" : "MISSED");
+    }
+    std::printf("\n");
 }
 
 // Runs a timing program's body. The window's own code raises its errors as exceptions too, and

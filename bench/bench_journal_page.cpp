@@ -47,7 +47,7 @@
 namespace {
 
 using BenchSupport::control;
-using BenchSupport::percentile;
+using BenchSupport::Series;
 using BenchSupport::timedMs;
 
 constexpr int kEntries = 10000;
@@ -58,21 +58,9 @@ constexpr int kDefaultRounds = 60;
 constexpr int kWholeJournal = 0;
 constexpr int kThisYear = 2;
 
-struct Series {
-    std::vector<double> samples;
-    double median() const { return percentile(samples, 0.5); }
-    double max() const { return *std::max_element(samples.begin(), samples.end()); }
-};
-
 void printRow(const QString &name, const Series &series, double aimMs)
 {
-    // Padded by characters, not by the bytes of their UTF-8.
-    std::printf("%s %10.3f %10.3f", name.leftJustified(56).toUtf8().constData(), series.median(),
-                series.max());
-    if (aimMs > 0) {
-        std::printf("   < %2.0f ms  %s", aimMs, series.median() < aimMs ? "met" : "MISSED");
-    }
-    std::printf("\n");
+    BenchSupport::printRow(name, series, aimMs, 56, 3);
 }
 
 // A key typed into a control, as the keyboard delivers it.

@@ -41,13 +41,7 @@ constexpr int kWarmUp = 10;
 constexpr int kDefaultRounds = 60;
 
 using BenchSupport::control;
-using BenchSupport::percentile;
-
-struct Series {
-    std::vector<double> samples;
-    double median() const { return percentile(samples, 0.5); }
-    double max() const { return *std::max_element(samples.begin(), samples.end()); }
-};
+using BenchSupport::Series;
 
 void printRow(const char *name, const Series &series)
 {

@@ -49,7 +49,7 @@ namespace {
 
 using BenchSupport::click;
 using BenchSupport::control;
-using BenchSupport::percentile;
+using BenchSupport::Series;
 using BenchSupport::timedMs;
 
 constexpr int kWarmUp = 10;
@@ -57,21 +57,9 @@ constexpr int kDefaultRounds = 60;
 constexpr double kDealAimMs = 60;
 constexpr double kPickAimMs = 16;
 
-struct Series {
-    std::vector<double> samples;
-    double median() const { return percentile(samples, 0.5); }
-    double max() const { return *std::max_element(samples.begin(), samples.end()); }
-};
-
 void printRow(const QString &name, const Series &series, double aimMs)
 {
-    // Padded by characters, not by the bytes of their UTF-8.
-    std::printf("%s %10.2f %10.2f", name.leftJustified(58).toUtf8().constData(), series.median(),
-                series.max());
-    if (aimMs > 0) {
-        std::printf("   < %2.0f ms  %s", aimMs, series.median() < aimMs ? "met" : "MISSED");
-    }
-    std::printf("\n");
+    BenchSupport::printRow(name, series, aimMs, 58, 2);
 }
 
 // Counts the paints a control receives, so that each timed press is seen to end in one.

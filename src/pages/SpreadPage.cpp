@@ -7,11 +7,9 @@
 #include "core/TextFile.h"
 #include "deck/CardNames.h"
 #include "deck/DataPaths.h"
-#include "export/PdfFile.h"
-#include "export/ReadingDocument.h"
 #include "imaging/PictureLoader.h"
-#include "journal/Journal.h"
 #include "journal/JournalJson.h"
+#include "pages/ReadingOutput.h"
 #include "reading/PlainText.h"
 #include "reading/SpreadReading.h"
 #include "toolkit/ControlFont.h"
@@ -25,25 +23,16 @@
 #include "toolkit/Zoom.h"
 
 #include <QBoxLayout>
-#include <QClipboard>
-#include <QDir>
 #include <QEvent>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QRandomGenerator>
 #include <QShortcut>
-#include <QStandardPaths>
-#include <QTextDocument>
 
 #include <algorithm>
-#include <memory>
 
 namespace {
 
@@ -77,8 +66,6 @@ constexpr int kPitch = 86;
 constexpr int kCaptionHeight = 32;
 constexpr QSize kLinePicture{80, 104};
 constexpr QSize kRowsPicture{72, 94};
-// The most undo steps kept: far more than a reader takes back, and each a handful of numbers.
-constexpr qsizetype kUndoSteps = 100;
 
 QString placeName(int place)
 {
@@ -123,7 +110,7 @@ TLabel *caption(QWidget *page, const char *name, const QString &text, int width)
 
 SpreadPage::SpreadPage(QWidget *parent, const DataPaths &paths, Journal &journal)
     // A line of three until the reader chooses another layout.
-    : TTabSheet(parent), m_paths(paths), m_journal(journal), m_spread(Layout::line(3))
+    : TTabSheet(parent), m_paths(paths), m_kept(journal, Spread(Layout::line(3)))
 {
     // The page lays itself out: two rows of controls, then the places and the reading with the
     // notes, below the places for a line and beside them for several rows.
@@ -147,7 +134,7 @@ SpreadPage::SpreadPage(QWidget *parent, const DataPaths &paths, Journal &journal
     }
     layoutComboBox = field(new TComboBox(this), "layoutComboBox", 166);
     layoutComboBox->SetItems(layouts);
-    layoutComboBox->SetItemIndex(int(offeredLayouts().indexOf(m_spread.layout())));
+    layoutComboBox->SetItemIndex(int(offeredLayouts().indexOf(m_kept.spread().layout())));
     layoutComboBox->SetDropDownCount(int(layouts.size()));
     layoutComboBox->SetItemHeight(13);
     layoutComboBox->SetCaption(QStringLiteral("Расклад"));
@@ -285,29 +272,9 @@ SpreadPage::SpreadPage(QWidget *parent, const DataPaths &paths, Journal &journal
     }
 
     AskPdfPath = [this](const QString &suggested) {
-        QFileDialog dialog(window());
-        ConfigurePdfDialog(dialog, suggested);
-        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+        return ReadingOutput::askPdfPath(window(), suggested);
     };
-    AskSaveOver = [this] {
-        QMessageBox box(QMessageBox::Question, TApplication::Title(),
-                        QStringLiteral("Этот расклад уже есть в дневнике, но карты в нём с тех "
-                                       "пор изменились."),
-                        QMessageBox::NoButton, window());
-        box.setInformativeText(QStringLiteral("Сохранить его как новую запись или заменить им "
-                                              "прежнюю?"));
-        QPushButton *asNew =
-            box.addButton(QStringLiteral("Сохранить как новую запись"), QMessageBox::AcceptRole);
-        QPushButton *replace =
-            box.addButton(QStringLiteral("Заменить прежнюю"), QMessageBox::DestructiveRole);
-        box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
-        // Enter keeps both readings: nothing is lost by a key pressed in haste.
-        box.setDefaultButton(asNew);
-        box.exec();
-        return box.clickedButton() == asNew     ? SaveOver::AsNew
-               : box.clickedButton() == replace ? SaveOver::Replace
-                                                : SaveOver::Cancel;
-    };
+    AskSaveOver = [this] { return ReadingOutput::askSaveOver(window()); };
     // The page's own keys while it is in front, wherever the keyboard is on it or on the tabs:
     // in a field that takes Ctrl+Z itself, it undoes the typing there.
     auto *save = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this);
@@ -330,7 +297,7 @@ SpreadPage::SpreadPage(QWidget *parent, const DataPaths &paths, Journal &journal
 
 void SpreadPage::arrange()
 {
-    const Layout &layout = m_spread.layout();
+    const Layout &layout = m_kept.spread().layout();
     const bool oneRow = layout.rows() == 1;
     const QSize picture = oneRow ? kLinePicture : kRowsPicture;
     // Each place in its cell; those the layout does not use are hidden, and take no room.
@@ -371,12 +338,11 @@ void SpreadPage::layoutComboBoxChange(QObject *)
 {
     const int entry = layoutComboBox->ItemIndex();
     if (entry < 0 || entry >= offeredLayouts().size() ||
-        offeredLayouts().at(entry) == m_spread.layout()) {
+        offeredLayouts().at(entry) == m_kept.spread().layout()) {
         return;
     }
     // Cards that do not fit the new layout are taken back: Ctrl+Z lays them again.
-    remember();
-    m_spread.setLayout(offeredLayouts().at(entry));
+    m_kept.setLayout(offeredLayouts().at(entry));
     arrange();
     showSpread();
 }
@@ -402,15 +368,13 @@ void SpreadPage::spreadCardsKeyDown(QObject *, int &Key)
 void SpreadPage::addButtonClick(QObject *)
 {
     const int card = spreadCards->ItemIndex() + 1;
-    Spread laid = m_spread;
+    Spread laid = m_kept.spread();
     if (!laid.lay(card)) {
         showState();
         return;
     }
-    remember();
-    m_spread = laid;
     // A card laid by hand makes the spread the reader's own, though the others were dealt.
-    m_dealt = false;
+    m_kept.lay(laid);
     // The field is ready for the next card at once.
     spreadCards->SetItemIndex(-1);
     showSpread();
@@ -418,39 +382,30 @@ void SpreadPage::addButtonClick(QObject *)
 
 void SpreadPage::removeButtonClick(QObject *)
 {
-    if (m_spread.isEmpty()) {
+    if (m_kept.spread().isEmpty()) {
         return;
     }
-    remember();
-    m_spread.takeBack();
+    m_kept.takeBack();
     showSpread();
 }
 
 void SpreadPage::clearButtonClick(QObject *)
 {
-    if (!m_spread.isEmpty()) {
-        remember();
-    }
-    m_spread.clear();
-    m_dealt = false;
+    m_kept.clear();
     m_reported.clear();
     showSpread();
 }
 
 void SpreadPage::dealButtonClick(QObject *)
 {
-    remember();
-    m_spread.deal(*QRandomGenerator::system());
-    m_dealt = true;
+    m_kept.deal(*QRandomGenerator::system());
     m_reported.clear();
     showSpread();
 }
 
 void SpreadPage::copyButtonClick(QObject *)
 {
-    const QString text = CurrentReading();
-    if (!text.isEmpty()) {
-        QGuiApplication::clipboard()->setText(text);
+    if (ReadingOutput::copy(CurrentReading())) {
         tell(QStringLiteral("Чтение скопировано"));
     }
 }
@@ -460,43 +415,24 @@ void SpreadPage::journalButtonClick(QObject *)
     SaveToJournal();
 }
 
-void SpreadPage::remember(bool whole)
+void SpreadPage::showLaid()
 {
-    Step step{m_spread, m_dealt, whole, {}, {}, {}, true};
-    if (whole) {
-        step.question = questionEdit->Text();
-        step.notes = notes();
-        step.kept = m_kept;
-        step.keptKnown = m_keptKnown;
-    }
-    m_undo << step;
-    if (m_undo.size() > kUndoSteps) {
-        m_undo.removeFirst();
-    }
-}
-
-void SpreadPage::showLaid(const Spread &spread, bool dealt)
-{
-    m_spread = spread;
-    m_dealt = dealt;
-    layoutComboBox->SetItemIndex(int(offeredLayouts().indexOf(m_spread.layout())));
+    layoutComboBox->SetItemIndex(int(offeredLayouts().indexOf(m_kept.spread().layout())));
     arrange();
 }
 
 void SpreadPage::Undo()
 {
-    if (m_undo.isEmpty()) {
+    const std::optional<KeptReading::Step> step = m_kept.undo();
+    if (!step) {
         tell(QStringLiteral("Отменять нечего"));
         return;
     }
-    const Step step = m_undo.takeLast();
-    if (step.whole) {
-        questionEdit->SetText(step.question);
-        notesMemo->SetText(step.notes);
-        m_kept = step.kept;
-        m_keptKnown = step.keptKnown;
+    if (step->whole) {
+        questionEdit->SetText(step->question);
+        notesMemo->SetText(step->notes);
     }
-    showLaid(step.spread, step.dealt);
+    showLaid();
     showSpread();
 }
 
@@ -510,148 +446,47 @@ QString SpreadPage::notes() const
     return notesMemo->toPlainText();
 }
 
-bool SpreadPage::spreadChanged() const
-{
-    return !m_kept || m_kept->layout != m_spread.layout().key() ||
-           m_kept->cards != m_spread.cards() || m_kept->dealt != Dealt();
-}
-
-JournalEntry SpreadPage::entryShown(JournalEntry entry) const
-{
-    entry.kind = JournalEntry::Kind::Spread;
-    entry.layout = m_spread.layout().key();
-    entry.cards = m_spread.cards();
-    entry.dealt = Dealt();
-    entry.question = question();
-    entry.notes = notes();
-    return entry;
-}
-
 void SpreadPage::SaveToJournal()
 {
-    if (m_spread.isEmpty()) {
-        return;
-    }
-    try {
-        // The entry a draft belonged to is looked for now that the journal is needed: it is
-        // the same entry only when its uid is the one kept with the draft.
-        if (m_kept && !m_keptKnown) {
-            const std::optional<JournalEntry> found = m_journal.find(m_kept->id);
-            if (found && found->uid == m_kept->uid) {
-                m_kept = found;
-            } else {
-                m_kept.reset();
-            }
-            m_keptKnown = true;
-        }
-        bool update = m_kept.has_value();
-        if (update && spreadChanged()) {
-            const SaveOver choice = AskSaveOver ? AskSaveOver() : SaveOver::AsNew;
-            if (choice == SaveOver::Cancel) {
-                return;
-            }
-            update = choice == SaveOver::Replace;
-        }
-        m_kept = m_journal.save(entryShown(update ? *m_kept : JournalEntry()),
-                                QDateTime::currentDateTime());
-        tell(update ? QStringLiteral("Запись в дневнике обновлена")
-                    : QStringLiteral("Сохранено в дневник"));
-    } catch (const Exception &) {
-        // The reading, its question and its notes stay as they are, to be saved again.
-        tell(QStringLiteral("Не сохранено в дневник"));
-        throw;
-    }
+    ReadingOutput::saveToJournal(m_kept, question(), notes(), AskSaveOver,
+                                 [this](const QString &news) { tell(news); });
 }
 
 void SpreadPage::ShowEntry(const JournalEntry &entry)
 {
-    const std::optional<Layout> layout =
-        entry.kind == JournalEntry::Kind::Spread ? Layout::fromKey(entry.layout) : std::nullopt;
-    if (!layout) {
-        throw Exception(QStringLiteral("Запись дневника не открыта: расклад «%1» этой версии "
-                                       "программы неизвестен")
-                            .arg(entry.layout));
-    }
-    if (!offeredLayouts().contains(*layout)) {
-        throw Exception(QStringLiteral("Запись дневника не открыта: расклад «%1» не "
-                                       "раскладывается на странице «Расклад»")
-                            .arg(layout->name()));
-    }
-    Spread spread(*layout);
-    for (const int card : entry.cards) {
-        if (!spread.lay(card)) {
-            throw Exception(QStringLiteral("Запись дневника не открыта: её карты не ложатся в "
-                                           "расклад «%1»")
-                                .arg(layout->name()));
-        }
-    }
-    remember(true);
+    m_kept.open(entry, offeredLayouts(), Caption(), questionEdit->Text(), notes());
     questionEdit->SetText(entry.question);
     notesMemo->SetText(entry.notes);
-    m_kept = entry;
-    m_keptKnown = true;
     m_reported.clear();
-    showLaid(spread, entry.dealt);
+    showLaid();
     showSpread();
     tell(QStringLiteral("Запись дневника от %1").arg(PlainText::dateTime(entry.created)));
 }
 
 std::optional<JournalEntry> SpreadPage::Draft() const
 {
-    const QString asked = question();
-    const QString written = notes();
-    if (asked.isEmpty() && written.trimmed().isEmpty()) {
-        return std::nullopt;
-    }
-    if (m_kept && m_keptKnown && !spreadChanged() && asked == m_kept->question &&
-        written == m_kept->notes) {
-        return std::nullopt;
-    }
-    JournalEntry draft;
-    if (m_kept) {
-        draft.id = m_kept->id;
-        draft.uid = m_kept->uid;
-        draft.created = m_kept->created;
-    }
-    return entryShown(draft);
+    return m_kept.draft(question(), notes());
 }
 
 bool SpreadPage::RestoreDraft(const JournalEntry &draft)
 {
-    const std::optional<Layout> layout = Layout::fromKey(draft.layout);
     // A draft of a layout this page does not lay (a tableau's) is not this page's to restore.
-    if (!layout || !offeredLayouts().contains(*layout)) {
+    if (!m_kept.restoreDraft(draft, offeredLayouts())) {
         return false;
-    }
-    Spread spread(*layout);
-    for (const int card : draft.cards) {
-        if (!spread.lay(card)) {
-            return false;
-        }
     }
     questionEdit->SetText(draft.question);
     notesMemo->SetText(draft.notes);
-    m_kept.reset();
-    if (draft.id > 0) {
-        JournalEntry kept;
-        kept.id = draft.id;
-        kept.uid = draft.uid;
-        kept.created = draft.created;
-        m_kept = kept;
-    }
-    m_keptKnown = !m_kept;
-    m_undo.clear();
     m_reported.clear();
-    showLaid(spread, draft.dealt);
+    showLaid();
     showSpread(false);
     return true;
 }
 
 void SpreadPage::placeClick(QObject *Sender)
 {
-    for (int i = 0; i < m_spread.cards().size(); ++i) {
+    for (int i = 0; i < m_kept.spread().cards().size(); ++i) {
         if (placeImages.at(i) == Sender && OnOpenCard) {
-            OnOpenCard(m_spread.cards().at(i));
+            OnOpenCard(m_kept.spread().cards().at(i));
         }
     }
 }
@@ -668,7 +503,7 @@ QString SpreadPage::readDescription(int card, QString &error) const
 
 void SpreadPage::showSpread(bool tell)
 {
-    const QList<int> &cards = m_spread.cards();
+    const QList<int> &cards = m_kept.spread().cards();
     QList<FilePath> files;
     for (const int card : cards) {
         files << m_paths.cardPicture(card);
@@ -680,7 +515,7 @@ void SpreadPage::showSpread(bool tell)
     }
     const QList<PictureLoader::Loaded> pictures = PictureLoader::loadAll(files);
     QStringList errors;
-    for (int i = 0; i < m_spread.places(); ++i) {
+    for (int i = 0; i < m_kept.spread().places(); ++i) {
         TImage *image = placeImages.at(i);
         TLabel *caption = placeLabels.at(i);
         if (i >= cards.size()) {
@@ -703,7 +538,7 @@ void SpreadPage::showSpread(bool tell)
         image->SetPicture(loaded.picture, placeName(i) + QStringLiteral(": ") + name);
         caption->SetCaption(placeName(i) + u'\n' + name);
     }
-    m_reading = SpreadReading::build(m_spread, [&](int card) -> std::optional<QString> {
+    m_reading = SpreadReading::build(m_kept.spread(), [&](int card) -> std::optional<QString> {
         QString error;
         const QString text = readDescription(card, error);
         if (!error.isEmpty()) {
@@ -729,22 +564,22 @@ void SpreadPage::showSpread(bool tell)
 void SpreadPage::showState()
 {
     const int card = spreadCards->ItemIndex() + 1;
-    const int at = isCardNumber(card) ? m_spread.placeOf(card) : -1;
-    addButton->setEnabled(!m_spread.isFull() && isCardNumber(card) && at < 0);
-    removeButton->setEnabled(!m_spread.isEmpty());
-    clearButton->setEnabled(!m_spread.isEmpty());
-    copyButton->setEnabled(!m_spread.isEmpty());
-    pdfButton->setEnabled(!m_spread.isEmpty());
-    journalButton->setEnabled(!m_spread.isEmpty());
+    const int at = isCardNumber(card) ? m_kept.spread().placeOf(card) : -1;
+    addButton->setEnabled(!m_kept.spread().isFull() && isCardNumber(card) && at < 0);
+    removeButton->setEnabled(!m_kept.spread().isEmpty());
+    clearButton->setEnabled(!m_kept.spread().isEmpty());
+    copyButton->setEnabled(!m_kept.spread().isEmpty());
+    pdfButton->setEnabled(!m_kept.spread().isEmpty());
+    journalButton->setEnabled(!m_kept.spread().isEmpty());
     QString state;
     if (at >= 0) {
         state = QStringLiteral("%1 уже лежит на месте %2").arg(cardName(card)).arg(at + 1);
-    } else if (m_spread.isFull()) {
+    } else if (m_kept.spread().isFull()) {
         state = QStringLiteral("Все места заняты");
     } else {
         state = QStringLiteral("Следующая карта ляжет на место %1 из %2")
-                    .arg(m_spread.cards().size() + 1)
-                    .arg(m_spread.places());
+                    .arg(m_kept.spread().cards().size() + 1)
+                    .arg(m_kept.spread().places());
     }
     tell(state);
 }
@@ -781,29 +616,7 @@ bool SpreadPage::eventFilter(QObject *watched, QEvent *event)
 
 Reading SpreadPage::wholeReading() const
 {
-    if (m_reading.isEmpty()) {
-        return {};
-    }
-    Reading reading = m_reading;
-    reading.question = question();
-    // A reading kept as it stands is dated when it was first saved; one being made, now.
-    if (m_kept && m_keptKnown && !spreadChanged()) {
-        reading.made = m_kept->created;
-    } else if (!reading.question.isEmpty()) {
-        reading.made = QDateTime::currentDateTime();
-    }
-    QString written = notes();
-    while (!written.isEmpty() && written.back().isSpace()) {
-        written.chop(1);
-    }
-    if (!written.trimmed().isEmpty()) {
-        Reading::Section section{QStringLiteral("Заметки"), {}};
-        for (const QString &line : written.split(u'\n')) {
-            section.lines << Reading::Line{Reading::Kind::Note, {}, {}, line};
-        }
-        reading.sections << section;
-    }
-    return reading;
+    return ReadingOutput::whole(m_reading, question(), m_kept.keptCreated(), notes());
 }
 
 QString SpreadPage::CurrentReading() const
@@ -813,44 +626,20 @@ QString SpreadPage::CurrentReading() const
 
 void SpreadPage::pdfButtonClick(QObject *)
 {
-    if (m_spread.isEmpty() || !AskPdfPath) {
+    const Spread &spread = m_kept.spread();
+    if (spread.isEmpty() || !AskPdfPath) {
         return;
     }
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
-        folder = QDir::homePath();
-    }
-    QString path = AskPdfPath(QDir(folder).filePath(QStringLiteral("Расклад.pdf")));
+    const QString path = ReadingOutput::pdfPath(AskPdfPath, QStringLiteral("Расклад.pdf"));
     if (path.isEmpty()) {
         return;
     }
-    // The dialog's own rule, so that what it returns is written as it is.
-    if (!QFileInfo(path).fileName().contains(u'.')) {
-        path += QStringLiteral(".pdf");
-    }
-    QList<QImage> pictures;
-    for (int i = 0; i < m_spread.places(); ++i) {
-        pictures << placeImages.at(i)->Picture();
-    }
-    const std::unique_ptr<QTextDocument> document =
-        ReadingDocument::build(wholeReading(), m_spread, pictures, ControlFont::font(13));
-    PdfFile::Write(path, *document, m_spread.name());
+    ReadingOutput::writePdf(path, wholeReading(), spread, placeImages);
     m_savedPdf = QFileInfo(path).fileName();
     showSavedPdf();
 }
 
 void SpreadPage::ConfigurePdfDialog(QFileDialog &dialog, const QString &suggested)
 {
-    dialog.setObjectName(QStringLiteral("pdfDialog"));
-    dialog.setWindowTitle(QStringLiteral("Сохранить расклад в PDF"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    // A desktop's own dialog asks about replacing the name as typed, before the suffix is
-    // added: "name" is new to it while "name.pdf" is overwritten. Qt's dialog adds it first.
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setNameFilter(QStringLiteral("Документ PDF (*.pdf)"));
-    dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    const QFileInfo offered(suggested);
-    dialog.setDirectory(offered.absolutePath());
-    dialog.selectFile(offered.fileName());
+    ReadingOutput::configurePdfDialog(dialog, suggested);
 }

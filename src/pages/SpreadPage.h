@@ -5,6 +5,7 @@
 
 #include "deck/Spread.h"
 #include "journal/JournalEntry.h"
+#include "journal/KeptReading.h"
 #include "pages/PageId.h"
 #include "reading/Reading.h"
 #include "toolkit/TTabSheet.h"
@@ -63,7 +64,7 @@ public:
     void Undo();
 
     // What to do with a reading kept in the journal whose cards have changed since.
-    enum class SaveOver { AsNew, Replace, Cancel };
+    using SaveOver = KeptReading::SaveOver;
     // Asks it; a question box unless a test puts its own.
     std::function<SaveOver()> AskSaveOver;
 
@@ -73,14 +74,13 @@ public:
     // The save dialog of ConfigurePdfDialog unless a test puts its own. A name returned
     // without a dot gets ".pdf", as the dialog would add it.
     std::function<QString(const QString &suggested)> AskPdfPath;
-    // Makes `dialog` the one that asks where to save the PDF file, offering `suggested`: the
-    // ".pdf" of a name typed without it is added before the dialog looks for a file of that
-    // name, so that the file it asks whether to replace is the file written.
+    // Makes `dialog` the one that asks where to save the PDF file, offering `suggested`, as
+    // every page asks it (ReadingOutput::configurePdfDialog).
     static void ConfigurePdfDialog(QFileDialog &dialog, const QString &suggested);
 
-    const Spread &Shown() const { return m_spread; }
+    const Spread &Shown() const { return m_kept.spread(); }
     // Whether the cards shown were dealt by the program rather than laid by hand.
-    bool Dealt() const { return m_dealt && !m_spread.isEmpty(); }
+    bool Dealt() const { return m_kept.dealt(); }
     // The reading as it is copied and saved as PDF: the question and the time it was made
     // above the reading the page shows, the notes below it; empty while no card is laid.
     QString CurrentReading() const;
@@ -95,18 +95,6 @@ public:
     bool RestoreDraft(const JournalEntry &draft);
 
 private:
-    // One change of the cards to take back, or an entry opened over the reading, which takes
-    // back the question, the notes and the entry they belonged to as well.
-    struct Step {
-        Spread spread;
-        bool dealt = false;
-        bool whole = false;
-        QString question;
-        QString notes;
-        std::optional<JournalEntry> kept;
-        bool keptKnown = true;
-    };
-
     void layoutComboBoxChange(QObject *Sender);
     void spreadCardsChange(QObject *Sender);
     void spreadCardsKeyDown(QObject *Sender, int &Key);
@@ -140,33 +128,19 @@ private:
     QString notes() const;
     // The reading as copied and printed (see CurrentReading).
     Reading wholeReading() const;
-    // The entry the reading would be saved as, with the page's layout, cards, question and notes.
-    JournalEntry entryShown(JournalEntry entry) const;
-    // Whether the layout or the cards differ from those of the entry the reading is kept as;
-    // true for a reading not kept.
-    bool spreadChanged() const;
-    // Remembers the page before a change of the cards, or before an entry replaces its reading.
-    void remember(bool whole = false);
-    // Shows another spread at its layout, taking the list of layouts along.
-    void showLaid(const Spread &spread, bool dealt);
+    // Shows the list of layouts at the layout of the cards laid, and the places where it puts
+    // them.
+    void showLaid();
 
     const DataPaths &m_paths;
-    Journal &m_journal;
-    Spread m_spread;
-    bool m_dealt = false;
+    // The cards, the journal's entry the reading is kept as, and the changes to take back.
+    KeptReading m_kept;
     // The reading of the spread as it is shown: what the memo, the clipboard and the PDF file
     // write out.
     Reading m_reading;
     QSet<QString> m_reported;
     // The name of the PDF file the state line tells was saved; empty while it tells another.
     QString m_savedPdf;
-    // The journal's entry the reading is kept as, as it was saved or opened; none for a reading
-    // never saved. Taken from a draft it is known by its id and uid alone until the next save
-    // finds it in the journal (m_keptKnown false).
-    std::optional<JournalEntry> m_kept;
-    bool m_keptKnown = true;
-    // The changes to take back, the last one last.
-    QList<Step> m_undo;
 
     QBoxLayout *m_body;
     QGridLayout *m_places;

@@ -8,12 +8,9 @@
 #include "deck/CardNames.h"
 #include "deck/DataPaths.h"
 #include "deck/Tableau.h"
-#include "export/PdfFile.h"
-#include "export/ReadingDocument.h"
 #include "imaging/PictureLoader.h"
-#include "journal/Journal.h"
 #include "journal/JournalJson.h"
-#include "pages/SpreadPage.h"
+#include "pages/ReadingOutput.h"
 #include "reading/PlainText.h"
 #include "toolkit/ControlFont.h"
 #include "toolkit/TApplication.h"
@@ -26,27 +23,18 @@
 #include "toolkit/Zoom.h"
 
 #include <QBoxLayout>
-#include <QClipboard>
-#include <QDir>
 #include <QEvent>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPainter>
-#include <QPushButton>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QShortcut>
-#include <QStandardPaths>
-#include <QTextDocument>
 
 #include <algorithm>
-#include <memory>
 
 namespace {
 
@@ -68,7 +56,6 @@ constexpr int kPlaceSpacing = 4;
 constexpr int kFateGap = 8;
 // A sample of each mark in the legend, on a small card.
 constexpr QSize kSwatch{22, 28};
-constexpr qsizetype kUndoSteps = 100;
 
 const QMargins kRowMargins(4, 0, 2, 0);
 
@@ -161,7 +148,7 @@ std::optional<QList<int>> numbersIn(const QString &text)
 } // namespace
 
 TableauPage::TableauPage(QWidget *parent, const DataPaths &paths, Journal &journal)
-    : TTabSheet(parent), m_paths(paths), m_journal(journal), m_spread(Layout::tableau9x4()),
+    : TTabSheet(parent), m_paths(paths), m_kept(journal, Spread(Layout::tableau9x4())),
       m_significator(kWomanCard)
 {
     // Two rows of controls, then the table with the legend and the marks below it at the left,
@@ -389,28 +376,9 @@ TableauPage::TableauPage(QWidget *parent, const DataPaths &paths, Journal &journ
     }
 
     AskPdfPath = [this](const QString &suggested) {
-        QFileDialog dialog(window());
-        SpreadPage::ConfigurePdfDialog(dialog, suggested);
-        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+        return ReadingOutput::askPdfPath(window(), suggested);
     };
-    AskSaveOver = [this] {
-        QMessageBox box(QMessageBox::Question, TApplication::Title(),
-                        QStringLiteral("Этот расклад уже есть в дневнике, но карты в нём с тех "
-                                       "пор изменились."),
-                        QMessageBox::NoButton, window());
-        box.setInformativeText(QStringLiteral("Сохранить его как новую запись или заменить им "
-                                              "прежнюю?"));
-        QPushButton *asNew =
-            box.addButton(QStringLiteral("Сохранить как новую запись"), QMessageBox::AcceptRole);
-        QPushButton *replace =
-            box.addButton(QStringLiteral("Заменить прежнюю"), QMessageBox::DestructiveRole);
-        box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
-        box.setDefaultButton(asNew);
-        box.exec();
-        return box.clickedButton() == asNew     ? SaveOver::AsNew
-               : box.clickedButton() == replace ? SaveOver::Replace
-                                                : SaveOver::Cancel;
-    };
+    AskSaveOver = [this] { return ReadingOutput::askSaveOver(window()); };
     auto *save = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this);
     QObject::connect(save, &QShortcut::activated, this,
                      [this] { TApplication::Dispatch([this] { SaveToJournal(); }); });
@@ -427,7 +395,7 @@ TableauPage::TableauPage(QWidget *parent, const DataPaths &paths, Journal &journ
 
 void TableauPage::arrange()
 {
-    const Layout &layout = m_spread.layout();
+    const Layout &layout = m_kept.spread().layout();
     const Tableau tableau(layout);
     for (QVBoxLayout *cell : std::as_const(m_cells)) {
         m_table->removeItem(cell);
@@ -460,11 +428,10 @@ void TableauPage::layoutChange(QObject *)
 {
     const int entry = tableauLayout->ItemIndex();
     if (entry < 0 || entry >= offeredLayouts().size() ||
-        offeredLayouts().at(entry) == m_spread.layout()) {
+        offeredLayouts().at(entry) == m_kept.spread().layout()) {
         return;
     }
-    remember();
-    m_spread.setLayout(offeredLayouts().at(entry));
+    m_kept.setLayout(offeredLayouts().at(entry));
     arrange();
     showTableau();
 }
@@ -513,14 +480,12 @@ void TableauPage::addButtonClick(QObject *)
         layLine(tableauCards->Text());
         return;
     }
-    Spread laid = m_spread;
+    Spread laid = m_kept.spread();
     if (!laid.lay(card)) {
         showState();
         return;
     }
-    remember();
-    m_spread = laid;
-    m_dealt = false;
+    m_kept.lay(laid);
     tableauCards->SetItemIndex(-1);
     showTableau();
 }
@@ -532,13 +497,13 @@ void TableauPage::layLine(const QString &line)
         return;
     }
     // The whole line or nothing: a line with a fault is left in the field to be mended.
-    Spread laid = m_spread;
+    Spread laid = m_kept.spread();
     for (const int card : *numbers) {
         if (!isCardNumber(card)) {
             tell(QStringLiteral("Карты с номером %1 нет: номера от 1 до 36").arg(card));
             return;
         }
-        if (const int at = m_spread.placeOf(card); at >= 0) {
+        if (const int at = m_kept.spread().placeOf(card); at >= 0) {
             tell(QStringLiteral("%1 уже лежит на месте %2").arg(cardName(card)).arg(at + 1));
             return;
         }
@@ -548,30 +513,23 @@ void TableauPage::layLine(const QString &line)
             return;
         }
     }
-    remember();
-    m_spread = laid;
-    m_dealt = false;
+    m_kept.lay(laid);
     tableauCards->SetItemIndex(-1);
     showTableau();
 }
 
 void TableauPage::removeButtonClick(QObject *)
 {
-    if (m_spread.isEmpty()) {
+    if (m_kept.spread().isEmpty()) {
         return;
     }
-    remember();
-    m_spread.takeBack();
+    m_kept.takeBack();
     showTableau();
 }
 
 void TableauPage::clearButtonClick(QObject *)
 {
-    if (!m_spread.isEmpty()) {
-        remember();
-    }
-    m_spread.clear();
-    m_dealt = false;
+    m_kept.clear();
     m_picked = -1;
     m_reported.clear();
     showTableau();
@@ -579,18 +537,14 @@ void TableauPage::clearButtonClick(QObject *)
 
 void TableauPage::dealButtonClick(QObject *)
 {
-    remember();
-    m_spread.deal(*QRandomGenerator::system());
-    m_dealt = true;
+    m_kept.deal(*QRandomGenerator::system());
     m_reported.clear();
     showTableau(true);
 }
 
 void TableauPage::copyButtonClick(QObject *)
 {
-    const QString text = CurrentReading();
-    if (!text.isEmpty()) {
-        QGuiApplication::clipboard()->setText(text);
+    if (ReadingOutput::copy(CurrentReading())) {
         tell(QStringLiteral("Чтение скопировано"));
     }
 }
@@ -602,7 +556,7 @@ void TableauPage::placeClick(QObject *Sender)
 
 void TableauPage::pick(int place)
 {
-    if (place < 0 || place >= m_spread.places()) {
+    if (place < 0 || place >= m_kept.spread().places()) {
         return;
     }
     m_picked = place;
@@ -614,7 +568,7 @@ void TableauPage::pick(int place)
 
 int TableauPage::step(int place, int key) const
 {
-    const Layout &layout = m_spread.layout();
+    const Layout &layout = m_kept.spread().layout();
     const Layout::Cell at = layout.cell(place);
     switch (key) {
     case Qt::Key_Left:
@@ -644,46 +598,27 @@ int TableauPage::step(int place, int key) const
     }
 }
 
-void TableauPage::remember(bool whole)
+void TableauPage::showLaid(const Layout &before)
 {
-    Step step{m_spread, m_dealt, whole, {}, {}, {}, true};
-    if (whole) {
-        step.question = tableauQuestionEdit->Text();
-        step.notes = notes();
-        step.kept = m_kept;
-        step.keptKnown = m_keptKnown;
-    }
-    m_undo << step;
-    if (m_undo.size() > kUndoSteps) {
-        m_undo.removeFirst();
-    }
-}
-
-void TableauPage::showLaid(const Spread &spread, bool dealt)
-{
-    const bool relaid = !(spread.layout() == m_spread.layout());
-    m_spread = spread;
-    m_dealt = dealt;
-    tableauLayout->SetItemIndex(int(offeredLayouts().indexOf(m_spread.layout())));
-    if (relaid) {
+    tableauLayout->SetItemIndex(int(offeredLayouts().indexOf(m_kept.spread().layout())));
+    if (!(m_kept.spread().layout() == before)) {
         arrange();
     }
 }
 
 void TableauPage::Undo()
 {
-    if (m_undo.isEmpty()) {
+    const Layout before = m_kept.spread().layout();
+    const std::optional<KeptReading::Step> step = m_kept.undo();
+    if (!step) {
         tell(QStringLiteral("Отменять нечего"));
         return;
     }
-    const Step step = m_undo.takeLast();
-    if (step.whole) {
-        tableauQuestionEdit->SetText(step.question);
-        tableauNotes->SetText(step.notes);
-        m_kept = step.kept;
-        m_keptKnown = step.keptKnown;
+    if (step->whole) {
+        tableauQuestionEdit->SetText(step->question);
+        tableauNotes->SetText(step->notes);
     }
-    showLaid(step.spread, step.dealt);
+    showLaid(before);
     showTableau();
 }
 
@@ -697,135 +632,39 @@ QString TableauPage::notes() const
     return tableauNotes->toPlainText();
 }
 
-bool TableauPage::spreadChanged() const
-{
-    return !m_kept || m_kept->layout != m_spread.layout().key() ||
-           m_kept->cards != m_spread.cards() || m_kept->dealt != Dealt();
-}
-
-JournalEntry TableauPage::entryShown(JournalEntry entry) const
-{
-    entry.kind = JournalEntry::Kind::Spread;
-    entry.layout = m_spread.layout().key();
-    entry.cards = m_spread.cards();
-    entry.dealt = Dealt();
-    entry.question = question();
-    entry.notes = notes();
-    return entry;
-}
-
 void TableauPage::SaveToJournal()
 {
-    if (m_spread.isEmpty()) {
-        return;
-    }
-    try {
-        if (m_kept && !m_keptKnown) {
-            const std::optional<JournalEntry> found = m_journal.find(m_kept->id);
-            if (found && found->uid == m_kept->uid) {
-                m_kept = found;
-            } else {
-                m_kept.reset();
-            }
-            m_keptKnown = true;
-        }
-        bool update = m_kept.has_value();
-        if (update && spreadChanged()) {
-            const SaveOver choice = AskSaveOver ? AskSaveOver() : SaveOver::AsNew;
-            if (choice == SaveOver::Cancel) {
-                return;
-            }
-            update = choice == SaveOver::Replace;
-        }
-        m_kept = m_journal.save(entryShown(update ? *m_kept : JournalEntry()),
-                                QDateTime::currentDateTime());
-        tell(update ? QStringLiteral("Запись в дневнике обновлена")
-                    : QStringLiteral("Сохранено в дневник"));
-    } catch (const Exception &) {
-        tell(QStringLiteral("Не сохранено в дневник"));
-        throw;
-    }
+    ReadingOutput::saveToJournal(m_kept, question(), notes(), AskSaveOver,
+                                 [this](const QString &news) { tell(news); });
 }
 
 void TableauPage::ShowEntry(const JournalEntry &entry)
 {
-    const std::optional<Layout> layout =
-        entry.kind == JournalEntry::Kind::Spread ? Layout::fromKey(entry.layout) : std::nullopt;
-    if (!layout) {
-        throw Exception(QStringLiteral("Запись дневника не открыта: расклад «%1» этой версии "
-                                       "программы неизвестен")
-                            .arg(entry.layout));
-    }
-    if (!offeredLayouts().contains(*layout)) {
-        throw Exception(QStringLiteral("Запись дневника не открыта: расклад «%1» не "
-                                       "раскладывается на странице «Большой расклад»")
-                            .arg(layout->name()));
-    }
-    Spread spread(*layout);
-    for (const int card : entry.cards) {
-        if (!spread.lay(card)) {
-            throw Exception(QStringLiteral("Запись дневника не открыта: её карты не ложатся в "
-                                           "расклад «%1»")
-                                .arg(layout->name()));
-        }
-    }
-    remember(true);
+    const Layout before = m_kept.spread().layout();
+    m_kept.open(entry, offeredLayouts(), Caption(), tableauQuestionEdit->Text(), notes());
     tableauQuestionEdit->SetText(entry.question);
     tableauNotes->SetText(entry.notes);
-    m_kept = entry;
-    m_keptKnown = true;
     m_reported.clear();
-    showLaid(spread, entry.dealt);
+    showLaid(before);
     showTableau(true);
     tell(QStringLiteral("Запись дневника от %1").arg(PlainText::dateTime(entry.created)));
 }
 
 std::optional<JournalEntry> TableauPage::Draft() const
 {
-    const QString asked = question();
-    const QString written = notes();
-    if (asked.isEmpty() && written.trimmed().isEmpty()) {
-        return std::nullopt;
-    }
-    if (m_kept && m_keptKnown && !spreadChanged() && asked == m_kept->question &&
-        written == m_kept->notes) {
-        return std::nullopt;
-    }
-    JournalEntry draft;
-    if (m_kept) {
-        draft.id = m_kept->id;
-        draft.uid = m_kept->uid;
-        draft.created = m_kept->created;
-    }
-    return entryShown(draft);
+    return m_kept.draft(question(), notes());
 }
 
 bool TableauPage::RestoreDraft(const JournalEntry &draft)
 {
-    const std::optional<Layout> layout = Layout::fromKey(draft.layout);
-    if (!layout || !offeredLayouts().contains(*layout)) {
+    const Layout before = m_kept.spread().layout();
+    if (!m_kept.restoreDraft(draft, offeredLayouts())) {
         return false;
-    }
-    Spread spread(*layout);
-    for (const int card : draft.cards) {
-        if (!spread.lay(card)) {
-            return false;
-        }
     }
     tableauQuestionEdit->SetText(draft.question);
     tableauNotes->SetText(draft.notes);
-    m_kept.reset();
-    if (draft.id > 0) {
-        JournalEntry kept;
-        kept.id = draft.id;
-        kept.uid = draft.uid;
-        kept.created = draft.created;
-        m_kept = kept;
-    }
-    m_keptKnown = !m_kept;
-    m_undo.clear();
     m_reported.clear();
-    showLaid(spread, draft.dealt);
+    showLaid(before);
     showTableau(true, false);
     return true;
 }
@@ -876,7 +715,7 @@ void TableauPage::tellErrors(const QStringList &errors, bool tell)
 
 void TableauPage::showTableau(bool allPictures, bool tell)
 {
-    const QList<int> &cards = m_spread.cards();
+    const QList<int> &cards = m_kept.spread().cards();
     QStringList errors;
     // Only the places whose card changed read their pictures: laying the 36th card decodes one
     // picture, not the whole deck again.
@@ -918,7 +757,7 @@ void TableauPage::showTableau(bool allPictures, bool tell)
             (i < cards.size() ? cardName(cards.at(i)) : QStringLiteral("пусто")));
     }
     m_descriptions.clear();
-    m_reading = TableauReading::build(m_spread, m_significator,
+    m_reading = TableauReading::build(m_kept.spread(), m_significator,
                                       [&](int card) { return description(card, errors); });
     showPicked(errors);
     showState();
@@ -927,11 +766,11 @@ void TableauPage::showTableau(bool allPictures, bool tell)
 
 void TableauPage::showPicked(QStringList &errors)
 {
-    if (m_picked >= m_spread.places()) {
+    if (m_picked >= m_kept.spread().places()) {
         m_picked = -1;
     }
     m_placeReading =
-        m_picked >= 0 ? TableauReading::place(m_spread, m_picked,
+        m_picked >= 0 ? TableauReading::place(m_kept.spread(), m_picked,
                                               [&](int card) { return description(card, errors); })
                       : TableauReading::PlaceReading{};
     const TableauReading::Marks &marks = m_placeReading.marks;
@@ -969,14 +808,14 @@ void TableauPage::showPicked(QStringList &errors)
     }
     QString marksText;
     if (m_picked < 0) {
-        marksText = m_spread.isEmpty()
+        marksText = m_kept.spread().isEmpty()
                         ? QString()
                         : QStringLiteral("Выберите место на столе щелчком или клавишами со "
                                          "стрелками: здесь будет сказано, какие места с ним "
                                          "связаны.");
     } else if (m_placeReading.marksText.isEmpty()) {
         marksText = QStringLiteral("%1: %2").arg(
-            houseName(m_picked), m_picked < m_spread.cards().size()
+            houseName(m_picked), m_picked < m_kept.spread().cards().size()
                                      ? QStringLiteral("с этим местом ещё ничего не связано")
                                      : QStringLiteral("пусто"));
     } else {
@@ -1011,24 +850,25 @@ Reading TableauPage::shownReading() const
 void TableauPage::showState()
 {
     const int card = tableauCards->ItemIndex() + 1;
-    const int at = isCardNumber(card) ? m_spread.placeOf(card) : -1;
+    const int at = isCardNumber(card) ? m_kept.spread().placeOf(card) : -1;
     const bool line = !isCardNumber(card) && numbersIn(tableauCards->Text()).has_value();
-    tableauAddButton->setEnabled(!m_spread.isFull() && ((isCardNumber(card) && at < 0) || line));
-    tableauRemoveButton->setEnabled(!m_spread.isEmpty());
-    tableauClearButton->setEnabled(!m_spread.isEmpty());
-    tableauCopyButton->setEnabled(!m_spread.isEmpty());
-    tableauPdfButton->setEnabled(!m_spread.isEmpty());
-    tableauJournalButton->setEnabled(!m_spread.isEmpty());
+    tableauAddButton->setEnabled(!m_kept.spread().isFull() &&
+                                 ((isCardNumber(card) && at < 0) || line));
+    tableauRemoveButton->setEnabled(!m_kept.spread().isEmpty());
+    tableauClearButton->setEnabled(!m_kept.spread().isEmpty());
+    tableauCopyButton->setEnabled(!m_kept.spread().isEmpty());
+    tableauPdfButton->setEnabled(!m_kept.spread().isEmpty());
+    tableauJournalButton->setEnabled(!m_kept.spread().isEmpty());
     QString state;
     if (at >= 0) {
         state = QStringLiteral("%1 уже лежит на месте %2").arg(cardName(card)).arg(at + 1);
-    } else if (m_spread.isFull()) {
+    } else if (m_kept.spread().isFull()) {
         state = QStringLiteral("Все места заняты");
     } else {
-        const int next = int(m_spread.cards().size());
+        const int next = int(m_kept.spread().cards().size());
         state = QStringLiteral("Следующая карта ляжет на место %1 из %2")
                     .arg(next + 1)
-                    .arg(m_spread.places());
+                    .arg(m_kept.spread().places());
     }
     tell(state);
 }
@@ -1054,7 +894,7 @@ bool TableauPage::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         const int place = placeOf(watched);
-        if (place >= 0 && place < m_spread.places() &&
+        if (place >= 0 && place < m_kept.spread().places() &&
             (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
             const int next = step(place, key->key());
             if (next >= 0) {
@@ -1082,28 +922,7 @@ bool TableauPage::eventFilter(QObject *watched, QEvent *event)
 
 Reading TableauPage::wholeReading() const
 {
-    Reading reading = shownReading();
-    if (reading.isEmpty()) {
-        return {};
-    }
-    reading.question = question();
-    if (m_kept && m_keptKnown && !spreadChanged()) {
-        reading.made = m_kept->created;
-    } else if (!reading.question.isEmpty()) {
-        reading.made = QDateTime::currentDateTime();
-    }
-    QString written = notes();
-    while (!written.isEmpty() && written.back().isSpace()) {
-        written.chop(1);
-    }
-    if (!written.trimmed().isEmpty()) {
-        Reading::Section section{QStringLiteral("Заметки"), {}};
-        for (const QString &line : written.split(u'\n')) {
-            section.lines << Reading::Line{Reading::Kind::Note, {}, {}, line};
-        }
-        reading.sections << section;
-    }
-    return reading;
+    return ReadingOutput::whole(shownReading(), question(), m_kept.keptCreated(), notes());
 }
 
 QString TableauPage::CurrentReading() const
@@ -1113,27 +932,15 @@ QString TableauPage::CurrentReading() const
 
 void TableauPage::pdfButtonClick(QObject *)
 {
-    if (m_spread.isEmpty() || !AskPdfPath) {
+    const Spread &spread = m_kept.spread();
+    if (spread.isEmpty() || !AskPdfPath) {
         return;
     }
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
-        folder = QDir::homePath();
-    }
-    QString path = AskPdfPath(QDir(folder).filePath(QStringLiteral("Большой расклад.pdf")));
+    const QString path = ReadingOutput::pdfPath(AskPdfPath, QStringLiteral("Большой расклад.pdf"));
     if (path.isEmpty()) {
         return;
     }
-    if (!QFileInfo(path).fileName().contains(u'.')) {
-        path += QStringLiteral(".pdf");
-    }
-    QList<QImage> pictures;
-    for (int i = 0; i < m_spread.places(); ++i) {
-        pictures << placeImages.at(i)->Picture();
-    }
-    const std::unique_ptr<QTextDocument> document =
-        ReadingDocument::build(wholeReading(), m_spread, pictures, ControlFont::font(13));
-    PdfFile::Write(path, *document, m_spread.name());
+    ReadingOutput::writePdf(path, wholeReading(), spread, placeImages);
     m_savedPdf = QFileInfo(path).fileName();
     showSavedPdf();
 }

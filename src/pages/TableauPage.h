@@ -5,6 +5,7 @@
 
 #include "deck/Spread.h"
 #include "journal/JournalEntry.h"
+#include "journal/KeptReading.h"
 #include "pages/PageId.h"
 #include "reading/Reading.h"
 #include "reading/TableauReading.h"
@@ -59,14 +60,14 @@ public:
     void Undo();
 
     // What to do with a tableau kept in the journal whose cards have changed since.
-    enum class SaveOver { AsNew, Replace, Cancel };
+    using SaveOver = KeptReading::SaveOver;
     // Asks it; a question box unless a test puts its own.
     std::function<SaveOver()> AskSaveOver;
     // Asks where to save the PDF file, offering `suggested`; empty when the user cancels.
     std::function<QString(const QString &suggested)> AskPdfPath;
 
-    const Spread &Shown() const { return m_spread; }
-    bool Dealt() const { return m_dealt && !m_spread.isEmpty(); }
+    const Spread &Shown() const { return m_kept.spread(); }
+    bool Dealt() const { return m_kept.dealt(); }
     // The querent's card: Женщина (29) or Мужчина (28), as «Для кого» says.
     int Significator() const { return m_significator; }
     // Takes up the querent remembered from the last run; another number is let be.
@@ -86,16 +87,6 @@ public:
     bool RestoreDraft(const JournalEntry &draft);
 
 private:
-    struct Step {
-        Spread spread;
-        bool dealt = false;
-        bool whole = false;
-        QString question;
-        QString notes;
-        std::optional<JournalEntry> kept;
-        bool keptKnown = true;
-    };
-
     void layoutChange(QObject *Sender);
     void querentChange(QObject *Sender);
     void cardsChange(QObject *Sender);
@@ -140,15 +131,12 @@ private:
     Reading shownReading() const;
     // With the question, the time and the notes, as copied and printed.
     Reading wholeReading() const;
-    JournalEntry entryShown(JournalEntry entry) const;
-    bool spreadChanged() const;
-    void remember(bool whole = false);
-    void showLaid(const Spread &spread, bool dealt);
+    // Shows the list of layouts at the layout of the cards laid, and puts the places where it
+    // has them when it is another than `before`.
+    void showLaid(const Layout &before);
 
     const DataPaths &m_paths;
-    Journal &m_journal;
-    Spread m_spread;
-    bool m_dealt = false;
+    KeptReading m_kept;
     int m_significator;
     int m_picked = -1;
     Reading m_reading;
@@ -160,9 +148,6 @@ private:
     QList<int> m_pictured;
     QSet<QString> m_reported;
     QString m_savedPdf;
-    std::optional<JournalEntry> m_kept;
-    bool m_keptKnown = true;
-    QList<Step> m_undo;
 
     QGridLayout *m_table;
     // A cell of the table for each place, holding its picture.

@@ -178,6 +178,110 @@ close_and_reap() {
     expect_exit "$1: closing the window"
 }
 
+# --- The pages that lay cards out ---------------------------------------------------------------
+# For the tests of the spread page and the big tableau, which run the program as it ships from a
+# folder of its own (program_copy) and tell the cards a place shows from its pictures.
+
+# program_copy: the program and the repository's data folder in $tmp/app, with a home of its own
+# ($tmp/home, where the save dialog starts); $journal is the journal in the test's data folder.
+program_copy() {
+    mkdir -p "$tmp/app" "$tmp/home"
+    export HOME=$tmp/home
+    journal=$XDG_DATA_HOME/torival/journal.sqlite
+    cp "$binary" "$tmp/app/torival"
+    cp -r "$repo_cards" "$tmp/app/cards"
+}
+# start_window: starts the copy and waits for its window: $win, and $px $py, where its page area
+# stands on the screen.
+start_window() {
+    start_main_window "$tmp/app/torival" || abort "no window within 10 s (see $art/program.log)"
+    win=$(one_window)
+    geo=($(window_geometry "$win"))
+    px=$((geo[0] + PAGE_X)) py=$((geo[1] + PAGE_Y))
+}
+# click_at <x> <y> <w> <h>: a click in the middle of a control given in page coordinates (the
+# page's design at 100 %).
+click_at() {
+    xdotool mousemove $((px + $1 + $3 / 2)) $((py + $2 + $4 / 2)) click 1
+    sleep 0.8
+}
+
+# card_names: $names, the cards' names in their order as the data folder's list gives them (the
+# pages name them alike); name_of <card> is one of them.
+card_names() {
+    mapfile -t names < <(iconv -f WINDOWS-1251 -t UTF-8 "$repo_cards/list.txt" | tr -d '\r')
+    ((${#names[@]} == 36)) || abort "the data folder's list has ${#names[@]} names, not 36"
+}
+name_of() { printf '%s' "${names[$1 - 1]}"; }
+
+# A picture's signature: its colours at 16 x 21 pixels, one number a channel.
+signature() { # signature <image> [<crop>]
+    convert "$1" ${2:+-crop "$2" +repage} -resize '16x21!' -depth 8 rgb:- | od -An -tu1 -v |
+        tr -s ' \n' '  '
+}
+# card_signatures: the signature of each card's picture in the copied data folder, kept in
+# $tmp/signatures for card_at.
+card_signatures() {
+    mkdir -p "$tmp/signatures"
+    for n in $(seq 36); do
+        signature "$tmp/app/cards/img/$n.gif[0]" >"$tmp/signatures/$n"
+    done
+}
+# card_at <screenshot> <x> <y> <w> <h> <nearest>: the card whose picture the box shows, 0 when
+# none is near (an empty place): the nearest picture lies within <nearest> of 255 in RMS over
+# the signature, and every other card is much further.
+card_at() {
+    local probe
+    probe=$(signature "$1" "$4x$5+$2+$3")
+    for n in $(seq 36); do
+        echo "$n $(cat "$tmp/signatures/$n")"
+    done | awk -v probe="$probe" -v nearest="$6" '
+        BEGIN { split(probe, p, " ") }
+        { s = 0; for (i = 2; i <= NF; i++) { d = $i - p[i - 1]; s += d * d }
+          r = sqrt(s / (NF - 1)); if (best == "" || r < best) { best = r; card = $1 } }
+        END { print (best <= nearest ? card : 0) }'
+}
+
+copied=""
+# copy_reading <artifact>: empties the clipboard, presses Ctrl+Shift+C and sets $copied to what
+# another program then pastes; keeps it as an artifact.
+copy_reading() {
+    : | xclip -selection clipboard
+    xdotool key ctrl+shift+c
+    copied=""
+    for _ in $(seq 30); do
+        copied=$(timeout 5 xclip -o -selection clipboard 2>/dev/null || true)
+        [[ -n $copied ]] && break
+        sleep 0.1
+    done
+    printf '%s\n' "$copied" >"$art/$1"
+}
+
+pdf_dialog_up() {
+    [[ -n $(xdotool search --onlyvisible --name '^Сохранить расклад в PDF$' 2>/dev/null) ]]
+}
+pdf_saved() { ! pdf_dialog_up && [[ -s $1 ]]; }
+# save_pdf_as <path> <screenshot>: in the save dialog «Сохранить в PDF…» brings, the whole path
+# typed over the name it offers and Enter; waits for the file. The dialog is shot as it comes up;
+# no dialog is a failure.
+save_pdf_as() {
+    if wait_for 5 pdf_dialog_up; then
+        shot "$2"
+        # The file name field has the keyboard; what it offers is replaced by a whole path.
+        xdotool key End shift+Home
+        xdotool type --delay 20 "$1"
+        sleep 0.3
+        xdotool key Return
+        wait_for 10 pdf_saved "$1" || true
+        sleep 0.5
+    else
+        shot "$2"
+        fail "«Сохранить в PDF…» brought no save dialog (see $2)"
+    fi
+}
+# The cards of the journal's entry, in their places, each followed by a blank.
+kept_cards() { sqlite3 "$journal" "SELECT card FROM entry_card ORDER BY place" | tr '\n' ' '; }
+
 # --- X server and window manager -------------------------------------------------------------
 
 # e2e_program_test <tool...> -- "$@": for a test called as `<test> <path-to-torival-binary>

@@ -20,42 +20,13 @@ e2e_program_test setxkbmap xclip pdftotext pdfimages od iconv sqlite3 -- "$@"
 
 # The program as it ships, with a home of its own: the save dialog starts there. The journal is
 # kept in the test's own data folder.
-mkdir -p "$tmp/app" "$tmp/pdf" "$tmp/signatures" "$tmp/home"
-export HOME=$tmp/home XDG_DATA_HOME=$tmp/data
-journal=$XDG_DATA_HOME/torival/journal.sqlite
-cp "$binary" "$tmp/app/torival"
-cp -r "$repo_cards" "$tmp/app/cards"
-
-# The cards' names in their order, as the data folder's list gives them (the page names them
-# alike).
-mapfile -t names < <(iconv -f WINDOWS-1251 -t UTF-8 "$repo_cards/list.txt" | tr -d '\r')
-((${#names[@]} == 36)) || abort "the data folder's list has ${#names[@]} names, not 36"
-name_of() { printf '%s' "${names[$1 - 1]}"; }
+program_copy
+mkdir -p "$tmp/pdf"
+card_names
 
 # --- Which card a place shows ------------------------------------------------------------------
 
-# A picture's signature: its colours at 16 x 21 pixels, one number a channel.
-signature() { # signature <image> [<crop>]
-    convert "$1" ${2:+-crop "$2" +repage} -resize '16x21!' -depth 8 rgb:- | od -An -tu1 -v |
-        tr -s ' \n' '  '
-}
-for n in $(seq 36); do
-    signature "$tmp/app/cards/img/$n.gif[0]" >"$tmp/signatures/$n"
-done
-# card_at <screenshot> <x> <y> <w> <h>: the card whose picture the box shows, 0 when none is
-# near (an empty place). The nearest picture lies within 12 of 255 in RMS over the signature;
-# every other card is much further.
-card_at() {
-    local probe
-    probe=$(signature "$1" "$4x$5+$2+$3")
-    for n in $(seq 36); do
-        echo "$n $(cat "$tmp/signatures/$n")"
-    done | awk -v probe="$probe" '
-        BEGIN { split(probe, p, " ") }
-        { s = 0; for (i = 2; i <= NF; i++) { d = $i - p[i - 1]; s += d * d }
-          r = sqrt(s / (NF - 1)); if (best == "" || r < best) { best = r; card = $1 } }
-        END { print (best <= 12 ? card : 0) }'
-}
+card_signatures
 # cards_shown <screenshot> <layout> <places>: the card in each place, space-separated. The
 # layout is a line's length or "square"; places as the page lays them out (its design, at 100 %).
 cards_shown() {
@@ -66,27 +37,14 @@ cards_shown() {
         else
             x=$((px + (782 - layout * 86) / 2 + 3 + i * 86)) y=$((py + 64)) w=80 h=104
         fi
-        shown+=("$(card_at "$img" "$x" "$y" "$w" "$h")")
+        # At these sizes the nearest picture lies within 12 of 255 in RMS over the signature.
+        shown+=("$(card_at "$img" "$x" "$y" "$w" "$h" 12)")
     done
     echo "${shown[*]}"
 }
 
 # --- The clipboard and the reading -------------------------------------------------------------
 
-copied=""
-# copy_reading <artifact>: empties the clipboard, presses Ctrl+Shift+C and sets $copied to what
-# another program then pastes; keeps it as an artifact.
-copy_reading() {
-    : | xclip -selection clipboard
-    xdotool key ctrl+shift+c
-    copied=""
-    for _ in $(seq 30); do
-        copied=$(timeout 5 xclip -o -selection clipboard 2>/dev/null || true)
-        [[ -n $copied ]] && break
-        sleep 0.1
-    done
-    printf '%s\n' "$copied" >"$art/$1"
-}
 # The reading's line for a place, which begins with the place and its card.
 place_line() { grep -E "^Место $1\. " <<<"$copied" || true; }
 # reads_cards <card...>: the copied reading has one line for each place laid, in order, naming
@@ -108,16 +66,8 @@ distinct_cards() { # distinct_cards <card...>: all laid, no card twice
 # --- The page ------------------------------------------------------------------------------------
 
 setxkbmap -layout us
-start_main_window "$tmp/app/torival" || abort "no window within 10 s (see $art/program.log)"
-win=$(one_window)
-geo=($(window_geometry "$win"))
-px=$((geo[0] + PAGE_X)) py=$((geo[1] + PAGE_Y))
-# press_button <x> <y> <w> <h>: a click in the middle of a button given in page coordinates.
-press_button() {
-    xdotool mousemove $((px + $1 + $3 / 2)) $((py + $2 + $4 / 2)) click 1
-    sleep 0.8
-}
-deal() { press_button 258 4 100 23; }
+start_window
+deal() { click_at 258 4 100 23; }
 
 # Alt+5 brings the page with the keyboard in the layout list; two presses of Down pick the
 # line of five, Tab goes on to the card field.
@@ -170,24 +120,10 @@ check "Ctrl+Shift+C copies «Линия из 5 карт» with five places namin
     eval '[[ $(head -n1 <<<"$copied") == "Линия из 5 карт" ]] && reads_cards "${line[@]}"'
 reading=$copied
 
-dialog_up() { [[ -n $(xdotool search --onlyvisible --name '^Сохранить расклад в PDF$' 2>/dev/null) ]]; }
 pdf=$tmp/pdf/reading.pdf
 # «Сохранить в PDF…» stands with «Копировать» and «В дневник» at the page's bottom right.
-press_button 536 441 134 23
-if wait_for 5 dialog_up; then
-    shot spread-save-dialog.png
-    # The file name field has the keyboard; what it offers is replaced by a whole path.
-    xdotool key End shift+Home
-    xdotool type --delay 20 "$pdf"
-    sleep 0.3
-    xdotool key Return
-    saved() { ! dialog_up && [[ -s $pdf ]]; }
-    wait_for 10 saved || true
-    sleep 0.5
-else
-    shot spread-save-dialog.png
-    fail "«Сохранить в PDF…» brought no save dialog (see spread-save-dialog.png)"
-fi
+click_at 536 441 134 23
+save_pdf_as "$pdf" spread-save-dialog.png
 if [[ -s $pdf ]]; then
     cp "$pdf" "$art/spread-line-5.pdf"
     pdftotext "$pdf" "$art/spread-line-5.pdf.txt"
@@ -242,7 +178,7 @@ check "Ctrl+Shift+C copies «Квадрат 3×3» with nine places and its cent
 
 # A click in «Вопрос» above the cards, the question typed on a Russian keyboard, Ctrl+S.
 question="Что ждёт меня в пути?"
-press_button 550 5 226 21
+click_at 550 5 226 21
 type_russian "$question"
 copy_reading spread-square-question.txt
 check "the copy begins with the question typed and the time: «$(head -n2 <<<"$copied" | tr '\n' '|')»" \
@@ -255,7 +191,6 @@ sleep 1
 shot spread-square-saved.png
 check "Ctrl+S made the journal at $journal" [ -f "$journal" ]
 kept_entry() { sqlite3 -separator '|' "$journal" "SELECT layout, dealt, question FROM entry"; }
-kept_cards() { sqlite3 "$journal" "SELECT card FROM entry_card ORDER BY place" | tr '\n' ' '; }
 check "the journal holds one entry: the square, dealt, with the question («$(kept_entry)»)" \
     [ "$(kept_entry)" = "square|1|$question" ]
 check "the entry's cards are those the window shows, in their places ($(kept_cards))" \

@@ -19,39 +19,13 @@ set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 e2e_program_test setxkbmap xclip pdftotext pdfimages od iconv sqlite3 compare -- "$@"
 
-mkdir -p "$tmp/app" "$tmp/pdf" "$tmp/signatures" "$tmp/home"
-export HOME=$tmp/home XDG_DATA_HOME=$tmp/data
-journal=$XDG_DATA_HOME/torival/journal.sqlite
-cp "$binary" "$tmp/app/torival"
-cp -r "$repo_cards" "$tmp/app/cards"
-
-mapfile -t names < <(iconv -f WINDOWS-1251 -t UTF-8 "$repo_cards/list.txt" | tr -d '\r')
-((${#names[@]} == 36)) || abort "the data folder's list has ${#names[@]} names, not 36"
-name_of() { printf '%s' "${names[$1 - 1]}"; }
+program_copy
+mkdir -p "$tmp/pdf"
+card_names
 
 # --- Which card a place shows ------------------------------------------------------------------
 
-# A picture's signature: its colours at 16 x 21 pixels, one number a channel.
-signature() { # signature <image> [<crop>]
-    convert "$1" ${2:+-crop "$2" +repage} -resize '16x21!' -depth 8 rgb:- | od -An -tu1 -v |
-        tr -s ' \n' '  '
-}
-for n in $(seq 36); do
-    signature "$tmp/app/cards/img/$n.gif[0]" >"$tmp/signatures/$n"
-done
-# card_at <screenshot> <x> <y> <w> <h>: the card whose picture the box shows, 0 when none is
-# near. The places are small (40 x 52): the nearest picture lies within 16 of 255 in RMS.
-card_at() {
-    local probe
-    probe=$(signature "$1" "$4x$5+$2+$3")
-    for n in $(seq 36); do
-        echo "$n $(cat "$tmp/signatures/$n")"
-    done | awk -v probe="$probe" '
-        BEGIN { split(probe, p, " ") }
-        { s = 0; for (i = 2; i <= NF; i++) { d = $i - p[i - 1]; s += d * d }
-          r = sqrt(s / (NF - 1)); if (best == "" || r < best) { best = r; card = $1 } }
-        END { print (best <= 16 ? card : 0) }'
-}
+card_signatures
 # The places of «4 ряда по 9» as the page lays them out (its design, at 100 %): 40 x 52 each,
 # 44 apart across and 56 down, the first at (8, 64).
 place_box() { # place_box <place from 1>: "x y w h" on the screen
@@ -61,7 +35,8 @@ place_box() { # place_box <place from 1>: "x y w h" on the screen
 table_shown() { # table_shown <screenshot>: the card in each of the 36 places
     local shown=() n
     for n in $(seq 36); do
-        shown+=("$(card_at "$1" $(place_box "$n"))")
+        # The places are small: the nearest picture lies within 16 of 255 in RMS.
+        shown+=("$(card_at "$1" $(place_box "$n") 16)")
     done
     echo "${shown[*]}"
 }
@@ -69,29 +44,6 @@ distinct_deck() { # all 36 laid, none twice
     [[ " $* " != *" 0 "* && $(printf '%s\n' "$@" | sort -u | wc -l) -eq 36 ]]
 }
 
-copied=""
-copy_reading() {
-    : | xclip -selection clipboard
-    xdotool key ctrl+shift+c
-    copied=""
-    for _ in $(seq 30); do
-        copied=$(timeout 5 xclip -o -selection clipboard 2>/dev/null || true)
-        [[ -n $copied ]] && break
-        sleep 0.1
-    done
-    printf '%s\n' "$copied" >"$art/$1"
-}
-# press <x> <y> <w> <h>: a click in the middle of a control given in page coordinates.
-press() {
-    xdotool mousemove $((px + $1 + $3 / 2)) $((py + $2 + $4 / 2)) click 1
-    sleep 0.8
-}
-window_up() {
-    start_main_window "$tmp/app/torival" || abort "no window within 10 s (see $art/program.log)"
-    win=$(one_window)
-    geo=($(window_geometry "$win"))
-    px=$((geo[0] + PAGE_X)) py=$((geo[1] + PAGE_Y))
-}
 # The table's region, pictures and all, to compare two screenshots.
 table_picture() { convert "$1" -crop "392x220+$((px + 8))+$((py + 64))" +repage "$2"; }
 
@@ -99,21 +51,21 @@ setxkbmap -layout us
 
 # --- The whole deck dealt, read for a man, a place picked ------------------------------------
 
-window_up
+start_window
 xdotool key alt+6
 sleep 0.5
-press 383 4 100 23 # «Разложить»
+click_at 383 4 100 23 # «Разложить»
 shot tableau-dealt.png
 deck=($(table_shown "$art/tableau-dealt.png"))
 check "«Разложить» lays the whole deck, each card once (seen: ${deck[*]})" distinct_deck "${deck[@]}"
 table_picture "$art/tableau-dealt.png" "$tmp/dealt.png"
 
 # «Для кого»: a click in its field, Down for the entry below «Женщина».
-press 279 5 98 21
+click_at 279 5 98 21
 xdotool key Down
 sleep 0.6
 # The house of Лиса, the 14th place, second row: picked by a click.
-press 184 120 40 52
+click_at 184 120 40 52
 shot tableau-picked.png
 copy_reading tableau-picked.txt
 fox=${deck[13]}
@@ -135,22 +87,9 @@ reading=$copied
 
 # --- The PDF file -------------------------------------------------------------------------------
 
-dialog_up() { [[ -n $(xdotool search --onlyvisible --name '^Сохранить расклад в PDF$' 2>/dev/null) ]]; }
 pdf=$tmp/pdf/tableau.pdf
-press 536 441 134 23 # «Сохранить в PDF…»
-if wait_for 5 dialog_up; then
-    shot tableau-save-dialog.png
-    xdotool key End shift+Home
-    xdotool type --delay 20 "$pdf"
-    sleep 0.3
-    xdotool key Return
-    saved() { ! dialog_up && [[ -s $pdf ]]; }
-    wait_for 10 saved || true
-    sleep 0.5
-else
-    shot tableau-save-dialog.png
-    fail "«Сохранить в PDF…» brought no save dialog (see tableau-save-dialog.png)"
-fi
+click_at 536 441 134 23 # «Сохранить в PDF…»
+save_pdf_as "$pdf" tableau-save-dialog.png
 if [[ -s $pdf ]]; then
     cp "$pdf" "$art/tableau.pdf"
     pdftotext -f 1 -l 1 "$pdf" "$art/tableau.pdf.page-1.txt"
@@ -189,14 +128,13 @@ fi
 # --- Kept in the journal with a question -------------------------------------------------------
 
 question="Что принесёт мне весна?"
-press 656 5 120 21 # «Вопрос»
+click_at 656 5 120 21 # «Вопрос»
 type_russian "$question"
 check "no journal before the first save" [ ! -e "$journal" ]
 xdotool key ctrl+s
 sleep 1
 shot tableau-saved.png
 kept() { sqlite3 -separator '|' "$journal" "SELECT layout, dealt, question FROM entry"; }
-kept_cards() { sqlite3 "$journal" "SELECT card FROM entry_card ORDER BY place" | tr '\n' ' '; }
 check "the journal holds the tableau, dealt, with its question («$(kept)»)" \
     [ "$(kept)" = "tableau-9x4|1|$question" ]
 check "… and its 36 cards in their places" [ "$(kept_cards)" = "${deck[*]} " ]
@@ -208,7 +146,7 @@ check "the settings keep the tableau read for a man" \
 
 # --- The second start: found in the journal, opened on «Большой расклад» ---------------------
 
-keep_settings=yes window_up
+keep_settings=yes start_window
 xdotool key alt+8
 sleep 1
 # «весной» for the question's «весна»: the filter has the focus once the page comes.

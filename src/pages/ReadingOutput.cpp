@@ -1,0 +1,155 @@
+// SPDX-FileCopyrightText: 2026 The Torival developers
+// SPDX-License-Identifier: MIT
+
+#include "pages/ReadingOutput.h"
+
+#include "core/Exception.h"
+#include "deck/Spread.h"
+#include "export/PdfFile.h"
+#include "export/ReadingDocument.h"
+#include "toolkit/ControlFont.h"
+#include "toolkit/TApplication.h"
+#include "toolkit/TImage.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTextDocument>
+
+#include <memory>
+
+Reading ReadingOutput::whole(const Reading &shown, const QString &question,
+                             const std::optional<QDateTime> &keptCreated, const QString &notes)
+{
+    if (shown.isEmpty()) {
+        return {};
+    }
+    Reading reading = shown;
+    reading.question = question;
+    // A reading kept as it stands is dated when it was first saved; one being made, now.
+    if (keptCreated) {
+        reading.made = *keptCreated;
+    } else if (!reading.question.isEmpty()) {
+        reading.made = QDateTime::currentDateTime();
+    }
+    QString written = notes;
+    while (!written.isEmpty() && written.back().isSpace()) {
+        written.chop(1);
+    }
+    if (!written.trimmed().isEmpty()) {
+        Reading::Section section{QStringLiteral("Заметки"), {}};
+        for (const QString &line : written.split(u'\n')) {
+            section.lines << Reading::Line{Reading::Kind::Note, {}, {}, line};
+        }
+        reading.sections << section;
+    }
+    return reading;
+}
+
+void ReadingOutput::saveToJournal(KeptReading &kept, const QString &question, const QString &notes,
+                                  const std::function<KeptReading::SaveOver()> &askSaveOver,
+                                  const std::function<void(const QString &news)> &tell)
+{
+    try {
+        switch (kept.save(question, notes, askSaveOver)) {
+        case KeptReading::Saved::Nothing:
+            break;
+        case KeptReading::Saved::AsNew:
+            tell(QStringLiteral("Сохранено в дневник"));
+            break;
+        case KeptReading::Saved::Updated:
+            tell(QStringLiteral("Запись в дневнике обновлена"));
+            break;
+        }
+    } catch (const Exception &) {
+        // The reading, its question and its notes stay as they are, to be saved again.
+        tell(QStringLiteral("Не сохранено в дневник"));
+        throw;
+    }
+}
+
+bool ReadingOutput::copy(const QString &text)
+{
+    if (text.isEmpty()) {
+        return false;
+    }
+    QGuiApplication::clipboard()->setText(text);
+    return true;
+}
+
+QString ReadingOutput::pdfPath(const std::function<QString(const QString &suggested)> &askPdfPath,
+                               const QString &name)
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+        folder = QDir::homePath();
+    }
+    QString path = askPdfPath(QDir(folder).filePath(name));
+    // The dialog's own rule, so that what it returns is written as it is.
+    if (!path.isEmpty() && !QFileInfo(path).fileName().contains(u'.')) {
+        path += QStringLiteral(".pdf");
+    }
+    return path;
+}
+
+void ReadingOutput::writePdf(const QString &path, const Reading &reading, const Spread &spread,
+                             const QList<TImage *> &places)
+{
+    QList<QImage> pictures;
+    for (int i = 0; i < spread.places(); ++i) {
+        pictures << places.at(i)->Picture();
+    }
+    const std::unique_ptr<QTextDocument> document =
+        ReadingDocument::build(reading, spread, pictures, ControlFont::font(13));
+    PdfFile::Write(path, *document, spread.name());
+}
+
+QString ReadingOutput::askPdfPath(QWidget *parent, const QString &suggested)
+{
+    QFileDialog dialog(parent);
+    configurePdfDialog(dialog, suggested);
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+}
+
+void ReadingOutput::configurePdfDialog(QFileDialog &dialog, const QString &suggested)
+{
+    dialog.setObjectName(QStringLiteral("pdfDialog"));
+    dialog.setWindowTitle(QStringLiteral("Сохранить расклад в PDF"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // A desktop's own dialog asks about replacing the name as typed, before the suffix is
+    // added: "name" is new to it while "name.pdf" is overwritten. Qt's dialog adds it first.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setNameFilter(QStringLiteral("Документ PDF (*.pdf)"));
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    const QFileInfo offered(suggested);
+    dialog.setDirectory(offered.absolutePath());
+    dialog.selectFile(offered.fileName());
+}
+
+KeptReading::SaveOver ReadingOutput::askSaveOver(QWidget *parent)
+{
+    using SaveOver = KeptReading::SaveOver;
+    QMessageBox box(QMessageBox::Question, TApplication::Title(),
+                    QStringLiteral("Этот расклад уже есть в дневнике, но карты в нём с тех "
+                                   "пор изменились."),
+                    QMessageBox::NoButton, parent);
+    box.setInformativeText(QStringLiteral("Сохранить его как новую запись или заменить им "
+                                          "прежнюю?"));
+    QPushButton *asNew =
+        box.addButton(QStringLiteral("Сохранить как новую запись"), QMessageBox::AcceptRole);
+    QPushButton *replace =
+        box.addButton(QStringLiteral("Заменить прежнюю"), QMessageBox::DestructiveRole);
+    box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
+    // Enter keeps both readings: nothing is lost by a key pressed in haste.
+    box.setDefaultButton(asNew);
+    box.exec();
+    return box.clickedButton() == asNew     ? SaveOver::AsNew
+           : box.clickedButton() == replace ? SaveOver::Replace
+                                            : SaveOver::Cancel;
+}
