@@ -9,6 +9,7 @@
 #include "support/UserInput.h"
 
 #include "app/Settings.h"
+#include "toolkit/TCheckBox.h"
 #include "toolkit/TComboBox.h"
 #include "toolkit/TImage.h"
 #include "toolkit/TLabel.h"
@@ -120,6 +121,24 @@ void SettingsTest::savedAndReadBack()
     const QByteArray text = saved.readAll();
     QVERIFY(text.contains("page=triads"));
     QVERIFY(text.contains("[tableau]\nquerent=28\n"));
+    // What the study page asks and how, each value in its range or left at its default.
+    Settings studying;
+    studying.studyTopics = 0b101000;
+    studying.studyCard = 17;
+    studying.studyNewPerDay = 30;
+    studying.studyReviewsPerDay = 500;
+    studying.studyRecall = true;
+    const QString study = m_config.filePath(QStringLiteral("study/torival.conf"));
+    studying.save(study);
+    QCOMPARE(Settings::load(study), studying);
+    for (const QByteArray &odd : {QByteArray("[study]\ntopics=64\ncard=37\nnew=-1\nanswer=1\n"),
+                                  QByteArray("[study]\ntopics=x\nreviews=0\nanswer=Recall\n")}) {
+        QFile file(study);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(odd);
+        file.close();
+        QCOMPARE(Settings::load(study), Settings());
+    }
     // Nothing picked is written as nothing.
     const QString other = m_config.filePath(QStringLiteral("other/torival.conf"));
     const Settings nothing{90, PageId::Triads, 0, 0, 0, -1};
@@ -260,10 +279,25 @@ void SettingsTest::aSecondWindowShowsWhatTheFirstShowed()
         first.ui.PageControl1->SetActivePageIndex(first.ui.PageIndex(PageId::Tableau));
         auto *querent = Controls::find<TComboBox>(first.form, "querentComboBox");
         UserInput::pickInOpenList(querent, querent->Items().indexOf(QStringLiteral("Мужчина")));
+        // The study page: the pairs of Дом alone, ticked in place of the cards' key words, 15 new
+        // questions a day, answered by recalling.
+        first.ui.PageControl1->SetActivePageIndex(first.ui.PageIndex(PageId::Study));
+        for (const char *topic : {"studyTopic_words", "studyTopic_pair"}) {
+            Controls::find<TCheckBox>(first.form, topic)->setFocus(Qt::TabFocusReason);
+            UserInput::press(QKeyCombination(Qt::Key_Space));
+        }
+        UserInput::pickInOpenList(Controls::find<TComboBox>(first.form, "studyCards"), 4);
+        UserInput::pickInOpenList(Controls::find<TComboBox>(first.form, "newPerDay"), 3);
+        UserInput::pickInOpenList(Controls::find<TComboBox>(first.form, "answerMode"), 1);
         first.ui.PageControl1->SetActivePageIndex(first.ui.PageIndex(PageId::Triads));
         first.form.SetZoom(1.25);
         saved = first.form.CurrentSettings();
-        QCOMPARE(saved, (Settings{125, PageId::Triads, 14, 4, 18, 27, 0, 28}));
+        Settings expected{125, PageId::Triads, 14, 4, 18, 27, 0, 28};
+        expected.studyTopics = 0b1001;
+        expected.studyCard = 4;
+        expected.studyNewPerDay = 15;
+        expected.studyRecall = true;
+        QCOMPARE(saved, expected);
         QCOMPARE(first.errors.texts(), QStringList{});
     }
     saved.save(file());
@@ -290,6 +324,11 @@ void SettingsTest::aSecondWindowShowsWhatTheFirstShowed()
     QCOMPARE(DataFolder::cardIn(ui.tr3Image->Picture()), 16);
     QCOMPARE(Controls::find<TComboBox>(second.form, "querentComboBox")->Text(),
              QStringLiteral("Мужчина"));
+    QVERIFY(Controls::find<TCheckBox>(second.form, "studyTopic_pair")->Checked());
+    QVERIFY(!Controls::find<TCheckBox>(second.form, "studyTopic_words")->Checked());
+    QCOMPARE(Controls::find<TComboBox>(second.form, "studyCards")->Text(), cardEntry(4));
+    QCOMPARE(Controls::find<TComboBox>(second.form, "answerMode")->Text(),
+             QStringLiteral("вспомнить"));
     QCOMPARE(second.form.CurrentSettings(), saved);
     QCOMPARE(second.errors.texts(), QStringList{});
 }
