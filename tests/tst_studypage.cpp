@@ -12,6 +12,7 @@
 
 #include "journal/JournalDatabase.h"
 #include "meanings/PairTable.h"
+#include "pages/JournalPage.h"
 #include "pages/StudyPage.h"
 #include "study/StudyStore.h"
 #include "toolkit/TBarChart.h"
@@ -25,6 +26,7 @@
 #include <QFocusFrame>
 #include <QProgressBar>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QTimeZone>
 #include <QtTest>
 
@@ -155,6 +157,7 @@ private slots:
     void theDayDoneAndTheNextDay();
     void tickingWhatToStudy();
     void aJournalThatCannotBeUsed();
+    void theAnswersMoveWithTheJournalsCopy();
     void laidOutAtEveryZoom_data();
     void laidOutAtEveryZoom();
 };
@@ -339,6 +342,46 @@ void StudyPageTest::aJournalThatCannotBeUsed()
     QFile again(window.journalPath());
     QVERIFY(again.open(QIODevice::ReadOnly));
     QCOMPARE(again.readAll(), QByteArray(4096, 'x'));
+}
+
+// Answers alone are worth a copy: the journal page offers it, and another journal that adds it
+// shows the same progress, each question's state as it was.
+void StudyPageTest::theAnswersMoveWithTheJournalsCopy()
+{
+    QTemporaryDir folder;
+    const QString copy = folder.filePath(QStringLiteral("Учёба.json"));
+    QHash<QString, FsrsCard> states;
+    {
+        StudyWindow window;
+        window.choose(names());
+        window.show();
+        window.begin();
+        while (window.sitting()) {
+            UserInput::press(QKeyCombination(window.keyFor(window.progress->value() % 2 == 1)));
+            UserInput::press(QKeyCombination(Qt::Key_Return));
+        }
+        states = Kept(window.journalPath()).store.states();
+        QCOMPARE(states.size(), 5);
+        window.fixture.form.ShowPage(PageId::Journal);
+        QApplication::processEvents();
+        auto *exportButton = window.find<TButton>("journalExportButton");
+        QVERIFY(exportButton->isEnabled());
+        window.find<JournalPage>("TabSheet8")->AskExportPath = [&](const QString &) {
+            return copy;
+        };
+        exportButton->click();
+        QVERIFY(QFileInfo::exists(copy));
+    }
+    StudyWindow other;
+    other.fixture.form.ShowPage(PageId::Journal);
+    QApplication::processEvents();
+    other.find<JournalPage>("TabSheet8")->AskImportPath = [&] { return copy; };
+    other.find<TButton>("journalImportButton")->click();
+    QCOMPARE(Kept(other.journalPath()).store.states(), states);
+    other.choose(names());
+    other.show();
+    QVERIFY2(other.counts->Text().startsWith(QStringLiteral("Новых — 31, изучаются — 5")),
+             qPrintable(other.counts->Text()));
 }
 
 void StudyPageTest::laidOutAtEveryZoom_data()

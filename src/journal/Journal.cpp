@@ -329,6 +329,24 @@ QList<JournalReview> Journal::reviews()
     return reviews;
 }
 
+bool Journal::hasReviews()
+{
+    m_database.open();
+    SqliteConnection *db = m_database.connection();
+    if (!db) {
+        return false;
+    }
+    try {
+        if (m_database.fileVersion() < JournalDatabase::kStudyVersion) {
+            return false;
+        }
+        SqliteStatement any(*db, "SELECT EXISTS (SELECT 1 FROM study_review)");
+        return any.step() && any.integer(0) != 0;
+    } catch (const SqliteFailure &failure) {
+        readFailed(failure);
+    }
+}
+
 QByteArray Journal::exportJson()
 {
     return JournalJson::write(entries(), reviews());

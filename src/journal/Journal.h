@@ -59,6 +59,9 @@ public:
 
     // The whole journal as a JSON file (see JournalJson), with the answers of study.
     QByteArray exportJson();
+    // Whether the journal keeps any answer of the study page: a journal of answers alone is worth
+    // a copy too.
+    bool hasReviews();
     struct Imported {
         int added = 0;     // entries not in this journal before
         int updated = 0;   // entries kept here too, changed later on the other side

@@ -479,8 +479,10 @@ void JournalPage::reload()
         // Before the read, so that a write made while it reads is not taken as read.
         m_read = m_journal.version();
         m_entries = m_journal.entries();
+        m_hasReviews = m_journal.hasReviews();
     } catch (const Exception &e) {
         m_entries.clear();
+        m_hasReviews = false;
         m_read.reset();
         m_readError = e.message();
     }
@@ -671,7 +673,7 @@ void JournalPage::showState()
     openEntryButton->setEnabled(current);
     deleteEntryButton->setEnabled(current && canWrite);
     undoDeleteButton->setEnabled(!m_deleted.isEmpty() && canWrite);
-    journalExportButton->setEnabled(!m_entries.isEmpty());
+    journalExportButton->setEnabled(!m_entries.isEmpty() || m_hasReviews);
     journalImportButton->setEnabled(canWrite);
     dayNotes->setEnabled(canWrite);
     dayCardButton->setEnabled(canWrite && m_dayCard > 0);
@@ -833,7 +835,7 @@ void JournalPage::undoDelete()
 
 void JournalPage::journalExportButtonClick(QObject *)
 {
-    if (m_entries.isEmpty() || !AskExportPath) {
+    if ((m_entries.isEmpty() && !m_hasReviews) || !AskExportPath) {
         return;
     }
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);

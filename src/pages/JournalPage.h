@@ -117,6 +117,8 @@ private:
     JournalDatabase &m_database;
     Journal &m_journal;
     QList<JournalEntry> m_entries;
+    // Whether the journal keeps answers of the study page, which its copy carries as well.
+    bool m_hasReviews = false;
     // What the journal held when m_entries was read.
     std::optional<Journal::Version> m_read;
     JournalFilter m_filter;

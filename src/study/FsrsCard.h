@@ -24,4 +24,6 @@ struct FsrsCard {
     int lapses = 0;
     // The whole days from the last review to the due time.
     int scheduledDays = 0;
+
+    bool operator==(const FsrsCard &) const = default;
 };
