@@ -570,6 +570,8 @@ void StudyPage::startButtonClick(QObject *)
         return;
     }
     m_session = std::move(planned);
+    // The way of answering stays for the whole sitting, whatever the list says meanwhile.
+    m_recall = choice.recall;
     studyPanes->setCurrentWidget(sessionPane);
     showState();
     say(studyMessage, QStringLiteral("Занятие идёт."));
@@ -593,7 +595,7 @@ void StudyPage::ask()
     }
     m_answered = false;
     m_revealed = false;
-    const bool recall = CurrentChoice().recall;
+    const bool recall = m_recall;
 
     sessionProgress->setRange(0, m_session->count());
     sessionProgress->setValue(m_session->position() + 1);
@@ -670,7 +672,7 @@ void StudyPage::choiceClick(int index)
     if (!m_question || m_answered) {
         return;
     }
-    if (CurrentChoice().recall) {
+    if (m_recall) {
         if (!m_revealed) {
             return;
         }

@@ -122,6 +122,8 @@ private:
     QString m_readError;
     std::optional<StudySession> m_session;
     std::optional<StudyQuestion> m_question;
+    // Whether this sitting's questions are recalled and rated.
+    bool m_recall = false;
     bool m_answered = false;
     bool m_revealed = false;
     QElapsedTimer m_asked;
