@@ -9,6 +9,7 @@
 #include "deck/DataPaths.h"
 #include "imaging/PictureLoader.h"
 #include "journal/JournalDatabase.h"
+#include "reading/SpreadReading.h"
 #include "study/StudyProgress.h"
 #include "study/StudyStore.h"
 #include "toolkit/ControlFont.h"
@@ -440,22 +441,33 @@ std::optional<QString> StudyPage::description(int card)
 {
     auto known = m_descriptions.constFind(card);
     if (known == m_descriptions.cend()) {
-        std::optional<QString> text;
+        // Of a description the questions ask its key words alone: those are kept, under their
+        // heading as the description has them, and not the whole text, which may be long.
+        std::optional<QString> words;
         try {
-            text = TextFile::readMemoText(m_paths.cardDescription(card));
+            words = QStringLiteral("Ключевые слова\n") +
+                    SpreadReading::keyWords(TextFile::readMemoText(m_paths.cardDescription(card)));
         } catch (const Exception &) {
         }
-        known = m_descriptions.insert(card, text);
+        known = m_descriptions.insert(card, words);
     }
     return *known;
 }
 
 QImage StudyPage::picture(int card)
 {
+    // A sitting shows a few cards a question; those of the last questions are kept, the rest
+    // decoded again when they come back (a millisecond each).
+    constexpr qsizetype kKept = 8;
     auto known = m_pictures.constFind(card);
     if (known == m_pictures.cend()) {
+        if (m_pictures.size() >= kKept) {
+            m_pictures.clear();
+        }
+        // No larger than the largest box draws it, the question's picture at the highest zoom on
+        // a screen of twice the density, and more (the deck's own pictures come as they are).
         const QList<PictureLoader::Loaded> loaded =
-            PictureLoader::loadAll({m_paths.cardPicture(card)});
+            PictureLoader::loadAll({m_paths.cardPicture(card)}, QSize(512, 512));
         known = m_pictures.insert(card, loaded.isEmpty() ? QImage() : loaded.first().picture);
     }
     return *known;
