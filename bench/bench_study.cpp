@@ -37,7 +37,6 @@
 #include "toolkit/TBarChart.h"
 #include "toolkit/TButton.h"
 #include "toolkit/TCheckBox.h"
-#include "toolkit/TChoiceButton.h"
 #include "toolkit/TPageControl.h"
 #include "toolkit/TStaticText.h"
 
