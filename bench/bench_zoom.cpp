@@ -83,9 +83,9 @@ int run(int argc, char *argv[])
 
     std::printf("bench_zoom: %d changes of zoom a page, platform %s\n\n", kRounds * 8,
                 qPrintable(QGuiApplication::platformName()));
-    const char *const names[] = {"introduction", "card meanings", "pair combinations",
-                                 "triads",       "spread",        "big tableau",
-                                 "search",       "journal",       "about"};
+    const char *const names[] = {
+        "introduction", "card meanings", "pair combinations", "triads", "spread",
+        "big tableau",  "search",        "journal",           "study",  "about"};
     if (pages->PageCount() != int(std::size(names))) {
         throw std::runtime_error("the window has another number of pages than this program names");
     }

@@ -26,7 +26,7 @@ CARDS=300
 
 for program in torival minimal_window startup_bench bench_cardsview bench_worst_picture bench_zoom \
     bench_dearest_folder bench_spread bench_tableau bench_search bench_search_page bench_journal \
-    bench_journal_page \
+    bench_journal_page bench_study \
     ${BASELINE:+$BASELINE/bin/torival $BASELINE/bin/bench_cardsview}; do
     [[ $program == /* ]] || program=$BIN/$program
     if [[ ! -x $program ]]; then
@@ -130,6 +130,8 @@ QT_QPA_PLATFORM=$LARGE_SCREEN "$BIN/bench_tableau" >"$WORK/tableau.txt" 2>"$WORK
 "$BIN/bench_journal" >"$WORK/journal.txt" 2>"$WORK/journal.err" || { cat "$WORK/journal.err" >&2; exit 1; }
 QT_QPA_PLATFORM=$LARGE_SCREEN "$BIN/bench_journal_page" >"$WORK/journal_page.txt" \
     2>"$WORK/journal_page.err" || { cat "$WORK/journal_page.err" >&2; exit 1; }
+QT_QPA_PLATFORM=$LARGE_SCREEN "$BIN/bench_study" >"$WORK/study.txt" 2>"$WORK/study.err" ||
+    { cat "$WORK/study.err" >&2; exit 1; }
 QT_QPA_PLATFORM=$LARGE_SCREEN "$BIN/bench_search_page" >"$WORK/search_page.txt" 2>"$WORK/search_page.err" ||
     { cat "$WORK/search_page.err" >&2; exit 1; }
 if [[ -n $BASELINE ]]; then
@@ -258,6 +260,18 @@ jp_year=$(field journal_page_year_median_ms "$WORK/journal_page.txt")
 printf '%-34s %14s %14s %8s  %-14s %s\n' "journal page, year's chart (ms)" "$jp_year" "" "" "< 30 ms" "$(verdict "$jp_year" "<" 30)"
 jp_save=$(field journal_page_save_median_ms "$WORK/journal_page.txt")
 printf '%-34s %14s %14s %8s  %-14s %s\n' "spread page, save to journal (ms)" "$jp_save" "" "" "< 20 ms" "$(verdict "$jp_save" "<" 20)"
+st_closed=$(field study_closed_at_start "$WORK/study.txt")
+printf '%-34s %14s %14s %8s  %-14s %s\n' "study at start-up" "$([[ $st_closed == 1 ]] && echo closed || echo opened)" "" "" "not opened" "$([[ $st_closed == 1 ]] && echo met || echo MISSED)"
+st_open=$(field study_open_median_ms "$WORK/study.txt")
+printf '%-34s %14s %14s %8s  %-14s %s\n' "study page opened, median (ms)" "$st_open" "" "" "< 100 ms" "$(verdict "$st_open" "<" 100)"
+st_first=$(field study_first_open_ms "$WORK/study.txt")
+printf '%-34s %14s %14s %8s  %-14s %s\n' "study page, first opening (ms)" "$st_first" "" "" "(reported)" ""
+st_next=$(field study_next_median_max_ms "$WORK/study.txt")
+printf '%-34s %14s %14s %8s  %-14s %s\n' "study, next question, slowest (ms)" "$st_next" "" "" "< 16 ms" "$(verdict "$st_next" "<" 16)"
+st_charts=$(field study_charts_median_ms "$WORK/study.txt")
+printf '%-34s %14s %14s %8s  %-14s %s\n' "study, a topic ticked, charts (ms)" "$st_charts" "" "" "< 30 ms" "$(verdict "$st_charts" "<" 30)"
+st_answer=$(field study_answer_median_ms "$WORK/study.txt")
+printf '%-34s %14s %14s %8s  %-14s %s\n' "study, an answer by key (ms)" "$st_answer" "" "" "< 16 ms" "$(verdict "$st_answer" "<" 16)"
 echo
 echo "start-up: $RUNS runs each, alternating, after one uncounted warm-up; launch to first map"
 echo "  of a top-level window; program = torival with its data folder beside it, floor ="
@@ -280,6 +294,14 @@ echo "  list refilled, one paint), median of each query, the slowest query's sho
 echo "  last letter taken back (all listed again) reported; «Этот год» chosen for the chart;"
 echo "  «В дневник» on the spread page, new or updated, the slower shown. The journal must not"
 echo "  be opened at start-up."
+echo "study: over a log of 100,000 answers given over four years to the program's questions of"
+echo "  every topic; the page brought to the front from the card page with an answer given"
+echo "  meanwhile by another copy (every state read again, the 30 days counted, both charts"
+echo "  drawn, one paint); in a sitting of each topic, «Дальше» with Enter (the next question,"
+echo "  its pictures and four answers, one paint), the slowest topic's median shown; «Пары»"
+echo "  ticked or unticked with every topic ticked (recounted, both charts, one paint); a key"
+echo "  1-4 answering (kept in the database, synced, the outcome shown, one paint). The"
+echo "  journal must not be opened at start-up."
 echo "spread: program = a press (a deal on a square; Enter laying a ninth card on eight) and"
 echo "  one paint, floor = the same nine cards' PictureLoader::loadAll + TextFile::read."
 echo "tableau: in each layout, program = «Разложить» (the whole deck dealt, its reading built"
@@ -322,6 +344,9 @@ cat "$WORK/journal.txt"
 echo
 echo "--- bench_journal_page ---"
 cat "$WORK/journal_page.txt"
+echo
+echo "--- bench_study ---"
+cat "$WORK/study.txt"
 
 if [[ -n $BASELINE ]]; then
     mean2() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.0f", (a + b) / 2 }'; }
