@@ -7,11 +7,11 @@
 
 The program runs on an X server with the accessibility bus of a D-Bus session; the picks are
 made with the keyboard (xdotool), a word is typed into the search field on a Russian keyboard,
-a copy of a journal is added on the journal page, and what the tree says after each is checked
-against the data files of the repository. The
-whole tree is dumped into the artifacts folder, and the events heard while the spread page
-deals its cards, while a place of the big tableau is picked and while the search follows the
-typing.
+a copy of a journal is added on the journal page, a question of a sitting is answered with a
+key on the study page, and what the tree says after each is checked against the data files of
+the repository. The whole tree is dumped into the artifacts folder, and the events heard while
+the spread page deals its cards, while a place of the big tableau is picked, while the search
+follows the typing and while the study page tells the outcome of an answer.
 """
 
 import subprocess
