@@ -6,6 +6,9 @@
 # X server with a small window manager. The program keeps its settings and its journal in a
 # scratch folder of the script's own, never the user's: a first start adds a journal of a
 # dozen readings from a copy (through the page's own dialog), the second takes the pictures.
+# The study page's pictures come after three weeks of its sittings, each on its own day: the
+# program runs on a clock of faketime's, set to an evening of that day, and its questions are
+# recalled and rated with the keys as a learner does; the last day's sitting is in the pictures.
 #
 #   bash tools/screenshots.sh [build-dir]
 set -euo pipefail
@@ -14,7 +17,7 @@ repo=$(cd "$(dirname "$0")/.." && pwd)
 build=$(readlink -f "${1:-$repo/build}")
 program=$build/bin/torival
 [[ -x $program ]] || { echo "no program at $program: build first" >&2; exit 2; }
-for tool in Xvfb openbox xdotool xwininfo setxkbmap import; do
+for tool in Xvfb openbox xdotool xwininfo setxkbmap import faketime sqlite3; do
     command -v "$tool" >/dev/null || { echo "$tool is not installed" >&2; exit 2; }
 done
 out=$repo/docs
@@ -62,11 +65,17 @@ unset QT_AUTO_SCREEN_SCALE_FACTOR
 journal=$XDG_DATA_HOME/torival/journal.sqlite
 
 # The window opens as at its first start, whatever an earlier start remembered, but for the
-# seed of the card of the day: the same card on the same day, run after run.
+# seed of the card of the day: the same card on the same day, run after run; and for what the
+# study page is to ask, when $study holds it (the lines of its section). $clock, when set, is the
+# day and time the program is to take for now.
+study=""
+clock=""
 start() {
-    printf '[journal]\ndayseed=1836\n' >"$XDG_CONFIG_HOME/torival/torival.conf"
+    printf '[journal]\ndayseed=1836\n%s' "$study" >"$XDG_CONFIG_HOME/torival/torival.conf"
+    local run=("$program")
+    [[ -z $clock ]] || run=(faketime "$clock" "$program")
     # Started from elsewhere: the program finds its data folder beside itself.
-    (cd "$tmp" && exec "$program") >>"$tmp/program.log" 2>&1 &
+    (cd "$tmp" && exec "${run[@]}") >>"$tmp/program.log" 2>&1 &
     app=$!
     window=$(timeout 20 xdotool search --sync --onlyvisible --name "^$TITLE\$" | head -n 1)
     if [[ -z $window ]]; then
@@ -342,7 +351,7 @@ sleep 1
 shot_typed journal
 
 # About.
-xdotool key --window "$window" alt+9
+xdotool key --window "$window" alt+0
 shot page-about
 
 # The card page and the journal again, zoomed to 150 %.
@@ -356,3 +365,86 @@ shot_typed journal-zoom-150
 xdotool key --window "$window" alt+6
 sleep 1
 shot tableau-zoom-150
+quit
+
+# --- The study page ----------------------------------------------------------------------------
+
+# Three weeks of sittings before the 4th of January 2027, two days missed: the cards' names, their
+# key words and the cards by their key words, ten new questions a day, recalled («Показать
+# ответ», Space) and rated with the keys, mostly «Хорошо», now and then «Снова», «Трудно» or
+# «Легко». A sitting is answered until it ends; the keys after its end ask «Начать» again, which
+# says the day is done.
+study=$'[study]\ntopics=7\nanswer=recall\n'
+# Left by the clock: only the study page's own runs take its time from faketime.
+export FAKETIME_DONT_FAKE_MONOTONIC=1
+grades=(3 3 1 3 4 3 3 2 3 3 3 1 3 3 4)
+day_number=0
+for day in 2026-12-{14..31} 2027-01-0{1..3}; do
+    [[ $day == 2026-12-17 || $day == 2026-12-23 ]] && continue
+    clock="$day 19:30:00"
+    start
+    xdotool key --window "$window" alt+9
+    sleep 0.8
+    press 55 310 # «Начать»
+    answers=()
+    for n in $(seq 80); do
+        answers+=(space "${grades[(day_number * 7 + n) % ${#grades[@]}]}")
+    done
+    xdotool key --delay 40 "${answers[@]}"
+    sleep 0.5
+    quit
+    day_number=$((day_number + 1))
+done
+reviews=$(sqlite3 "$journal" 'SELECT count(*) FROM study_review')
+echo "three weeks of the study page: $reviews answers to $(sqlite3 "$journal" \
+    'SELECT count(*) FROM study_state') questions"
+
+# The last day: the progress, a sitting choosing among four answers, an answer chosen wrong (the
+# answers are given with key 1 until one is wrong: the database says so), a short sitting's
+# summary.
+study=$'[study]\ntopics=7\n'
+clock="2027-01-04 19:30:00"
+start
+xdotool key --window "$window" alt+9
+sleep 1
+shot study-progress
+xdotool key --window "$window" ctrl+equal ctrl+equal ctrl+equal
+sleep 1
+shot study-progress-150
+xdotool key --window "$window" ctrl+0
+sleep 0.5
+press 55 310 # «Начать»
+shot study-question
+xdotool key --window "$window" ctrl+equal ctrl+equal ctrl+equal
+sleep 1
+shot study-question-150
+xdotool key --window "$window" ctrl+0
+sleep 0.5
+last_grade() { sqlite3 "$journal" 'SELECT grade FROM study_review ORDER BY id DESC LIMIT 1'; }
+wrong=no
+for _ in $(seq 12); do
+    xdotool key --window "$window" 1
+    sleep 0.6
+    if [[ $(last_grade) == 1 ]]; then
+        wrong=yes
+        break
+    fi
+    xdotool key --window "$window" Return
+    sleep 0.4
+done
+[[ $wrong == yes ]] || { echo "twelve answers with key 1 and not one wrong" >&2; exit 1; }
+shot study-answer
+xdotool key --window "$window" Return
+sleep 0.4
+xdotool key --window "$window" 2
+sleep 0.4
+press 728 17 # «Закончить»
+shot study-summary
+quit
+
+# The progress on a dark GTK desktop: the page keeps its own light face.
+QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark start
+xdotool key --window "$window" alt+9
+sleep 1
+shot study-dark-gtk
+quit

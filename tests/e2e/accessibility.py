@@ -7,11 +7,11 @@
 
 The program runs on an X server with the accessibility bus of a D-Bus session; the picks are
 made with the keyboard (xdotool), a word is typed into the search field on a Russian keyboard,
-a copy of a journal is added on the journal page, and what the tree says after each is checked
-against the data files of the repository. The
-whole tree is dumped into the artifacts folder, and the events heard while the spread page
-deals its cards, while a place of the big tableau is picked and while the search follows the
-typing.
+a copy of a journal is added on the journal page, a question of a sitting is answered with a
+key on the study page, and what the tree says after each is checked against the data files of
+the repository. The whole tree is dumped into the artifacts folder, and the events heard while
+the spread page deals its cards, while a place of the big tableau is picked, while the search
+follows the typing and while the study page tells the outcome of an answer.
 """
 
 import subprocess
@@ -168,7 +168,7 @@ def listen(event):
 
 pyatspi.Registry.registerEventListener(
     listen, "object:property-change:accessible-name", "object:text-changed",
-    "object:state-changed:focused")
+    "object:state-changed:focused", "object:property-change:accessible-value")
 
 application = find_application()
 if application is None:
@@ -181,7 +181,7 @@ with open(f"{artifacts}/accessibility-tree.txt", "w") as out:
 
 captions = ["Знакомство с системой Ториваль", "Значения карт", "Парные сочетания карт",
             "Кармическое значение триад", "Расклад", "Большой расклад", "Поиск", "Дневник",
-            "О программе"]
+            "Учёба", "О программе"]
 frames = [n for n in children(application) if role(n) == "frame"]
 check("the window is a frame named by its title",
       [f.name for f in frames] == ["Справочник по картам Ториваль"], [f.name for f in frames])
@@ -194,8 +194,8 @@ def selected_tabs():
     return [t.name for t in tabs if "selected" in states(t)]
 
 
-check("one page tab list with the nine page tabs in order",
-      [role(t) for t in tabs] == ["page tab"] * 9 and [t.name for t in tabs] == captions,
+check("one page tab list with the ten page tabs in order",
+      [role(t) for t in tabs] == ["page tab"] * 10 and [t.name for t in tabs] == captions,
       [(role(t), t.name) for t in tabs])
 check("the front page's tab is selected, and only it", selected_tabs() == [captions[0]],
       selected_tabs())
@@ -535,11 +535,95 @@ check("the chart is described by its counts as text",
       bool(charts) and charts[0].description == f"{names[17]}: 2, {names[1]}: 1, {names[3]}: 1",
       charts[0].description if charts else "no chart")
 
+# The study page: the topics are check boxes; a sitting started through «Начать»'s press, its
+# question read as text, its four answers buttons named by their text and key, the outcome of
+# an answer given with a key read and announced, the sitting's place a progress bar.
+keys("ctrl+Tab")
+check("Ctrl+Tab from the journal brings the study page to the front",
+      selected_tabs() == [captions[8]], selected_tabs())
+study = page(application, captions[8])
+topics = controls(study, "check box")
+check("the topics are check boxes named by their titles, the two on cards ticked at first",
+      [n.name for n in topics] == ["Карты: названия по картинке", "Карты: ключевые слова",
+                                   "Карта по ключевым словам", "Пары", "Триады",
+                                   "Дома большого расклада"]
+      and ["checked" in states(n) for n in topics] == [True, True] + [False] * 4,
+      [(n.name, "checked" in states(n)) for n in topics])
+# Only the cards' names: Tab from the first topic to the second, Space unticks it.
+keys("Tab", "space")
+check("Space on the second topic unticks it",
+      len(topics) == 6 and "checked" not in states(topics[1]), [states(n) for n in topics[:2]])
+
+
+def labels_described(description):
+    return [n for n in controls(study, "label") if n.description == description]
+
+
+counts = labels_described("Сколько вопросов выучено")
+check("the progress's counts are read as text: all 36 questions on the cards' names new",
+      len(counts) == 1 and text_of(counts[0]) == "Новых — 36, изучаются — 0, выучено — 0.",
+      [text_of(n) for n in counts])
+study_buttons = {n.name: n for n in controls(study, "push button")}
+pressed = press_node(study_buttons.get("Начать"))
+pump(1.0)
+bars = controls(study, "progress bar")
+value = bars[0].queryValue() if len(bars) == 1 else None
+check("the sitting's place is a progress bar «Вопрос занятия» at 1 of 10, described so",
+      pressed and value is not None and bars[0].name == "Вопрос занятия"
+      and (value.currentValue, value.maximumValue) == (1, 10) and bars[0].description == "1 из 10",
+      [(n.name, n.description) for n in bars] + ([value.currentValue, value.maximumValue]
+                                                  if value else []))
+prompts = labels_described("Вопрос")
+check("the question is read as text", [text_of(n) for n in prompts] == ["Какая это карта?"],
+      [text_of(n) for n in prompts])
+choices = [n for n in controls(study, "push button") if n.name.endswith(")")
+           and "showing" in states(n)]
+answers = [n.name.rsplit(" (клавиша ", 1) for n in choices]
+check("the four answers are push buttons named «<card> (клавиша N)», four cards' names",
+      len(answers) == 4 and [key for _, key in answers] == ["1)", "2)", "3)", "4)"]
+      and len({text for text, _ in answers}) == 4 and all(text in names for text, _ in answers),
+      [n.name for n in choices])
+heard.clear()
+keys("1")
+pump(1.0)
+with open(f"{artifacts}/accessibility-study-events.txt", "w") as out:
+    out.writelines(f"{kind}\t{source!r}\n" for kind, source in heard)
+outcome = labels_described("Ответ")
+said = text_of(outcome[0]) if len(outcome) == 1 else None
+marked = [(text, n.description) for n, (text, _) in zip(choices, answers) if n.description]
+right = [text for text, description in marked if description == "верный ответ"]
+check("after key 1 the outcome is read as text, «Верно.» or «Неверно.», as the marks say",
+      (said == "Верно." and marked == [(answers[0][0], "верный ответ")])
+      or (said == "Неверно." and len(right) == 1
+          and sorted(marked) == sorted([(answers[0][0], "неверный ответ"),
+                                        (right[0], "верный ответ")])),
+      [said, marked])
+shown = labels_described("Правильный ответ")
+check("the right answer's card is read as text, its name first",
+      len(right) == 1 and len(shown) == 1 and text_of(shown[0]).startswith(f"{right[0]}: "),
+      [text_of(n)[:60] for n in shown])
+check("the outcome was announced on the bus",
+      any((kind.startswith("object:text-changed:insert")
+           or kind.startswith("object:property-change:accessible-name")) and source == said
+          for kind, source in heard), heard[-8:])
+heard.clear()
+keys("Return")
+pump(1.0)
+check("Enter goes on to the second question: the progress bar at 2, and its change announced",
+      value is not None and value.currentValue == 2 and bars[0].description == "2 из 10"
+      and any(kind.startswith("object:property-change:accessible-value")
+              for kind, _ in heard), [value.currentValue if value else None] + heard[-6:])
+press_node(study_buttons.get("Закончить"))
+pump(1.0)
+check("«Закончить» ends the sitting: the counts read one question being learned",
+      len(counts) == 1 and text_of(counts[0]) == "Новых — 35, изучаются — 1, выучено — 0.",
+      [text_of(n) for n in counts])
+
 # The About page: the note is read as text.
 keys("ctrl+Tab")
-check("Ctrl+Tab brings the last tab to the front", selected_tabs() == [captions[8]],
+check("Ctrl+Tab brings the last tab to the front", selected_tabs() == [captions[9]],
       selected_tabs())
-about = page(application, captions[8])
+about = page(application, captions[9])
 notes = [n for n in controls(about, "label") if "Благодарю за интерес" in (text_of(n) or "")]
 check("the About note is read as text and by name",
       len(notes) == 1 and notes[0].name == text_of(notes[0]),
@@ -549,12 +633,12 @@ keys("shift+Tab")
 check("Shift+Tab from the note puts the keyboard on the row of tabs",
       "focused" in states(tab_lists[0]))
 keys("Left")
-check("the left arrow on the tabs selects the tab before", selected_tabs() == [captions[7]],
+check("the left arrow on the tabs selects the tab before", selected_tabs() == [captions[8]],
       selected_tabs())
 # Here Qt gets each key back from the accessibility bus as a copy without its X key code, so
 # this says nothing of the key as X sends it; keys.sh checks that.
 keys("ctrl+shift+Tab")
-check("Ctrl+Shift+Tab goes back a tab", selected_tabs() == [captions[6]], selected_tabs())
+check("Ctrl+Shift+Tab goes back a tab", selected_tabs() == [captions[7]], selected_tabs())
 keys("alt+4")
 
 with open(f"{artifacts}/accessibility-tree-after.txt", "w") as out:
@@ -586,7 +670,7 @@ check("zoomed, the meaning's box is where it is drawn, a quarter as large again"
 check("zoomed, the meaning still reads as text", text_of(meaning) == triad_meaning(0),
       text_of(meaning))
 tabs_now = [t.name for t in children(tab_lists[0])]
-check("zoomed, the page tabs are the same eight", tabs_now == captions, tabs_now)
+check("zoomed, the page tabs are the same ten", tabs_now == captions, tabs_now)
 with open(f"{artifacts}/accessibility-tree-zoomed.txt", "w") as out:
     dump(application, out)
 keys("ctrl+0")

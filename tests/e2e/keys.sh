@@ -40,11 +40,17 @@ rm "$tmp/app/cards/img/5.gif"
 # no grey foot beside it), the journal's two red captions at the top of its right column, «Карта
 # дня» and «Карты, которые приходят чаще» (about 150 and 500 pixels, whatever the journal holds
 # and whichever card the day draws; the About page's note has a third of that in each place, no
-# other page any), and the green cloth of the About page's picture.
+# other page any), the study page's two white charts one above the other with the grey face
+# between them, its red «Прогресс» above them (about 145 pixels; the big tableau's first row has
+# under 50 there, no other page any), and the green cloth of the About page's picture.
 # page_of <screenshot>: the pages whose mark is in view, space-separated.
 page_of() {
-    local img=$1 x=$((cx + PAGE_X)) y=$((cy + PAGE_Y)) pages=() tableau=no
+    local img=$1 x=$((cx + PAGE_X)) y=$((cy + PAGE_Y)) pages=() tableau=no study=no
     (($(count_pixels "$img" 50 20 $((x + 212)) $((y + 6)) "$red_test") > 60)) && tableau=yes
+    (($(count_pixels "$img" 400 120 $((x + 300)) $((y + 100)) "$white_test") > 400 * 120 * 9 / 10 &&
+        $(count_pixels "$img" 400 120 $((x + 300)) $((y + 285)) "$white_test") > 400 * 120 * 9 / 10 &&
+        $(count_pixels "$img" 400 14 $((x + 300)) $((y + 248)) "$white_test") < 400 * 14 / 10 &&
+        $(count_pixels "$img" 90 24 $((x + 250)) $((y + 2)) "$red_test") > 80)) && study=yes
     (($(count_pixels "$img" 128 450 $((x + 232)) $((y + 15)) "$white_test") > 128 * 450 * 7 / 10 &&
         $(count_pixels "$img" 128 20 $((x + 232)) $((y + 444)) "$white_test") > 128 * 20 / 2)) &&
         pages+=(0)
@@ -56,12 +62,13 @@ page_of() {
     [[ $tableau == yes ]] && pages+=(5)
     (($(count_pixels "$img" 200 180 $((x + 560)) $((y + 250)) "$white_test") > 200 * 180 / 3 &&
         $(count_pixels "$img" 200 18 $((x + 560)) $((y + 444)) "$white_test") < 200 * 18 / 4)) &&
-        [[ $tableau == no ]] && pages+=(6)
+        [[ $tableau == no && $study == no ]] && pages+=(6)
     (($(count_pixels "$img" 90 24 $((x + 482)) $((y + 4)) "$red_test") > 110 &&
         $(count_pixels "$img" 240 24 $((x + 482)) $((y + 172)) "$red_test") > 330)) &&
         pages+=(7)
+    [[ $study == yes ]] && pages+=(8)
     (($(count_pixels "$img" 297 468 "$x" "$y" 'g > r + 15 && g > b') > 297 * 468 / 3)) &&
-        pages+=(8)
+        pages+=(9)
     echo "${pages[*]}"
 }
 
@@ -114,14 +121,14 @@ check "PageDown at start scrolls the introduction (mean difference $scrolled)" \
 
 press 1 "in the introduction" ctrl+Tab
 press 0 "in the card list's field" ctrl+shift+Tab
-press 8 "in the introduction, round the first page" ctrl+shift+Tab
+press 9 "in the introduction, round the first page" ctrl+shift+Tab
 press 0 "in the About note, round the last page" ctrl+Tab
 press 1 "in the introduction" ctrl+Next
 press 2 "in the card list's field" ctrl+Next
 press 1 "in the first card list's field" ctrl+Prior
 press 1 "Tab from the card list to the description" Tab
 press 0 "in the card description" ctrl+Prior
-press 8 "in the introduction, round the first page" ctrl+Prior
+press 9 "in the introduction, round the first page" ctrl+Prior
 press 0 "in the About note, round the last page" ctrl+Next
 press 2 "in the introduction" alt+3
 press 1 "in the first card list's field" alt+2
@@ -131,7 +138,9 @@ press 5 "in the spread's layout list" alt+6
 press 6 "in the big tableau's layout list" alt+7
 press 7 "in the search field" alt+8
 press 8 "in the journal's filter" alt+9
-press 7 "in the About note" ctrl+Prior
+press 9 "on the study page's first topic" alt+0
+press 8 "in the About note" ctrl+Prior
+press 7 "on the study page's first topic" ctrl+Prior
 # With nothing in the journal yet, Tab goes from the filter to the line that says so.
 press 7 "Tab from the journal's filter" Tab
 press 6 "in the journal's note that it is empty" ctrl+shift+Tab
@@ -152,7 +161,12 @@ press 6 "in the big tableau's «Для кого»" ctrl+Tab
 press 6 "Tab from the search field to the results" Tab
 press 7 "in the search results" ctrl+Tab
 press 8 "in the journal's filter" ctrl+Tab
-press 7 "in the About note" ctrl+Prior
+# Past the six topics to the list of cards to study; the digits and Space of a sitting are
+# not the page's to take outside one.
+press 8 "Tab from the first topic to the study's card list" Tab Tab Tab Tab Tab Tab
+press 9 "in the study's card list" ctrl+Tab
+press 8 "in the About note" ctrl+Prior
+press 7 "in the study's card list" ctrl+Prior
 press 6 "in the journal's filter" ctrl+Prior
 press 5 "in the search field" ctrl+Prior
 press 4 "in the big tableau's layout list" ctrl+Prior

@@ -17,10 +17,13 @@ cleared, a place picked with a click and the pick moved with the arrows, the rea
 a question and notes typed, Ctrl+Z, the reading kept in the journal; on the Journal page,
 brought with Alt+8 or its tab or found in front, words
 typed into its filter, entries chosen, opened, deleted and put back, the card of the day noted
-and kept, the chart's period changed; and on the Search page, brought by its tab or Ctrl+F or found in front,
+and kept, the chart's period changed; on the Search page, brought by its tab or Ctrl+F or found in front,
 words and parts of words typed into its field, now and then as a phrase in quotes, Backspace,
 the field cleared, a result chosen with the keys or the mouse and opened with Enter or a double
-click. The keyboard
+click; and on the Study page, brought with Alt+9 or its tab or found in front, the keys of a
+sitting (1 to 4, Enter, Space), Tab through its controls, «Начать» and «Закончить» clicked, so
+that sittings start, are answered, go on and end, each answer kept in the journal's database.
+The keyboard
 is a Russian user's: Russian and English layouts with the Russian one active, so that Ctrl+F
 and Ctrl+Shift+C reach the window from the keys of Russian А and С. Every
 error box is dismissed as it comes up, and so is the save dialog of «Сохранить в PDF…» when
@@ -38,8 +41,9 @@ program ends and leaves the thing as it was (a regular file becomes a settings f
 Checks: the process never dies; the window answers the window manager's ping
 (_NET_WM_PING) within half a second after every event, the most an action may keep it still;
 its resident memory at the end is within 4 MiB of what it was after the first 1,000 events,
-both measured with the same picks on the card, pair and triad pages and with the spread, the big
-tableau and the search field cleared, and at its peak under 100 MiB. The caches of fonts and texts fill over
+both measured with the same picks on the card, pair and triad pages, with the spread, the big
+tableau and the search field cleared and a sitting started and ended at once on the Study
+page, and at its peak under 100 MiB. The caches of fonts and texts fill over
 the first thousand events and then hold level, so that later growth is a leak.
 """
 
@@ -64,9 +68,10 @@ BASELINE_EVENT = 1000
 PEAK_MEMORY_KB = 100 * 1024
 PING_LIMIT = 0.5  # seconds
 # Where things are, in the window's client area (the page area starts at 9, 58, below two rows
-# of tab buttons: the reference's four pages, then the reader's work and the page about).
-TAB_CENTRES = [94, 226, 336, 483, 34, 114, 190, 244, 316]
-TAB_ROWS = [18, 18, 18, 18, 44, 44, 44, 44, 44]
+# of tab buttons: the reference's four pages, then the reader's work, the study and the page
+# about).
+TAB_CENTRES = [94, 226, 336, 483, 34, 114, 190, 244, 299, 363]
+TAB_ROWS = [18, 18, 18, 18, 44, 44, 44, 44, 44, 44]
 TABLEAU_TAB = 5
 SEARCH_TAB = 6
 PAGE_TOP = 58
@@ -126,6 +131,12 @@ TABLEAU_BUTTONS = {
     "save": (685, PAGE_TOP + 441, 100, 23),
 }
 TABLEAU_TABLE = (17, PAGE_TOP + 64, 392, 276)
+# The Study page: «Начать» under its lists, «Закончить» at the top right of a sitting.
+STUDY_TAB = 8
+STUDY_BUTTONS = {
+    "start": (17, PAGE_TOP + 299, 96, 23),
+    "stop": (689, PAGE_TOP + 6, 96, 23),
+}
 # Words of the texts in several of their forms, and a few no text has.
 SEARCH_WORDS = ["деньги", "денег", "дом", "домой", "дорога", "дороге", "любовь", "любви",
                 "гнездо", "работа", "ребёнок", "ребенок", "счастье", "письмо", "крест", "солнце",
@@ -720,6 +731,72 @@ def journal_event():
     return f"journal {action}"
 
 
+def study_event():
+    """One action on the Study page, brought by Alt+9 or its tab now and then, and otherwise
+    landing on whatever page is in front: an answer's key, Enter or Space (which start a sitting
+    from «Начать», show the answer, rate it and go on), Tab or Shift+Tab through the page's
+    controls (Space then ticks a topic or unticks it), «Начать» or «Закончить» clicked."""
+    way = rng.random()
+    if way < 0.45:
+        key("9", "Alt_L")
+        time.sleep(0.02)
+    elif way < 0.6:
+        click_then_type(TAB_CENTRES[STUDY_TAB] + rng.randint(-12, 12), TAB_ROWS[STUDY_TAB])
+    action = rng.choices(["answer", "return", "space", "tab", "start", "stop"],
+                         weights=[8, 4, 4, 2, 3, 1])[0]
+    if action == "answer":
+        # A learner's answer and, more often than not, Enter for the next question.
+        key(str(rng.randint(1, 4)))
+        if rng.random() < 0.6:
+            time.sleep(0.05)
+            key("Return")
+    elif action == "return":
+        key("Return")
+    elif action == "space":
+        key("space")
+    elif action == "tab":
+        for _ in range(rng.randint(1, 3)):
+            if rng.random() < 0.7:
+                key("Tab")
+            else:
+                key("ISO_Left_Tab", "Shift_L")
+    else:
+        press(STUDY_BUTTONS[action])
+        if action == "start" and rng.random() < 0.7:
+            settle()
+            key(str(rng.randint(1, 4)))
+    return f"study {action}"
+
+
+def clear_study():
+    """A sitting keeps the pictures of the questions it asked: both measures of memory are taken
+    with a sitting started afresh and ended at once, which holds those of its first question
+    alone."""
+    key("Escape")
+    time.sleep(0.1)
+    key("9", "Alt_L")
+    time.sleep(0.1)
+    for button in ("stop", "start", "stop"):
+        press_at_middle(STUDY_BUTTONS[button])
+        settle()
+    dismiss_error_boxes()
+
+
+def warm_up_study():
+    """What the Study page loads once, before the events: a sitting started, a question
+    answered and kept in the journal's database, the next asked, the sitting ended."""
+    key("9", "Alt_L")
+    settle()
+    press_at_middle(STUDY_BUTTONS["start"])
+    settle()
+    key("1")
+    settle()
+    key("Return")
+    settle()
+    dismiss_error_boxes()
+    clear_study()
+
+
 def same_picks():
     """The card, pair and triad pages each hold the pictures they show, up to 3 MiB on the triad
     page: both measures of memory are taken with the same picks on them, card 1, the pair
@@ -855,14 +932,17 @@ def warm_up_spread():
 def random_event():
     kind = rng.choices(
         ["tab click", "ctrl tab", "list click", "outside click", "arrow", "digit", "letter",
-         "backspace", "return", "escape", "tab", "spread", "tableau", "search", "journal"],
-        weights=[6, 6, 12, 5, 16, 14, 10, 6, 5, 6, 4, 20, 10, 16, 12])[0]
+         "backspace", "return", "escape", "tab", "spread", "tableau", "search", "journal",
+         "study"],
+        weights=[6, 6, 12, 5, 16, 14, 10, 6, 5, 6, 4, 20, 10, 16, 12, 12])[0]
     if kind == "spread":
         return spread_event()
     if kind == "tableau":
         return tableau_event()
     if kind == "journal":
         return journal_event()
+    if kind == "study":
+        return study_event()
     if kind == "search":
         return search_event()
     if kind == "tab click":
@@ -907,6 +987,7 @@ if NET_WM_PING not in (window.get_full_property(WM_PROTOCOLS, X.AnyPropertyType)
 warm_up_spread()
 warm_up_tableau()
 warm_up_search()
+warm_up_study()
 baseline_kb = None
 slowest = 0.0
 errors_dismissed = 0
@@ -943,6 +1024,7 @@ for i in range(1, count + 1):
         clear_search()
         clear_spread()
         clear_tableau()
+        clear_study()
         baseline_kb = resident_kb()
     if i % 100 == 0:
         log.write(f"{i}: resident {resident_kb()} KiB (anonymous {status_kb('RssAnon')}, "
@@ -957,6 +1039,7 @@ same_picks()
 clear_search()
 clear_spread()
 clear_tableau()
+clear_study()
 time.sleep(0.5)
 if alive() and baseline_kb is not None:
     end_kb = resident_kb()

@@ -11,7 +11,7 @@ set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib.sh"
-e2e_program_test setxkbmap dbus-run-session -- "$@"
+e2e_program_test setxkbmap dbus-run-session sqlite3 -- "$@"
 python=/usr/bin/python3
 "$python" -c 'import Xlib.ext.xtest' 2>/dev/null || abort "python3-xlib is not installed"
 seed=${TORIVAL_SEED:-$(((RANDOM << 15) | RANDOM))}
@@ -110,4 +110,16 @@ echo "seed $seed (TORIVAL_SEED=$seed replays this session)"
 rc=0
 dbus-run-session -- bash -c session 2>&1 | tee "$art/session.log" || rc=$?
 check "a random session of $events events with seed $seed passed (see $art/random-session.log)" [ "$rc" -eq 0 ]
+# The study page's answers, kept in the journal's database as they were given: a state for each
+# question answered, reviewed as often as the log says, and the file whole.
+journal=$XDG_DATA_HOME/torival/journal.sqlite
+study() { sqlite3 "$journal" "$1" 2>&1 || true; }
+answered=$(study "SELECT count(*) || ' answers to ' || count(DISTINCT question) FROM study_review")
+questions=$(study "SELECT count(DISTINCT question) FROM study_review")
+kept_as_logged=$(study "SELECT count(*) FROM study_state s
+    WHERE reps = (SELECT count(*) FROM study_review r WHERE r.question = s.question)")
+check "the study page's $answered questions each have their state, reviewed as often as the log says ($kept_as_logged)" \
+    [ "$kept_as_logged" = "$questions" ]
+whole=$(study "PRAGMA integrity_check")
+check "the journal's database is whole ($whole)" [ "$whole" = ok ]
 finish

@@ -6,7 +6,7 @@
 # the mouse wheel change the window's size, maximising zooms its layout to fit and restoring
 # goes back, and a small or scaled screen gets a window that fits on it. Screenshots of every
 # page at 100, 150 and 200 % stay in the artifacts folder (zoom-<zoom>-page-<index>.png, the
-# spread page's index 4, the search page's 5, the journal's 6).
+# spread page's index 4, the search page's 6, the journal's 7, the study page's 8).
 #
 #   zoom.sh <path-to-torival-binary> <artifacts-dir>
 set -euo pipefail
@@ -166,7 +166,7 @@ press ctrl+Tab
 press Tab Tab space
 press ctrl+Tab
 type_russian деньги
-press ctrl+Tab ctrl+Tab ctrl+Tab # past the journal and the About page, back to the introduction
+press ctrl+Tab ctrl+Tab ctrl+Tab ctrl+Tab # past the journal, the study and the About page, back to the introduction
 for zoom in 100 150 200; do
     case $zoom in
     100) press ctrl+0 ;;
@@ -174,7 +174,7 @@ for zoom in 100 150 200; do
     200) press ctrl+equal ctrl+equal ctrl+equal ;;
     esac
     expect_size "zoomed to $zoom %" "$(layout_size "$zoom")"
-    for page in 0 1 2 3 4 5 6 7 8; do
+    for page in 0 1 2 3 4 5 6 7 8 9; do
         shot "zoom-$zoom-page-$page.png"
         g=($(window_geometry "$win"))
         if ((page == 1)); then
