@@ -28,6 +28,7 @@ test)
         qt6-gtk-platformtheme                           # a dark GTK desktop, reproduced
         python3-xlib strace                             # the random session, the no-write check
         poppler-utils xclip sqlite3                     # the spread's PDF file, clipboard, journal
+        faketime                                        # the study page's screenshots, days apart
         tesseract-ocr                                   # the error box read back (English data included)
         valgrind                                        # memory checks of the decoders
         clang libclang-rt-14-dev                        # the fuzz targets

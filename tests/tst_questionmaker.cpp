@@ -275,7 +275,7 @@ void QuestionMakerTest::keysInOrder()
 void QuestionMakerTest::promptsAndAnswers_data()
 {
     QTest::addColumn<QString>("key");
-    QTest::addColumn<QString>("prompt"); // null: the card's key words in full
+    QTest::addColumn<QString>("prompt"); // null: what is asked over the card's key words in full
     QTest::addColumn<QList<int>>("cards");
     QTest::addColumn<QString>("title");
     QTest::addColumn<int>("answerCard");
@@ -312,7 +312,9 @@ void QuestionMakerTest::promptsAndAnswers()
 
     const std::optional<StudyQuestion> question = make(m_maker, key, 1);
     QVERIFY(question);
-    QCOMPARE(question->prompt, prompt.isNull() ? fullWords(answerCard) : prompt);
+    QCOMPARE(question->prompt,
+             prompt.isNull() ? QStringLiteral("Чьи это ключевые слова?\n") + fullWords(answerCard)
+                             : prompt);
     QCOMPARE(question->cards, cards);
     QCOMPARE(question->answerTitle, title);
     QCOMPARE(question->answerCard, answerCard);

@@ -324,7 +324,8 @@ void StudySessionTest::progressOfTheQuestions()
     QCOMPARE(progress.dueText(),
              QStringLiteral("Сегодня к повторению — 2; завтра — 1; послезавтра — 1; 2 февраля — 0; "
                             "3 февраля — 0; 4 февраля — 0; 5 февраля — 0; 6 февраля — 1."));
-    QCOMPARE(progress.tomorrowText(), QStringLiteral("Завтра к повторению — 3 вопроса."));
+    QCOMPARE(progress.tomorrowText(),
+             QStringLiteral("Завтра к повторению — 1 вопрос, а сегодня ещё ждут 2."));
 
     const StudyProgress nothing({}, states, {}, now);
     QCOMPARE(dueList(nothing), QList<int>(8, 0));

@@ -47,7 +47,8 @@ QString dayName(const QDate &day, const QDate &today)
     if (ahead == 1) {
         return QStringLiteral("завтра");
     }
-    return russian.toString(day, QStringLiteral("ddd, d MMM"));
+    // The weekday alone: every column keeps its name at the chart's width.
+    return russian.toString(day, QStringLiteral("ddd"));
 }
 
 // The grades of a question recalled, keys 1 to 4.
@@ -499,7 +500,6 @@ void StudyPage::showProgress()
                            [](const TBarChart::Bar &bar) { return bar.value > 0; });
     };
     dueChart->SetBars(anything(due) ? due : QList<TBarChart::Bar>());
-    dueChart->setAccessibleDescription(figures.dueText());
     QList<TBarChart::Bar> month;
     for (const StudyDay &day : figures.lastDays()) {
         month.append({QString::number(day.date.day()), day.reviews});
@@ -614,6 +614,8 @@ void StudyPage::ask()
     sessionProgress->setFormat(m_session->progressText());
     sessionProgress->setAccessibleDescription(sessionProgress->format());
 
+    // A question in words alone takes no more room than its lines: the answers stand under it.
+    Zoom::setDesignMinimumSize(promptText, QSize(160, m_question->cards.isEmpty() ? 0 : 94));
     // A picture asked for its name is shown without its number and name, in a square box.
     Zoom::setDesignFixedSize(promptImages[0], m_question->topic == StudyTopic::CardNames
                                                   ? QSize(94, 94)

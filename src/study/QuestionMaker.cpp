@@ -293,8 +293,8 @@ std::optional<StudyQuestion> QuestionMaker::cardQuestion(int card, QRandomGenera
         return std::nullopt;
     }
     StudyQuestion question;
-    // The words alone: a picture would give the answer away.
-    question.prompt = words;
+    // What is asked, then the words, with no picture: a picture would give the answer away.
+    question.prompt = QStringLiteral("Чьи это ключевые слова?\n") + words;
     Answers answers(cardName(card));
     // A card whose words cannot be read, or read the same, could be the right answer too.
     const QString same = sameness(words);

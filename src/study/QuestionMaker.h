@@ -54,13 +54,13 @@ public:
     // fresh one of the same seed for each would put the right answer in the same place.
     //
     // name/N: «Какая это карта?» over the picture; the names. words/N: «Какие ключевые слова у
-    // карты «Лиса»?» with the picture; the key words as a reading's line cuts them. card/N: the
-    // key words in full, no picture; the names. pair/A-B: «Дом → Собака» with both pictures;
-    // the pair meanings. triad/P: the combination's name with its pictures; the meanings.
-    // house/N: «Дом 5 — Дерево: что он значит?» with the picture; the houses' themes. The
-    // answer is titled with the card's name, the pair, the combination's name or «Дом 5 —
-    // Дерево», and gives the whole text: the key words in full (for name/N too, when they can
-    // be read), the pair's or combination's meaning, the house's meaning; its card is the
+    // карты «Лиса»?» with the picture; the key words as a reading's line cuts them. card/N:
+    // «Чьи это ключевые слова?» over the key words in full, no picture; the names. pair/A-B: «Дом →
+    // Собака» with both pictures; the pair meanings. triad/P: the combination's name with its
+    // pictures; the meanings. house/N: «Дом 5 — Дерево: что он значит?» with the picture; the
+    // houses' themes. The answer is titled with the card's name, the pair, the combination's name
+    // or «Дом 5 — Дерево», and gives the whole text: the key words in full (for name/N too, when
+    // they can be read), the pair's or combination's meaning, the house's meaning; its card is the
     // question's card, the pair's first card or the combination's first.
     std::optional<StudyQuestion> make(const QString &key, QRandomGenerator &random) const;
 

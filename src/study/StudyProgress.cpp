@@ -125,12 +125,24 @@ QString StudyProgress::reviewsText() const
 
 QString StudyProgress::tomorrowText() const
 {
-    const int count = dueTomorrow();
-    if (count == 0) {
+    // Tomorrow's own questions, as the chart's column for tomorrow counts them; those still due
+    // today are told apart, as the chart shows them today.
+    const int tomorrow = m_due[1];
+    const int waiting = m_due[0];
+    if (tomorrow == 0 && waiting == 0) {
         return QStringLiteral("Завтра повторять нечего.");
     }
-    return QStringLiteral("Завтра к повторению — %1.")
-        .arg(RussianPlural::counted(count, u"вопрос", u"вопроса", u"вопросов"));
+    if (waiting == 0) {
+        return QStringLiteral("Завтра к повторению — %1.")
+            .arg(RussianPlural::counted(tomorrow, u"вопрос", u"вопроса", u"вопросов"));
+    }
+    if (tomorrow == 0) {
+        return QStringLiteral("На завтра повторений нет, а сегодня ещё ждут %1.")
+            .arg(RussianPlural::counted(waiting, u"вопрос", u"вопроса", u"вопросов"));
+    }
+    return QStringLiteral("Завтра к повторению — %1, а сегодня ещё ждут %2.")
+        .arg(RussianPlural::counted(tomorrow, u"вопрос", u"вопроса", u"вопросов"),
+             QString::number(waiting));
 }
 
 QString StudyProgress::streakText() const
