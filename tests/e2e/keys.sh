@@ -37,12 +37,13 @@ rm "$tmp/app/cards/img/5.gif"
 # layout list and every other page a field, a picture or the grey face), the search page's white
 # list, whose foot stands on the grey face (the introduction's memo, the card description and the
 # spread's reading, white there too, reach down to the page's foot; an opened list of cards has
-# no grey foot beside it), the journal's two red captions at the top of its right column, «Карта
-# дня» and «Карты, которые приходят чаще» (about 150 and 500 pixels, whatever the journal holds
-# and whichever card the day draws; the About page's note has a third of that in each place, no
-# other page any), the study page's two white charts one above the other with the grey face
-# between them, its red «Прогресс» above them (about 145 pixels; the big tableau's first row has
-# under 50 there, no other page any), and the green cloth of the About page's picture.
+# no grey foot beside it), the journal's two red captions in its right column, «Карта дня» at
+# the top and «Карты, которые приходят чаще» under the card of the day, lower the longer that
+# card's key words (about 150 and 500 pixels, whatever the journal holds and whichever card the
+# day draws; the About page's note has a third of that in each place, no other page any), the
+# study page's two white charts one above the other with the grey face between them, its red
+# «Прогресс» above them (about 145 pixels; the big tableau's first row has under 50 there, no
+# other page any), and the green cloth of the About page's picture.
 # page_of <screenshot>: the pages whose mark is in view, space-separated.
 page_of() {
     local img=$1 x=$((cx + PAGE_X)) y=$((cy + PAGE_Y)) pages=() tableau=no study=no
@@ -64,7 +65,7 @@ page_of() {
         $(count_pixels "$img" 200 18 $((x + 560)) $((y + 444)) "$white_test") < 200 * 18 / 4)) &&
         [[ $tableau == no && $study == no ]] && pages+=(6)
     (($(count_pixels "$img" 90 24 $((x + 482)) $((y + 4)) "$red_test") > 110 &&
-        $(count_pixels "$img" 240 24 $((x + 482)) $((y + 172)) "$red_test") > 330)) &&
+        $(count_pixels "$img" 240 110 $((x + 482)) $((y + 150)) "$red_test") > 420)) &&
         pages+=(7)
     [[ $study == yes ]] && pages+=(8)
     (($(count_pixels "$img" 297 468 "$x" "$y" 'g > r + 15 && g > b') > 297 * 468 / 3)) &&
