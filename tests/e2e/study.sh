@@ -179,11 +179,9 @@ for (ms,) in sqlite3.connect(journal).execute("SELECT due FROM study_state"):
     if ahead <= 7:
         due[max(0, ahead)] += 1
 # The chart is heard by its columns, each day's name and count: «сегодня», «завтра», then the
-# weekday and the date as «ср, 6 янв.».
+# weekday, «ср» (the week ahead has each once).
 weekdays = ["пн", "вт", "ср", "чт", "пт", "сб", "вс"]
-months = ["янв.", "февр.", "мар.", "апр.", "мая", "июн.", "июл.", "авг.", "сент.", "окт.",
-          "нояб.", "дек."]
-names = ["сегодня", "завтра"] + [f"{weekdays[d.weekday()]}, {d.day} {months[d.month - 1]}"
+names = ["сегодня", "завтра"] + [weekdays[d.weekday()]
                                  for d in (today + datetime.timedelta(k) for k in range(2, 8))]
 told = (", ".join(f"{names[k]}: {due[k]}" for k in range(8)) if any(due)
         else "В ближайшую неделю повторять нечего.")
