@@ -561,7 +561,7 @@ SearchIndex::Hits SearchIndex::match(const QString &query) const
             inText = marked.scan(body);
         }
         Held inPlace;
-        int standing = 0;
+        bool placeCounts = each.kind == SearchText::Kind::Triad;
         if (each.kind == SearchText::Kind::Pair) {
             // Each card's name holds a word, or the place is not the pair's.
             const std::ptrdiff_t second =
@@ -572,9 +572,9 @@ SearchIndex::Hits SearchIndex::match(const QString &query) const
                 marked.scan(place, [&](std::ptrdiff_t at, std::ptrdiff_t, Terms terms) {
                     (at < second ? firstCard : secondCard) |= terms;
                 });
-            if (firstCard && secondCard) {
+            placeCounts = firstCard && secondCard;
+            if (placeCounts) {
                 inPlace = named;
-                standing = std::popcount(named.found);
             }
         } else {
             inPlace = marked.scan(place);
@@ -582,35 +582,27 @@ SearchIndex::Hits SearchIndex::match(const QString &query) const
         if ((inText.found | inPlace.found) != marked.all) {
             continue;
         }
-        Found kept{0, inText.words,
+        Found rank{0, inText.words,
                    std::uint32_t(std::max<std::ptrdiff_t>(body.end - body.begin, 1)), 0, text};
-        switch (each.kind) {
-        case SearchText::Kind::Card: {
+        if (each.kind == SearchText::Kind::Card) {
             const Terms key = byWeight[size_t(Weight::KeyWords)] | inPlace.found;
             const Terms general = byWeight[size_t(Weight::GeneralMeaning)] & ~key;
             const Terms prose = byWeight[size_t(Weight::Prose)] & ~(key | general);
-            kept.standing =
+            rank.standing =
                 3 * std::popcount(key) + 2 * std::popcount(general) + std::popcount(prose);
             // Descriptions are alike in length: how often the words come is what tells them
             // apart.
-            kept.words = 1;
-            break;
-        }
-        case SearchText::Kind::Pair:
-        case SearchText::Kind::Triad:
-            kept.standing =
-                each.kind == SearchText::Kind::Pair ? standing : std::popcount(inPlace.found);
-            kept.hits += inPlace.words;
-            kept.words += std::uint32_t(place.end - place.begin);
-            break;
-        case SearchText::Kind::Introduction:
-        case SearchText::Kind::JournalEntry:
-            break;
+            rank.words = 1;
+        } else if (placeCounts) {
+            // A combination's name, or both cards of a pair, is part of its text.
+            rank.standing = std::popcount(inPlace.found);
+            rank.hits += inPlace.words;
+            rank.words += std::uint32_t(place.end - place.begin);
         }
         for (Terms held = inText.exact | inPlace.exact; held; held &= held - 1) {
-            kept.exact += weights[size_t(std::countr_zero(held))];
+            rank.exact += weights[size_t(std::countr_zero(held))];
         }
-        found.push_back(kept);
+        found.push_back(rank);
     }
     std::sort(found.begin(), found.end(), [this](const Found &a, const Found &b) {
         const SearchText::Kind kindA = m_texts[a.text].kind;
