@@ -9,8 +9,8 @@
 // moment of other work on the machine does not decide it; the maximum is printed beside it.
 // Prints each figure beside its aim, the peak memory, and a key=value line for run.sh. With
 // --links, lists instead the stems a fleeting vowel joins in the shipped texts, beyond the
-// stemmer's own forms; with --results, what each query finds in the shipped texts, result by
-// result, so that two builds can be compared.
+// stemmer's own forms; with --results, what each query finds in the shipped texts (the queries
+// given after it, or the table's), result by result, so that two builds can be compared.
 #include "BenchSupport.h"
 
 #include "core/TextFile.h"
@@ -324,9 +324,16 @@ int run(int argc, char *argv[])
         {"a phrase", QStringLiteral("«на чёрный день»"), {}},
         {"a short word", QStringLiteral("за"), {}},
         {"a word nowhere", QStringLiteral("вертолёт"), {}},
+        {"two cards' names", QStringLiteral("письмо дом"), {}},
     };
-    if (application.arguments().contains(QStringLiteral("--results"))) {
-        for (const Query &query : queries) {
+    const QStringList arguments = application.arguments();
+    if (const qsizetype results = arguments.indexOf(QStringLiteral("--results")); results > 0) {
+        // The queries given after it, or the table's.
+        const QStringList given = arguments.mid(results + 1);
+        for (const QString &query : given) {
+            printResults(index, query);
+        }
+        for (const Query &query : given.isEmpty() ? queries : std::vector<Query>{}) {
             printResults(index, query.text);
         }
         return 0;

@@ -62,6 +62,55 @@ QList<SearchText> fewTexts()
     };
 }
 
+// Cards whose descriptions have sections as the shipped ones do, each holding «деньги» in
+// another of them, with pairs and combinations that hold a word in a larger or smaller share of
+// their text; in the deck's order, the reverse of the order they rank in.
+QList<SearchText> rankedTexts()
+{
+    return {
+        text(Kind::Card, QStringLiteral("Гроб"),
+             QStringLiteral("Символ\nНа карте закрытый ящик.\n\nРабота и деньги\nДела стоят.")),
+        text(Kind::Card, QStringLiteral("Дерево"),
+             QStringLiteral("Символ\nДерево растёт.\n\nРабота и деньги\nДеньги копятся "
+                            "медленно.")),
+        text(Kind::Card, QStringLiteral("Клевер"),
+             QStringLiteral("Символ\nЛист клевера.\n\nРабота и деньги\nНемного денег, а потом "
+                            "снова деньги.")),
+        text(Kind::Card, QStringLiteral("Тучи"),
+             QStringLiteral("Общее значение\nНеясность во всём, и в том, что касается денег."
+                            "\n\nРабота и деньги\nДела в тумане.")),
+        // A list of key words, however short, is no heading.
+        text(Kind::Card, QStringLiteral("Рыбы"),
+             QStringLiteral("Ключевые слова\nденьги, достаток\n\nОбщее значение\nДоход."
+                            "\n\nРабота и деньги\nПрибыль.")),
+        text(Kind::Pair, QStringLiteral("Клевер + Рыбы"),
+             QStringLiteral("немного денег по счастливой случайности, а потом ещё деньги")),
+        text(Kind::Pair, QStringLiteral("Дом + Письмо"),
+             QStringLiteral("семейные вести на бумаге")),
+        text(Kind::Pair, QStringLiteral("Дом + Рыбы"), QStringLiteral("деньги в доме")),
+        text(Kind::Pair, QStringLiteral("Письмо + Дом"), QStringLiteral("бумаги о жилье")),
+        text(Kind::Pair, QStringLiteral("Письмо + Рыбы"),
+             QStringLiteral("письмо о деньгах из дома")),
+        text(Kind::Pair, QStringLiteral("Рыбы + Якорь"), QStringLiteral("деньги надолго")),
+        text(Kind::Triad, QStringLiteral("Лиса+Рыбы+Тучи"), QStringLiteral("Клевер не поможет.")),
+        text(Kind::Triad, QStringLiteral("Дом+Клевер+Якорь"),
+             QStringLiteral("Небольшая удача приходит в дом и остаётся там надолго.")),
+    };
+}
+
+// Of the results of one kind, where each lives, in order.
+QStringList placesFound(const SearchIndex &index, const QString &query, Kind kind)
+{
+    QStringList places;
+    for (const SearchResult &result : index.find(query)) {
+        const SearchText &each = index.texts().at(result.index);
+        if (each.kind == kind) {
+            places << each.place;
+        }
+    }
+    return places;
+}
+
 QStringList placesFound(const SearchIndex &index, const QString &query)
 {
     QStringList places;
@@ -92,12 +141,16 @@ QStringList madeUpWords(int count)
 
 } // namespace
 
+Q_DECLARE_METATYPE(SearchText::Kind)
+
 class SearchIndexTest : public QObject {
     Q_OBJECT
 
 private slots:
     void finds_data();
     void finds();
+    void ranks_data();
+    void ranks();
     void queryBound_data();
     void queryBound();
     void passage_data();
@@ -124,13 +177,13 @@ void SearchIndexTest::finds_data()
     const QString dogTriad = QStringLiteral("Собака+Дом+Письмо");
     const QString introduction = QStringLiteral("Знакомство");
 
-    // Each form finds every other; within a kind the texts holding the form typed come first,
-    // yet a card never after a pair.
+    // Each form finds every other; a card never after a pair. Of two cards alike, the one
+    // holding the form typed comes first; of two pairs, the shorter text.
     QTest::newRow("деньги") << QStringLiteral("деньги")
-                            << QStringList{fish, fox, houseFish, houseDog, foxTriad, introduction};
+                            << QStringList{fish, fox, houseDog, houseFish, foxTriad, introduction};
     QTest::newRow("ДЕНЕГ, case") << QStringLiteral("ДЕНЕГ")
-                                 << QStringList{fox,      fish,     houseFish,
-                                                houseDog, foxTriad, introduction};
+                                 << QStringList{fox,       fish,     houseDog,
+                                                houseFish, foxTriad, introduction};
     QTest::newRow("деньгами") << QStringLiteral("деньгами")
                               << QStringList{fox,       fish,     houseDog,
                                              houseFish, foxTriad, introduction};
@@ -151,7 +204,7 @@ void SearchIndexTest::finds_data()
     QTest::newRow("дорогу работой")
         << QStringLiteral("Дорогу, работой!") << QStringList{dog, riderFork, introduction};
     QTest::newRow("новости из дома, apart")
-        << QStringLiteral("новости из дома") << QStringList{houseFish, houseDog};
+        << QStringLiteral("новости из дома") << QStringList{houseDog, houseFish};
     // A phrase: side by side, in exactly those forms.
     QTest::newRow("«новости из дома»")
         << QStringLiteral("«новости из дома»") << QStringList{houseFish};
@@ -161,12 +214,14 @@ void SearchIndexTest::finds_data()
     QTest::newRow("phrase and word")
         << QStringLiteral("ужином «из дома»") << QStringList{houseFish};
     // A word of one or two letters is only itself; a hyphenated word is its parts side by side.
-    QTest::newRow("за") << QStringLiteral("за") << QStringList{houseFish, riderFork, shipFish};
+    QTest::newRow("за") << QStringLiteral("за") << QStringList{shipFish, houseFish, riderFork};
     QTest::newRow("из-за") << QStringLiteral("из-за") << QStringList{riderFork};
     QTest::newRow("по-новому") << QStringLiteral("по-новому") << QStringList{riderFork};
     QTest::newRow("нового → по-новому") << QStringLiteral("нового") << QStringList{riderFork};
-    // A card's and a combination's name is searched, a pair's is not.
+    // A card's and a combination's name is searched, a pair's only when it names both cards.
     QTest::newRow("собака") << QStringLiteral("собака") << QStringList{dog, dogTriad};
+    QTest::newRow("both cards of a pair")
+        << QStringLiteral("собаки дом") << QStringList{dog, houseDog, dogTriad};
     QTest::newRow("name and text") << QStringLiteral("лиса ошибок") << QStringList{foxTriad};
     // Nothing to find.
     QTest::newRow("nowhere") << QStringLiteral("вертолёт") << QStringList{};
@@ -179,7 +234,7 @@ void SearchIndexTest::finds_data()
     QTest::newRow("thousands of words, the first searched")
         << (QStringLiteral("из ").repeated(kept - 1) + QStringLiteral("новости ") +
             madeUpWords(3000).join(u' '))
-        << QStringList{houseFish, houseDog};
+        << QStringList{houseDog, houseFish};
     QTest::newRow("thousands of «и»")
         << QStringLiteral("и ").repeated(8000) << QStringList{fox, fish, mountain, introduction};
 }
@@ -190,6 +245,71 @@ void SearchIndexTest::finds()
     QFETCH(QStringList, places);
     const SearchIndex index(fewTexts());
     QCOMPARE(placesFound(index, query), places);
+}
+
+void SearchIndexTest::ranks_data()
+{
+    QTest::addColumn<bool>("shipped"); // over the shipped texts, or the few of rankedTexts()
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<Kind>("kind");
+    // The results of the kind in order: all of them among the few, the first of the shipped.
+    QTest::addColumn<QStringList>("first");
+
+    // A card by where the word stands: its key words, its general meaning, a section's prose
+    // (the more often, the sooner), a heading every card has.
+    QTest::newRow("cards by section")
+        << false << QStringLiteral("деньги") << Kind::Card
+        << QStringList{QStringLiteral("Рыбы"), QStringLiteral("Тучи"), QStringLiteral("Клевер"),
+                       QStringLiteral("Дерево"), QStringLiteral("Гроб")};
+    // A pair by the share of its text the word is.
+    QTest::newRow("pairs by share")
+        << false << QStringLiteral("деньги") << Kind::Pair
+        << QStringList{QStringLiteral("Рыбы + Якорь"), QStringLiteral("Дом + Рыбы"),
+                       QStringLiteral("Клевер + Рыбы"), QStringLiteral("Письмо + Рыбы")};
+    // Named by both its cards, in either order, before a text that holds the words; one card's
+    // name alone finds no pair.
+    QTest::newRow("pairs by their cards")
+        << false << QStringLiteral("дома письма") << Kind::Pair
+        << QStringList{QStringLiteral("Письмо + Дом"), QStringLiteral("Дом + Письмо"),
+                       QStringLiteral("Письмо + Рыбы")};
+    QTest::newRow("one card of a pair")
+        << false << QStringLiteral("дом") << Kind::Pair
+        << QStringList{QStringLiteral("Дом + Рыбы"), QStringLiteral("Письмо + Рыбы")};
+    // A combination whose name holds the word before one whose meaning is more of it.
+    QTest::newRow("combinations by name")
+        << false << QStringLiteral("клевер") << Kind::Triad
+        << QStringList{QStringLiteral("Дом+Клевер+Якорь"), QStringLiteral("Лиса+Рыбы+Тучи")};
+
+    // In the shipped texts every description has «Работа и деньги»: Рыбы, the card of money,
+    // comes first, not 35th in the deck's order.
+    QTest::newRow("shipped: деньги")
+        << true << QStringLiteral("деньги") << Kind::Card << QStringList{cardName(34)};
+    QTest::newRow("shipped: любовь")
+        << true << QStringLiteral("любовь") << Kind::Card << QStringList{cardName(24)};
+    QTest::newRow("shipped: дорога")
+        << true << QStringLiteral("дорога") << Kind::Card << QStringList{cardName(22)};
+    const QStringList letterAndHouse{QStringLiteral("Письмо + Дом"),
+                                     QStringLiteral("Дом + Письмо")};
+    QTest::newRow("shipped: письмо дом")
+        << true << QStringLiteral("письмо дом") << Kind::Pair << letterAndHouse;
+    QTest::newRow("shipped: дома письмами")
+        << true << QStringLiteral("дома письмами") << Kind::Pair << letterAndHouse;
+}
+
+void SearchIndexTest::ranks()
+{
+    QFETCH(bool, shipped);
+    QFETCH(QString, query);
+    QFETCH(Kind, kind);
+    QFETCH(QStringList, first);
+    QList<SearchText> texts = rankedTexts();
+    if (shipped) {
+        DataPaths paths;
+        paths.Fix(FilePath(QStringLiteral(TORIVAL_CARDS_DIR "/../")));
+        texts = SearchTexts::gather(paths).texts;
+    }
+    const QStringList found = placesFound(SearchIndex(texts), query, kind);
+    QCOMPARE(shipped ? found.mid(0, first.size()) : found, first);
 }
 
 void SearchIndexTest::queryBound_data()
@@ -445,9 +565,10 @@ void SearchIndexTest::moneyInTheShippedTexts()
             QFAIL("the program's texts hold no entry of a journal");
         }
     }
-    // Every description speaks of money; those with «деньгами» itself come first.
+    // Every description speaks of money; Рыбы and Медведь name it among their key words, Крысы
+    // in its general meaning.
     QCOMPARE(cards.size(), kCardCount);
-    QCOMPARE(cards.mid(0, 3), (QList<int>{15, 30, 1}));
+    QCOMPARE(cards.mid(0, 3), (QList<int>{34, 15, 23}));
     // «денег», «деньгах», «деньги» in pairs, combinations and the introduction.
     for (const char *expected : {"9+34", "23+33", "23+11", "34+31", "11+34", "34+9", "15+21",
                                  "Совы+Рыбы+Медведь", "Метла+Крысы+Якорь", "info.txt"}) {

@@ -133,6 +133,8 @@ private slots:
     void marksStandOutInTheHighlightColour();
     void resultOpensWhereItLives_data();
     void resultOpensWhereItLives();
+    void openedResultShowsTheWordsMarked_data();
+    void openedResultShowsTheWordsMarked();
     void goingBackKeepsTheQueryAndTheList();
     void unreadFilesAreNamedOnceWithoutAnErrorBox();
     void editedDescriptionIsFoundAsItNowReads();
@@ -461,6 +463,110 @@ void SearchPageTest::resultOpensWhereItLives()
     }
     default:
         QFAIL("no result opens on that page");
+    }
+    QCOMPARE(window.errors.texts(), QStringList{});
+}
+
+void SearchPageTest::openedResultShowsTheWordsMarked_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<PageId>("page");
+    QTest::addColumn<QStringList>("marked"); // every hit, in the form the text has it
+
+    QTest::newRow("card, far down its description")
+        << QStringLiteral("дорога") << QStringLiteral("Дом") << PageId::Cards
+        << QStringList{QStringLiteral("Дорога"), QStringLiteral("дороги")};
+    QTest::newRow("pair") << QStringLiteral("вседозволенностью") << QStringLiteral("Дом + Собака")
+                          << PageId::Pairs << QStringList{QStringLiteral("вседозволенностью")};
+    // Found by its cards' names: its meaning holds neither.
+    QTest::newRow("pair by its cards")
+        << QStringLiteral("письмо дом") << QStringLiteral("Письмо + Дом") << PageId::Pairs
+        << QStringList{};
+}
+
+void SearchPageTest::openedResultShowsTheWordsMarked()
+{
+    QFETCH(QString, query);
+    QFETCH(QString, place);
+    QFETCH(PageId, page);
+    QFETCH(QStringList, marked);
+    SearchWindow window;
+    const Controls &ui = window.ui;
+    // A description the memo must scroll to show the words of.
+    QString description = QStringLiteral("Общее значение\r\n");
+    for (int line = 1; line <= 80; ++line) {
+        description += QStringLiteral("Строка %1 о доме и его жителях.\r\n").arg(line);
+    }
+    description += QStringLiteral("Дорога домой всегда короче, чем дороги из дома.\r\n");
+    window.folder.writeText(QStringLiteral("cards/des/4.txt"), description);
+    // Read afresh as the page comes to the front again.
+    window.form.ShowPage(PageId::Cards);
+    window.form.ShowPage(PageId::Search);
+    window.type(query);
+    TListBox *list = ui.resultsList;
+    const int row = rowOf(list, place);
+    QVERIFY2(row >= 0, qPrintable(titles(list).join(u'|')));
+    list->scrollTo(list->model()->index(row, 0));
+    const QPoint at = list->ItemRect(row).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    QCOMPARE(ui.ActivePage(), page);
+    const QColor highlight = window.form.palette().color(QPalette::Active, QPalette::Highlight);
+    // Whether the part of a control's picture holds the colour of a selection.
+    const auto highlighted = [&](QWidget *widget, const QRect &part) {
+        const QImage picture = widget->grab(part).toImage();
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                if (picture.pixelColor(x, y) == highlight) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+
+    if (page == PageId::Cards) {
+        TMemo *memo = ui.Memo1;
+        QCOMPARE(ui.TabSheet2->ShownCard(), 4);
+        QStringList shown;
+        for (const QTextEdit::ExtraSelection &mark : memo->extraSelections()) {
+            shown << mark.cursor.selectedText();
+        }
+        QCOMPARE(shown, marked);
+        // The first selected in view, with the keyboard there, as the introduction shows one;
+        // the second stands out as well.
+        const QTextCursor cursor = memo->textCursor();
+        QCOMPARE(cursor.selectedText(), marked.first());
+        QCOMPARE(QApplication::focusWidget(), memo);
+        QVERIFY(memo->verticalScrollBar()->value() > 0);
+        QVERIFY(memo->viewport()->rect().contains(memo->cursorRect(cursor)));
+        const QTextCursor second = memo->extraSelections().last().cursor;
+        QTextCursor inSecond(memo->document());
+        inSecond.setPosition(second.selectionStart() + 1);
+        QVERIFY(highlighted(memo->viewport(), memo->cursorRect(inSecond).adjusted(1, 0, 2, 0)));
+
+        // Another card picked shows its description plain.
+        UserInput::pickInOpenList(ui.cards, 5);
+        QCOMPARE(ui.TabSheet2->ShownCard(), 5);
+        QCOMPARE(memo->extraSelections().size(), 0);
+    } else {
+        TStaticText *meaning = ui.StaticText1;
+        QStringList shown;
+        for (const TStaticText::Mark &mark : meaning->Marks()) {
+            shown << meaning->Text().mid(mark.start, mark.length);
+        }
+        QCOMPARE(shown, marked);
+        QCOMPARE(highlighted(meaning, meaning->rect()), !marked.isEmpty());
+        // The text is the meaning's own, to copy and to hear.
+        QCOMPARE(meaning->Text(),
+                 PairMeanings::lookup(ui.Sel1->ItemIndex() + 1, ui.Sel2->ItemIndex() + 1).text);
+        QCOMPARE(ui.TabSheet3->CurrentReading().contains(u'<'), false);
+
+        // Another second card picked shows its meaning plain.
+        UserInput::pickInOpenList(ui.Sel2, 1);
+        QCOMPARE(meaning->Marks().size(), 0);
+        QVERIFY(!highlighted(meaning, meaning->rect()));
     }
     QCOMPARE(window.errors.texts(), QStringList{});
 }

@@ -91,8 +91,8 @@ TMainForm::TMainForm(FolderSource appFolder, FilePath journal)
         ShowPage(PageId::Cards);
         TabSheet2->ShowCard(card);
     };
-    TabSheet7->OnOpenResult = [this](const SearchText &text, SearchSpan firstHit) {
-        openResult(text, firstHit);
+    TabSheet7->OnOpenResult = [this](const SearchText &text, const SearchResult &result) {
+        openResult(text, result);
     };
 
     // The window is stored showing its last page; creation brings the first to the front.
@@ -153,16 +153,18 @@ void TMainForm::FormCreate(QObject *)
     m_created = true;
 }
 
-void TMainForm::openResult(const SearchText &text, SearchSpan firstHit)
+void TMainForm::openResult(const SearchText &text, const SearchResult &result)
 {
     switch (text.kind) {
     case SearchText::Kind::Card:
         ShowPage(PageId::Cards);
         TabSheet2->ShowCard(text.first);
+        TabSheet2->ShowFound(text.text, result.hits);
         break;
     case SearchText::Kind::Pair:
         ShowPage(PageId::Pairs);
         TabSheet3->ShowPair(text.first, text.second);
+        TabSheet3->ShowFound(text.text, result.hits);
         break;
     case SearchText::Kind::Triad:
         ShowPage(PageId::Triads);
@@ -170,7 +172,7 @@ void TMainForm::openResult(const SearchText &text, SearchSpan firstHit)
         break;
     case SearchText::Kind::Introduction:
         ShowPage(PageId::Introduction);
-        TabSheet1->ShowPassage(firstHit.start, firstHit.length);
+        TabSheet1->ShowPassage(result.firstHit.start, result.firstHit.length);
         break;
     case SearchText::Kind::JournalEntry:
         // Searched on the journal's own page.

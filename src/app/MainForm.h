@@ -94,7 +94,7 @@ private:
 
     void FormCreate(QObject *Sender);
     // Shows a search result where it lives, as if the user had picked it there.
-    void openResult(const SearchText &text, SearchSpan firstHit);
+    void openResult(const SearchText &text, const SearchResult &result);
     // The reading the page in front shows, as text to copy.
     QString currentReading() const;
 

@@ -6,12 +6,15 @@
 #include "deck/CardNames.h"
 #include "deck/DataPaths.h"
 #include "reading/ReadingText.h"
+#include "search/SearchIndex.h"
 #include "toolkit/ControlFont.h"
 #include "toolkit/Place.h"
 #include "toolkit/TComboBox.h"
 #include "toolkit/TImage.h"
 #include "toolkit/TLabel.h"
 #include "toolkit/TMemo.h"
+
+#include <QTextCursor>
 
 namespace {
 const QString kPrompt = QStringLiteral("Выберите карту:");
@@ -65,6 +68,7 @@ void CardMeaningsPage::cardsview(int n)
     // Only the cards of the deck have names; any other number that has a picture shows
     // none, and still gets its description.
     cardname->SetCaption(isCardNumber(n) ? cardName(n) : QString());
+    Memo1->setExtraSelections({});
     Memo1->LoadFromFile(m_paths.cardDescription(n));
     m_shown = n;
 }
@@ -73,6 +77,28 @@ void CardMeaningsPage::ShowCard(int n)
 {
     cards->SetItemIndex(n);
     cardsview(n);
+}
+
+void CardMeaningsPage::ShowFound(const QString &searched, const QList<SearchSpan> &hits)
+{
+    if (hits.isEmpty() || Memo1->toPlainText() != searched) {
+        return;
+    }
+    // Each word as a selection looks, whether or not the memo has the keyboard.
+    QTextCharFormat marked;
+    marked.setBackground(Memo1->palette().color(QPalette::Active, QPalette::Highlight));
+    marked.setForeground(Memo1->palette().color(QPalette::Active, QPalette::HighlightedText));
+    QList<QTextEdit::ExtraSelection> marks;
+    for (const SearchSpan &hit : hits) {
+        QTextCursor cursor(Memo1->document());
+        cursor.setPosition(hit.start);
+        cursor.setPosition(hit.start + hit.length, QTextCursor::KeepAnchor);
+        marks.append({cursor, marked});
+    }
+    Memo1->setExtraSelections(marks);
+    Memo1->setTextCursor(marks.first().cursor);
+    Memo1->centerCursor();
+    Memo1->setFocus(Qt::OtherFocusReason);
 }
 
 bool CardMeaningsPage::RestoreCard(int n)

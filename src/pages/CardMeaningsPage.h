@@ -10,6 +10,7 @@
 
 class DataPaths;
 class QObject;
+struct SearchSpan;
 class TComboBox;
 class TImage;
 class TLabel;
@@ -30,6 +31,11 @@ public:
 
     // Shows card n as if the user had picked it in the list, errors and all.
     void ShowCard(int n);
+
+    // Marks the words a search found in the description, while it reads as the text searched
+    // did, and shows the first of them as the introduction shows a passage: selected, in the
+    // middle of the memo, with the keyboard there. Another card shown takes the marks away.
+    void ShowFound(const QString &searched, const QList<SearchSpan> &hits);
 
     // The card whose picture, name and description the page shows; 0 for none.
     int ShownCard() const { return m_shown; }

@@ -8,6 +8,7 @@
 #include "meanings/PairMeanings.h"
 #include "meanings/PairTable.h"
 #include "reading/ReadingText.h"
+#include "search/SearchIndex.h"
 #include "toolkit/ControlFont.h"
 #include "toolkit/Place.h"
 #include "toolkit/TComboBox.h"
@@ -155,6 +156,18 @@ void PairCombinationsPage::ShowPair(int first, int second)
         Sel2->SetItemIndex(second - 1);
         Sel2Change(this);
     }
+}
+
+void PairCombinationsPage::ShowFound(const QString &searched, const QList<SearchSpan> &hits)
+{
+    if (StaticText1->Text() != searched) {
+        return;
+    }
+    QList<TStaticText::Mark> marks;
+    for (const SearchSpan &hit : hits) {
+        marks.append({hit.start, hit.length});
+    }
+    StaticText1->SetMarks(marks);
 }
 
 void PairCombinationsPage::clearFirst()

@@ -10,6 +10,7 @@
 
 class DataPaths;
 class QObject;
+struct SearchSpan;
 class TComboBox;
 class TImage;
 class TLabel;
@@ -41,6 +42,10 @@ public:
     // Picks the first card and then the second as the user picks them, errors and all: a first
     // card refused, or one whose picture fails, leaves the second unpicked.
     void ShowPair(int first, int second);
+
+    // Marks the words a search found in the meaning, while it reads as the text searched did.
+    // Another pair shown takes the marks away.
+    void ShowFound(const QString &searched, const QList<SearchSpan> &hits);
 
     // The two cards and their meaning, as text to copy; empty until the page shows a pair's
     // meaning.

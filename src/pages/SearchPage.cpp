@@ -262,6 +262,6 @@ void SearchPage::openCurrent()
     }
     // Copies: the page that opens the result may bring this one back, which reads the texts
     // afresh.
-    const SearchSpan firstHit = m_results.at(m_rows.at(resultsList->ItemIndex())).firstHit;
-    OnOpenResult(*text, firstHit);
+    const SearchResult result = m_results.at(m_rows.at(resultsList->ItemIndex()));
+    OnOpenResult(*text, result);
 }

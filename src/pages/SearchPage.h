@@ -33,8 +33,9 @@ public:
 
     SearchPage(QWidget *parent, const DataPaths &paths);
 
-    // Raised with the text a result lives in and its first hit when the user opens it.
-    std::function<void(const SearchText &text, SearchSpan firstHit)> OnOpenResult;
+    // Raised with the text a result lives in and the result, its hits with it, when the user
+    // opens it.
+    std::function<void(const SearchText &text, const SearchResult &result)> OnOpenResult;
 
     // Puts the keyboard in the field with its whole text selected, ready for a new query.
     void FocusQuery();

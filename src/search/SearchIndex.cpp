@@ -3,6 +3,7 @@
 
 #include "search/SearchIndex.h"
 
+#include "search/CardSections.h"
 #include "search/FleetingVowel.h"
 #include "search/RussianStemmer.h"
 #include "search/SearchPassage.h"
@@ -51,10 +52,19 @@ struct Marks {
     Terms starts = 0;
 };
 
-// Which terms a stretch of text holds, and which of them in exactly the form typed.
+// Which terms a stretch of text holds, which of them in exactly the form typed, and how many of
+// its words are theirs.
 struct Held {
     Terms found = 0;
     Terms exact = 0;
+    std::uint32_t words = 0;
+};
+
+// A part of a card's description, by its words: the part ends before word `end` of the index's
+// tokens.
+struct Section {
+    std::uint32_t end;
+    CardSections::Weight weight;
 };
 
 // FNV-1a over the characters: for telling stems apart at a glance.
@@ -80,6 +90,13 @@ struct SearchIndex::Index {
     // [bounds[2n + 1], bounds[2n + 2]).
     std::vector<Token> tokens;
     std::vector<int> bounds{0};
+    // The parts of each card's description, text after text: text n's are
+    // [sectionBounds[n], sectionBounds[n + 1]), none for a text of another kind.
+    std::vector<Section> sections;
+    std::vector<int> sectionBounds{0};
+    // By text, the first token of a pair's second card in its place ("Дом + Собака"): a pair is
+    // found by its place only when both its cards are named.
+    std::vector<std::uint32_t> secondCard;
 
     QStringView stemOf(int word) const
     {
@@ -96,8 +113,20 @@ struct SearchIndex::Index {
     {
         return {tokens.data() + bounds[size_t(n)], tokens.data() + bounds[size_t(n) + 1]};
     }
+    const Section *sectionsBegin(int text) const
+    {
+        return sections.data() + sectionBounds[size_t(text)];
+    }
+    const Section *sectionsEnd(int text) const
+    {
+        return sections.data() + sectionBounds[size_t(text) + 1];
+    }
 
     void addTokens(const QString &string, RussianStemmer &stemmer, QString &folded);
+    // The parts of the description just added, by where its words stand.
+    void addSections(const QString &description);
+    // Where the pair's second card begins in the place just added.
+    void addSecondCard(const QString &place);
     // A word of a query found in any of its forms.
     struct Sought {
         QString stem;
@@ -130,6 +159,35 @@ void SearchIndex::Index::addTokens(const QString &string, RussianStemmer &stemme
         tokens.push_back({std::uint32_t(word), std::uint32_t(start)});
     });
     bounds.push_back(int(tokens.size()));
+}
+
+void SearchIndex::Index::addSections(const QString &description)
+{
+    const Token *const begin = tokens.data() + bounds[bounds.size() - 2];
+    const Token *const end = tokens.data() + tokens.size();
+    const Token *at = begin;
+    for (const CardSections::Part &part : CardSections::of(description)) {
+        while (at != end && qsizetype(at->start) < part.end) {
+            ++at;
+        }
+        sections.push_back({std::uint32_t(at - tokens.data()), part.weight});
+    }
+    sectionBounds.push_back(int(sections.size()));
+}
+
+void SearchIndex::Index::addSecondCard(const QString &place)
+{
+    const Tokens range = {tokens.data() + bounds[bounds.size() - 2],
+                          tokens.data() + bounds[bounds.size() - 1]};
+    const qsizetype plus = place.indexOf(QStringLiteral(" + "));
+    const Token *at = range.begin;
+    if (plus < 0) {
+        at = range.end;
+    }
+    while (at != range.end && qsizetype(at->start) < plus) {
+        ++at;
+    }
+    secondCard.push_back(std::uint32_t(at - tokens.data()));
 }
 
 std::vector<std::vector<int>> SearchIndex::Index::forms(const std::vector<Sought> &sought) const
@@ -216,11 +274,10 @@ SearchIndex::SearchIndex(QList<SearchText> texts) : m_texts(std::move(texts))
 {
     auto index = std::make_shared<Index>();
     // A place's words are searched for cards, combinations and a journal's entries (whose place
-    // names the cards laid): a pair's place names its cards, and would make «собака» find
-    // every pair with Собака.
+    // names the cards laid), and for a pair when they name both its cards: alone, a card's name
+    // would make «собака» find every pair with Собака.
     const auto placeSearched = [](const SearchText &text) {
-        return text.kind == SearchText::Kind::Card || text.kind == SearchText::Kind::Triad ||
-               text.kind == SearchText::Kind::JournalEntry;
+        return text.kind != SearchText::Kind::Introduction;
     };
     // The words counted first, so that the lists of them are made once at their size (the
     // distinct words at most as many, and as long), never moved as they grow.
@@ -242,11 +299,23 @@ SearchIndex::SearchIndex(QList<SearchText> texts) : m_texts(std::move(texts))
     index->words.reserve(count, characters);
     index->stems.reserve(count);
     index->bounds.reserve(size_t(2 * m_texts.size() + 1));
+    index->sectionBounds.reserve(size_t(m_texts.size() + 1));
+    index->secondCard.reserve(size_t(m_texts.size()));
     RussianStemmer stemmer;
     QString folded; // one buffer for every word
     for (const SearchText &text : std::as_const(m_texts)) {
         index->addTokens(placeSearched(text) ? text.place : QString(), stemmer, folded);
+        if (text.kind == SearchText::Kind::Pair) {
+            index->addSecondCard(text.place);
+        } else {
+            index->secondCard.push_back(std::uint32_t(index->tokens.size()));
+        }
         index->addTokens(text.text, stemmer, folded);
+        if (text.kind == SearchText::Kind::Card) {
+            index->addSections(text.text);
+        } else {
+            index->sectionBounds.push_back(int(index->sections.size()));
+        }
     }
     m_index = std::move(index);
 }
@@ -270,9 +339,9 @@ struct Marked {
         return marks[at];
     }
 
-    // Which terms the words hold; each hit is added to `hits` when given, in the positions of
-    // `text`, the string the words stand in.
-    Held scan(Tokens range, const QString &text, QList<SearchSpan> *hits) const
+    // Which terms the words hold. Each hit is told to `hit(first, last, terms)`: the words of
+    // the range it takes, counted from the range's first, and the terms it is.
+    template <class Hit> Held scan(Tokens range, Hit &&hit) const
     {
         Held held;
         const std::ptrdiff_t size = range.end - range.begin;
@@ -286,9 +355,8 @@ struct Marked {
             if (mark.form) {
                 held.found |= mark.form;
                 held.exact |= mark.typed;
-                if (hits) {
-                    *hits << SearchSpan{int(token.start), lengthAt(text, token.start)};
-                }
+                ++held.words;
+                hit(i, i, mark.form);
             }
             for (Terms starts = mark.starts; starts; starts &= starts - 1) {
                 const int term = std::countr_zero(starts);
@@ -303,15 +371,26 @@ struct Marked {
                 // A phrase and a short word are found only in the form typed.
                 held.found |= Terms(1) << term;
                 held.exact |= Terms(1) << term;
-                if (hits) {
-                    const Token &last = range.begin[i + length - 1];
-                    *hits << SearchSpan{int(token.start), int(last.start) +
-                                                              lengthAt(text, last.start) -
-                                                              int(token.start)};
-                }
+                held.words += std::uint32_t(length);
+                hit(i, i + length - 1, Terms(1) << term);
             }
         }
         return held;
+    }
+    Held scan(Tokens range) const
+    {
+        return scan(range, [](std::ptrdiff_t, std::ptrdiff_t, Terms) {});
+    }
+
+    // Each hit of the range, in the positions of `text`, the string its words stand in.
+    Held scan(Tokens range, const QString &text, QList<SearchSpan> &hits) const
+    {
+        return scan(range, [&](std::ptrdiff_t first, std::ptrdiff_t last, Terms) {
+            const Token &begin = range.begin[first];
+            const Token &end = range.begin[last];
+            hits << SearchSpan{int(begin.start),
+                               int(end.start) + lengthAt(text, end.start) - int(begin.start)};
+        });
     }
 
     // The length of the word that begins at `start`.
@@ -357,9 +436,10 @@ SearchResult SearchIndex::Hits::result(int n) const
     const int text = index(n);
     const SearchText &each = m_query->texts[text];
     QList<SearchSpan> hits;
-    m_query->marked.scan(m_query->index->text(text), each.text, &hits);
-    SearchPassage::Cut cut = SearchPassage::around(each.text, merged(std::move(hits)));
+    m_query->marked.scan(m_query->index->text(text), each.text, hits);
     SearchResult result;
+    result.hits = merged(std::move(hits));
+    SearchPassage::Cut cut = SearchPassage::around(each.text, result.hits);
     result.index = text;
     result.passage = std::move(cut.passage);
     result.marks = std::move(cut.marks);
@@ -446,29 +526,97 @@ SearchIndex::Hits SearchIndex::match(const QString &query) const
         }
     }
 
+    // How much each text found says of the words: by where they stand in it (a card's name and
+    // key words most, a heading every description has least; a combination's name; both cards
+    // of a pair named), then by how much of its words they are (how many, of a card's
+    // description), then by how many terms it holds in exactly the form typed.
     struct Found {
-        int exact; // terms the text holds in exactly the form typed
+        int standing;
+        std::uint32_t hits;  // the text's words that are the query's
+        std::uint32_t words; // of how many, at least 1
+        int exact;
         int text;
     };
     std::vector<Found> found;
+    using Weight = CardSections::Weight;
     for (int text = 0; text < m_texts.size(); ++text) {
         const SearchText &each = m_texts[text];
-        const Held inText = marked.scan(index.text(text), each.text, nullptr);
-        const Held inPlace = marked.scan(index.place(text), each.place, nullptr);
+        const Tokens body = index.text(text);
+        const Tokens place = index.place(text);
+        Held inText;
+        std::array<Terms, 4> byWeight{}; // a card's terms, by the parts they stand in
+        if (each.kind == SearchText::Kind::Card) {
+            const Section *section = index.sectionsBegin(text);
+            const Section *const last = index.sectionsEnd(text);
+            const std::uint32_t first = std::uint32_t(body.begin - index.tokens.data());
+            inText = marked.scan(body, [&](std::ptrdiff_t at, std::ptrdiff_t, Terms terms) {
+                while (section != last && section->end <= first + std::uint32_t(at)) {
+                    ++section;
+                }
+                if (section != last) {
+                    byWeight[size_t(section->weight)] |= terms;
+                }
+            });
+        } else {
+            inText = marked.scan(body);
+        }
+        Held inPlace;
+        bool placeCounts = each.kind == SearchText::Kind::Triad;
+        if (each.kind == SearchText::Kind::Pair) {
+            // Each card's name holds a word, or the place is not the pair's.
+            const std::ptrdiff_t second =
+                index.tokens.data() + index.secondCard[size_t(text)] - place.begin;
+            Terms firstCard = 0;
+            Terms secondCard = 0;
+            const Held named =
+                marked.scan(place, [&](std::ptrdiff_t at, std::ptrdiff_t, Terms terms) {
+                    (at < second ? firstCard : secondCard) |= terms;
+                });
+            placeCounts = firstCard && secondCard;
+            if (placeCounts) {
+                inPlace = named;
+            }
+        } else {
+            inPlace = marked.scan(place);
+        }
         if ((inText.found | inPlace.found) != marked.all) {
             continue;
         }
-        int exact = 0;
-        for (Terms held = inText.exact | inPlace.exact; held; held &= held - 1) {
-            exact += weights[size_t(std::countr_zero(held))];
+        Found rank{0, inText.words,
+                   std::uint32_t(std::max<std::ptrdiff_t>(body.end - body.begin, 1)), 0, text};
+        if (each.kind == SearchText::Kind::Card) {
+            const Terms key = byWeight[size_t(Weight::KeyWords)] | inPlace.found;
+            const Terms general = byWeight[size_t(Weight::GeneralMeaning)] & ~key;
+            const Terms prose = byWeight[size_t(Weight::Prose)] & ~(key | general);
+            rank.standing =
+                3 * std::popcount(key) + 2 * std::popcount(general) + std::popcount(prose);
+            // Descriptions are alike in length: how often the words come is what tells them
+            // apart.
+            rank.words = 1;
+        } else if (placeCounts) {
+            // A combination's name, or both cards of a pair, is part of its text.
+            rank.standing = std::popcount(inPlace.found);
+            rank.hits += inPlace.words;
+            rank.words += std::uint32_t(place.end - place.begin);
         }
-        found.push_back({exact, text});
+        for (Terms held = inText.exact | inPlace.exact; held; held &= held - 1) {
+            rank.exact += weights[size_t(std::countr_zero(held))];
+        }
+        found.push_back(rank);
     }
     std::sort(found.begin(), found.end(), [this](const Found &a, const Found &b) {
         const SearchText::Kind kindA = m_texts[a.text].kind;
         const SearchText::Kind kindB = m_texts[b.text].kind;
         if (kindA != kindB) {
             return kindA < kindB;
+        }
+        if (a.standing != b.standing) {
+            return a.standing > b.standing;
+        }
+        const std::uint64_t shareA = std::uint64_t(a.hits) * b.words;
+        const std::uint64_t shareB = std::uint64_t(b.hits) * a.words;
+        if (shareA != shareB) {
+            return shareA > shareB;
         }
         return a.exact != b.exact ? a.exact > b.exact : a.text < b.text;
     });

@@ -41,6 +41,7 @@ struct SearchResult {
     SearchSpan firstHit;     // the hit the passage is cut around: the first in prose, or the
                              // first in a heading when prose holds none (or within the place
                              // when only the place holds it: then length 0 in the text)
+    QList<SearchSpan> hits;  // every hit in the text, in order, for its page to mark
 };
 
 // All texts of the program indexed for search by Russian word forms. A word of the query
@@ -74,9 +75,16 @@ public:
 
     const QList<SearchText> &texts() const { return m_texts; }
     // The texts that hold every word (and phrase) of the query, ordered by kind, then by how
-    // many of the query's words they hold in exactly the form typed, then in the deck's order.
-    // An empty or blank query finds nothing; of a longer one, its first words are searched
-    // (SearchQuery::bound).
+    // much the words say of each. A card ranks by where each word stands in it: in its name or
+    // key words, then in its general meaning, then in another section's prose, and last only
+    // in a heading every description has (CardSections); then by how often the words come in
+    // it. A pair named by both its cards comes first (a pair's place is searched only so), a
+    // combination whose name holds words before one whose meaning alone does; then a pair, a
+    // combination or another text by the share of its words that are the query's, a short
+    // text that is mostly the words before a long one that names them once. Ties keep the
+    // old order: those holding more of the query's words in exactly the form typed, then the
+    // deck's order. An empty or blank query finds nothing; of a longer one, its first words
+    // are searched (SearchQuery::bound).
     QList<SearchResult> find(const QString &query) const;
     // The same texts, their passages not cut yet.
     Hits match(const QString &query) const;

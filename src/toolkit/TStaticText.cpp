@@ -13,6 +13,8 @@
 #include <QGuiApplication>
 #include <QMenu>
 
+#include <algorithm>
+
 namespace {
 
 // The words and the shortcut the text fields' own menus show, in Qt's translation.
@@ -45,7 +47,10 @@ TStaticText::TStaticText(QWidget *parent, int pixelHeight, const QColor &color,
 
 void TStaticText::SetText(const QString &text)
 {
-    const QString before = this->text();
+    const QString before = m_text;
+    m_text = text;
+    m_marks.clear();
+    setTextFormat(Qt::PlainText);
     setText(text);
     // A new text is read from its beginning, as a memo shows its first line: the keyboard's
     // cursor goes there rather than after the last word.
@@ -60,6 +65,37 @@ void TStaticText::SetText(const QString &text)
     }
 }
 
+void TStaticText::SetMarks(const QList<Mark> &marks)
+{
+    m_marks = marks;
+    if (marks.isEmpty()) {
+        setTextFormat(Qt::PlainText);
+        setText(m_text);
+        return;
+    }
+    // A label draws no part of a plain text apart from its selection: the marks are rich text,
+    // over the same characters at the same positions, so that the selection and what is copied
+    // stay the text's own.
+    const QPalette::ColorGroup group = QPalette::Active;
+    const QString marked = QStringLiteral("<span style=\"background-color:%1; color:%2\">")
+                               .arg(palette().color(group, QPalette::Highlight).name(),
+                                    palette().color(group, QPalette::HighlightedText).name());
+    QString html = QStringLiteral("<span style=\"white-space:pre-wrap\">");
+    qsizetype at = 0;
+    for (const Mark &mark : marks) {
+        const qsizetype start = std::clamp<qsizetype>(mark.start, at, m_text.size());
+        const qsizetype end =
+            std::clamp<qsizetype>(qsizetype(mark.start) + mark.length, start, m_text.size());
+        html += m_text.sliced(at, start - at).toHtmlEscaped();
+        html +=
+            marked + m_text.sliced(start, end - start).toHtmlEscaped() + QStringLiteral("</span>");
+        at = end;
+    }
+    html += m_text.sliced(at).toHtmlEscaped() + QStringLiteral("</span>");
+    setTextFormat(Qt::RichText);
+    setText(html);
+}
+
 QMenu *TStaticText::CreateContextMenu()
 {
     // A label offers a menu only for a link; a text that can be selected wants the same menu
@@ -71,7 +107,7 @@ QMenu *TStaticText::CreateContextMenu()
     copy->setEnabled(hasSelectedText());
     menu->addSeparator();
     menu->addAction(menuText("Select All", QKeySequence::SelectAll), this,
-                    [this] { setSelection(0, int(text().size())); });
+                    [this] { setSelection(0, int(m_text.size())); });
     return menu;
 }
 

@@ -15,8 +15,19 @@ public:
     TStaticText(QWidget *parent, int pixelHeight, const QColor &color, Qt::Alignment horizontal);
 
     // Replaces the text and tells assistive technology, so that a listener hears the new text.
+    // The marks go with the old text.
     void SetText(const QString &text);
-    QString Text() const { return text(); }
+    QString Text() const { return m_text; }
+
+    // A span of the text to stand out, in its positions.
+    struct Mark {
+        int start = 0;
+        int length = 0;
+    };
+    // Shows the spans as a selection looks (words a search found), in order and apart; none
+    // to show the text plain again.
+    void SetMarks(const QList<Mark> &marks);
+    const QList<Mark> &Marks() const { return m_marks; }
 
     // The menu of the right mouse button: copy the selection, select the whole text. The
     // caller owns it.
@@ -24,4 +35,8 @@ public:
 
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
+
+private:
+    QString m_text;
+    QList<Mark> m_marks;
 };
