@@ -384,7 +384,9 @@ void SpreadPageTest::savesPdf()
     QVERIFY(!find<TButton>("pdfButton")->isEnabled());
     lay(QStringLiteral("11"));
     lay(QStringLiteral("12"));
+    const QString early = PlainText::dateTime(QDateTime::currentDateTime());
     QTest::mouseClick(find<TButton>("pdfButton"), Qt::LeftButton);
+    const QString late = PlainText::dateTime(QDateTime::currentDateTime());
     QVERIFY(offered.endsWith(QStringLiteral("/Расклад.pdf")));
     QFile pdf(out.filePath(QStringLiteral("моя линия.pdf")));
     QVERIFY(pdf.open(QIODevice::ReadOnly));
@@ -396,6 +398,19 @@ void SpreadPageTest::savesPdf()
     QCOMPARE(find<TLabel>("stateLabel")->Caption(),
              QStringLiteral("Файл PDF сохранён: моя линия.pdf"));
     QCOMPARE(m_fixture->errors.take(), QStringList{});
+
+    // A reading with no question, never kept, is dated on paper when it was saved.
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty()) {
+        QSKIP("pdftotext is not installed: the PDF file's text is not read");
+    }
+    QProcess text;
+    text.start(pdftotext, {pdf.fileName(), QStringLiteral("-")});
+    QVERIFY(text.waitForFinished());
+    const QStringList lines =
+        QString::fromUtf8(text.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    QVERIFY2(lines.value(0) == early || lines.value(0) == late, qPrintable(lines.join(u'|')));
+    QCOMPARE(lines.value(1), QStringLiteral("Линия из 3 карт, разложено 2"));
 }
 
 void SpreadPageTest::failedSaveChangesNothing_data()

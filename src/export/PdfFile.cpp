@@ -5,11 +5,58 @@
 
 #include "core/UserFiles.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPainter>
 #include <QPdfWriter>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+// The room between the page's printable edge and its text, as Qt gives a printed document,
+// in centimetres; the page's number stands in the room below.
+constexpr double kInnerMargin = 2.0;
+
+// The page, from 0, where `y` of the laid out document falls.
+int pageAt(double y, double pageHeight)
+{
+    return int(std::floor(y / pageHeight));
+}
+
+// The first block marked to keep with the next one that ends up on a page of its own: its
+// next block's first line goes on to the next page. An invalid block when there is none.
+QTextBlock strandedBlock(const QTextDocument &document)
+{
+    const QAbstractTextDocumentLayout *layout = document.documentLayout();
+    const double height = document.pageSize().height();
+    // The whole document laid out, not only its first blocks as the layout does at first.
+    (void)document.pageCount();
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QTextBlock next = block.next();
+        if (!block.blockFormat().boolProperty(PdfFile::KeepWithNext) || !next.isValid() ||
+            !next.layout() || next.layout()->lineCount() == 0) {
+            continue;
+        }
+        const QRectF heading = layout->blockBoundingRect(block);
+        const QTextLine first = next.layout()->lineAt(0);
+        const double firstBottom =
+            layout->blockBoundingRect(next).top() + first.y() + first.height();
+        if (pageAt(heading.top(), height) != pageAt(firstBottom - 0.5, height)) {
+            return block;
+        }
+    }
+    return {};
+}
+
+} // namespace
 
 void PdfFile::Write(const QString &path, const QTextDocument &document, const QString &title)
 {
@@ -22,8 +69,47 @@ void PdfFile::Write(const QString &path, const QTextDocument &document, const QS
         writer.setCreator(QStringLiteral("Ториваль"));
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                          QMarginsF(18, 18, 18, 18), QPageLayout::Millimeter));
-        // Printing lays out a copy for the page: the caller's document keeps its own width.
-        document.print(&writer);
+        // The pages are laid out on a copy of the document, in the writer's own units: the
+        // caller's document keeps its own width.
+        const std::unique_ptr<QTextDocument> pages(document.clone());
+        pages->documentLayout()->setPaintDevice(&writer);
+        pages->setDocumentMargin(0);
+        const int margin = int(std::lround(kInnerMargin / 2.54 * writer.resolution()));
+        const QRect body(margin, margin, writer.width() - 2 * margin, writer.height() - 2 * margin);
+        pages->setPageSize(body.size());
+        // A heading left alone at the foot of a page goes over to the next with its lines.
+        for (QTextBlock stranded = strandedBlock(*pages); stranded.isValid();
+             stranded = strandedBlock(*pages)) {
+            QTextBlockFormat format = stranded.blockFormat();
+            format.setPageBreakPolicy(format.pageBreakPolicy() |
+                                      QTextFormat::PageBreak_AlwaysBefore);
+            format.setProperty(PdfFile::KeepWithNext, false);
+            QTextCursor(stranded).setBlockFormat(format);
+        }
+
+        QPainter painter(&writer);
+        const int count = pages->pageCount();
+        for (int page = 0; page < count; ++page) {
+            if (page > 0) {
+                writer.newPage();
+            }
+            painter.save();
+            painter.translate(body.left(), body.top() - page * body.height());
+            // Only the lines on the page are drawn: the first line of the next page begins
+            // where this page ends, and would be drawn at its foot too.
+            const QRectF view(0, page * body.height(), body.width(), body.height());
+            painter.setClipRect(view);
+            QAbstractTextDocumentLayout::PaintContext context;
+            context.clip = view.adjusted(0, 0, 0, -1);
+            context.palette.setColor(QPalette::Text, Qt::black);
+            pages->documentLayout()->draw(&painter, context);
+            painter.restore();
+            // The page's number at the right, in the middle of the room under the text.
+            painter.setFont(pages->defaultFont());
+            const QString number = QString::number(page + 1);
+            painter.drawText(QRect(body.left(), body.bottom() + 1, body.width(), margin),
+                             Qt::AlignRight | Qt::AlignVCenter, number);
+        }
     }
     // A document for anyone to read, as any file the user saves: the umask decides.
     UserFiles::write(FilePath(path), bytes, 0666);

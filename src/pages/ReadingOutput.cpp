@@ -104,8 +104,14 @@ void ReadingOutput::writePdf(const QString &path, const Reading &reading, const 
     for (int i = 0; i < spread.places(); ++i) {
         pictures << places.at(i)->Picture();
     }
+    // A page printed is dated like a letter: a reading that tells no time of its own is
+    // dated now.
+    Reading dated = reading;
+    if (!dated.made.isValid()) {
+        dated.made = QDateTime::currentDateTime();
+    }
     const std::unique_ptr<QTextDocument> document =
-        ReadingDocument::build(reading, spread, pictures, ControlFont::font(13));
+        ReadingDocument::build(dated, spread, pictures, ControlFont::font(13));
     PdfFile::Write(path, *document, spread.name());
 }
 

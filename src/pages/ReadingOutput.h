@@ -44,7 +44,7 @@ public:
     static QString pdfPath(const std::function<QString(const QString &suggested)> &askPdfPath,
                            const QString &name);
     // Writes the reading to the PDF file at `path` with the pictures the places of `spread`
-    // show; a failure is raised with its reason.
+    // show, dated now when it tells no time of its own; a failure is raised with its reason.
     static void writePdf(const QString &path, const Reading &reading, const Spread &spread,
                          const QList<TImage *> &places);
 
