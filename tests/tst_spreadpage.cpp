@@ -557,7 +557,8 @@ void SpreadPageTest::onlyAFileIsWritten()
 }
 
 // The state line after a save names the file written, the name shortened in its middle when
-// the line cannot hold it, at any zoom.
+// long or when the line cannot hold it, at any zoom; the news lasts until the next change, or a
+// few seconds.
 void SpreadPageTest::theStateLineNamesTheFile()
 {
     QTemporaryDir out;
@@ -579,10 +580,25 @@ void SpreadPageTest::theStateLineNamesTheFile()
         QVERIFY(caption.contains(QChar(0x2026)));
         QVERIFY2(state->fontMetrics().horizontalAdvance(caption) <= state->width(),
                  qPrintable(QStringLiteral("%1 at %2").arg(caption).arg(zoom)));
+        // No longer than the journal page names a file, however wide the line.
+        QVERIFY2(caption.size() <= QStringLiteral("Файл PDF сохранён: ").size() + 40,
+                 qPrintable(caption));
+        // A screen reader reads the line as it shows.
+        QCOMPARE(QAccessible::queryAccessibleInterface(state)->text(QAccessible::Name), caption);
     }
     // The next card laid tells the state of the spread again.
     lay(QStringLiteral("8"));
     QCOMPARE(state->Caption(), QStringLiteral("Следующая карта ляжет на место 3 из 3"));
+
+    // Untouched, the news goes by itself after a few seconds.
+    auto *timer = m_fixture->form.findChild<QTimer *>(QStringLiteral("savedPdfTimer"));
+    QVERIFY(timer);
+    QCOMPARE(timer->interval(), 8000);
+    timer->setInterval(20);
+    QCOMPARE(saveAs(out.filePath(QStringLiteral("линия"))), QStringList{});
+    QCOMPARE(state->Caption(), QStringLiteral("Файл PDF сохранён: линия.pdf"));
+    QVERIFY(timer->isActive());
+    QTRY_COMPARE(state->Caption(), QStringLiteral("Следующая карта ляжет на место 3 из 3"));
 }
 
 void SpreadPageTest::ask(const QString &text) const

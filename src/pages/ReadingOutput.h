@@ -14,6 +14,7 @@
 #include <optional>
 
 class QFileDialog;
+class QFontMetrics;
 class QWidget;
 class Spread;
 class TImage;
@@ -47,6 +48,13 @@ public:
     // show, dated now when it tells no time of its own; a failure is raised with its reason.
     static void writePdf(const QString &path, const Reading &reading, const Spread &spread,
                          const QList<TImage *> &places);
+
+    // How long the state line tells of a PDF file saved before it tells the page's state again.
+    static constexpr int kSavedPdfShownMs = 8000;
+    // The state line's news of a PDF file saved at `path`, in `width` pixels of `metrics`: its
+    // name, a long one with its middle left out as the journal page names a file, and further
+    // when the line cannot hold it even so.
+    static QString savedPdfNews(const QString &path, const QFontMetrics &metrics, int width);
 
     // The save dialog over `parent`, offering `suggested`: the path chosen, empty when the user
     // cancels.
