@@ -376,9 +376,16 @@ void ReadingDocumentTest::aHeadingStaysWithItsLines()
             bodies[0] << Reading::Line{
                 Kind::Card, {}, {}, QStringLiteral("Строка %1 о картах расклада").arg(i)};
         }
+        // Pairs read over two or three lines each, one of them parted by the foot of a page.
         for (int i = 1; i <= 12; ++i) {
             bodies[1] << Reading::Line{
-                Kind::Pair, {}, {}, QStringLiteral("Пара %1: значение пары соседей").arg(i)};
+                Kind::Pair,
+                {},
+                {},
+                QStringLiteral("Пара %1: значение пары соседей, ").arg(i) +
+                    QStringLiteral("которое читается долго и подробно, слово %1 за словом, ")
+                        .arg(i)
+                        .repeated(1 + i % 3)};
         }
         bodies[2] << Reading::Line{Kind::Combination, {}, {}, QStringLiteral("Сочетание карт")};
         bodies[3] << Reading::Line{Kind::Centre, {}, {}, QStringLiteral("Сердце дела")};
@@ -419,6 +426,18 @@ void ReadingDocumentTest::aHeadingStaysWithItsLines()
         }
         QCOMPARE(read.filter(QStringLiteral(" о картах расклада")).size(), lines);
         QCOMPARE(read.last(), QStringLiteral("Сердце дела"));
+        // Every line of the reading whole, once, however the pages part it.
+        const QString whole = read.join(u' ');
+        for (const QList<Reading::Line> &body : std::as_const(bodies)) {
+            for (const Reading::Line &line : body) {
+                const QString text = line.text.simplified();
+                QVERIFY2(whole.count(text) == 1,
+                         qPrintable(QStringLiteral("%1 lines: «%2» read as «%3»")
+                                        .arg(lines)
+                                        .arg(text, whole.mid(whole.indexOf(text.left(12)),
+                                                             text.size() + 40))));
+            }
+        }
     }
 }
 

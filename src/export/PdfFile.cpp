@@ -11,13 +11,16 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QSet>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QTextTable>
 
 #include <cmath>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -31,26 +34,48 @@ int pageAt(double y, double pageHeight)
     return int(std::floor(y / pageHeight));
 }
 
-// The first block marked to keep with the next one that ends up on a page of its own: its
-// next block's first line goes on to the next page. An invalid block when there is none.
-QTextBlock strandedBlock(const QTextDocument &document)
+// The first block that should begin a page and does not, so that a page's foot parts no
+// paragraph (one longer than a page excepted) and leaves no block marked to keep with the next
+// alone, its next block's first line on a later page. An invalid block when there is none.
+QTextBlock misplacedBlock(const QTextDocument &document)
 {
     const QAbstractTextDocumentLayout *layout = document.documentLayout();
     const double height = document.pageSize().height();
     // The whole document laid out, not only its first blocks as the layout does at first.
     (void)document.pageCount();
+    // Where a block's lines begin and end on the laid out document; empty for no lines.
+    const auto linesOf = [&](const QTextBlock &block) -> std::pair<double, double> {
+        const QTextLayout *lines = block.layout();
+        if (!lines || lines->lineCount() == 0) {
+            return {0, 0};
+        }
+        const double top = layout->blockBoundingRect(block).top();
+        const QTextLine last = lines->lineAt(lines->lineCount() - 1);
+        return {top + lines->lineAt(0).y(), top + last.y() + last.height()};
+    };
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        const QTextBlock next = block.next();
-        if (!block.blockFormat().boolProperty(PdfFile::KeepWithNext) || !next.isValid() ||
-            !next.layout() || next.layout()->lineCount() == 0) {
+        const QTextBlockFormat format = block.blockFormat();
+        // A block that begins a page already, and the places of a table, laid out as the
+        // table's rows are.
+        if ((format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) ||
+            QTextCursor(block).currentTable()) {
             continue;
         }
-        const QRectF heading = layout->blockBoundingRect(block);
-        const QTextLine first = next.layout()->lineAt(0);
-        const double firstBottom =
-            layout->blockBoundingRect(next).top() + first.y() + first.height();
-        if (pageAt(heading.top(), height) != pageAt(firstBottom - 0.5, height)) {
+        const auto [top, bottom] = linesOf(block);
+        if (bottom <= top) {
+            continue;
+        }
+        if (pageAt(top, height) != pageAt(bottom - 0.5, height) && bottom - top < height) {
             return block;
+        }
+        const QTextBlock next = block.next();
+        if (format.boolProperty(PdfFile::KeepWithNext) && next.isValid() && next.layout() &&
+            next.layout()->lineCount() > 0) {
+            const QTextLine first = next.layout()->lineAt(0);
+            const double firstBottom = linesOf(next).first + first.height();
+            if (pageAt(top, height) != pageAt(firstBottom - 0.5, height)) {
+                return block;
+            }
         }
     }
     return {};
@@ -77,14 +102,25 @@ void PdfFile::Write(const QString &path, const QTextDocument &document, const QS
         const int margin = int(std::lround(kInnerMargin / 2.54 * writer.resolution()));
         const QRect body(margin, margin, writer.width() - 2 * margin, writer.height() - 2 * margin);
         pages->setPageSize(body.size());
-        // A heading left alone at the foot of a page goes over to the next with its lines.
-        for (QTextBlock stranded = strandedBlock(*pages); stranded.isValid();
-             stranded = strandedBlock(*pages)) {
-            QTextBlockFormat format = stranded.blockFormat();
+        // A paragraph the foot of a page would part, or a heading it would leave alone, goes
+        // over to the next page whole. (Qt draws the line above a page's top again, hidden by
+        // the clip but there for anyone who copies the text: a paragraph on one page has none.)
+        QSet<int> broken;
+        for (QTextBlock misplaced = misplacedBlock(*pages); misplaced.isValid();
+             misplaced = misplacedBlock(*pages)) {
+            QTextBlockFormat format = misplaced.blockFormat();
             format.setPageBreakPolicy(format.pageBreakPolicy() |
                                       QTextFormat::PageBreak_AlwaysBefore);
-            format.setProperty(PdfFile::KeepWithNext, false);
-            QTextCursor(stranded).setBlockFormat(format);
+            QTextCursor(misplaced).setBlockFormat(format);
+            broken.insert(misplaced.blockNumber());
+            // A heading that goes over takes along the paragraph sent over before it.
+            const QTextBlock next = misplaced.next();
+            if (format.boolProperty(PdfFile::KeepWithNext) && broken.remove(next.blockNumber())) {
+                QTextBlockFormat along = next.blockFormat();
+                along.setPageBreakPolicy(along.pageBreakPolicy() &
+                                         ~QTextFormat::PageBreak_AlwaysBefore);
+                QTextCursor(next).setBlockFormat(along);
+            }
         }
 
         QPainter painter(&writer);

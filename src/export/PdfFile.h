@@ -15,8 +15,9 @@ class QTextDocument;
 // written: a device, a FIFO, a folder or a link to one is refused and left as it is.
 //
 // Its pages are A4, the text 2 cm inside the printable area, each page's number at the right
-// under it. A block whose format holds KeepWithNext true (a heading) is kept on the page of the
-// next block's first line: it never stands alone at the foot of a page.
+// under it. A paragraph shorter than a page is never parted by a page's foot, and a block
+// whose format holds KeepWithNext true (a heading) is kept on the page of the next block's
+// first line: it never stands alone at the foot of a page.
 class PdfFile {
 public:
     static constexpr int KeepWithNext = QTextFormat::UserProperty + 1;
