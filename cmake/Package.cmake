@@ -21,23 +21,28 @@ set(CPACK_PACKAGE_CONTACT "The Torival developers <developers@torival.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "reference for the 36-card Torival deck, in Russian")
 # The long description; CPack puts the summary above it and indents it as Debian wants.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION [=[A desktop reference for people who study the Torival fortune-telling deck.
-One window, every text in Russian:
+One window of ten pages, every text in Russian:
  - an introduction to the deck and how to lay it out;
  - the picture, name and description of each of the 36 cards;
  - the meaning of any ordered pair of cards;
  - the karmic meaning of 68 fixed combinations of three or four cards;
  - a spread laid from a real deck or dealt, read pair by pair, copied or
    saved as a PDF file;
+ - the big tableau of the whole deck, each card read in its house and around
+   the querent's card, copied or saved as a PDF file;
  - a search through every text, in any word form;
  - a journal of readings with their questions and notes, found again by any
    word, with the cards that come most often and a card of the day;
+ - a daily study of the cards, pairs, combinations and houses, each question
+   coming back when it is about to be forgotten;
  - a page about the program.
 
-Its texts and pictures lie in a data folder of their own. It remembers its
-zoom, the page in front and the cards picked in a settings file, keeps the
-journal in an SQLite database when a reading is saved to it, and writes
-nothing else but the files asked for (a PDF of a spread, a copy of the
-journal).]=])
+Its texts and pictures lie in a data folder of their own. It keeps its
+settings (the zoom, the page in front, the cards picked) in a settings file,
+the journal and the study's answers in an SQLite database once something is
+saved to it, and a reading left unsaved as a draft for the next start; apart
+from these it writes only the files asked for (a PDF of a reading, a copy of
+the journal).]=])
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)

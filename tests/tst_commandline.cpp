@@ -4,6 +4,18 @@
 // What the program answers on its command line: its help and version without a window, Qt's
 // own options passed on to Qt as in any Qt program, anything else refused as a usage error.
 #include "app/CommandLine.h"
+#include "pages/AboutPage.h"
+#include "pages/CardMeaningsPage.h"
+#include "pages/IntroductionPage.h"
+#include "pages/JournalPage.h"
+#include "pages/PairCombinationsPage.h"
+#include "pages/SearchPage.h"
+#include "pages/SpreadPage.h"
+#include "pages/StudyPage.h"
+#include "pages/TableauPage.h"
+#include "pages/TriadsPage.h"
+
+#include <map>
 
 #include <QRegularExpression>
 #include <QtTest>
@@ -14,6 +26,7 @@ class CommandLineTest : public QObject {
 private slots:
     void answers_data();
     void answers();
+    void helpNamesEveryPage();
 };
 
 namespace {
@@ -122,6 +135,33 @@ void CommandLineTest::answers()
                  qPrintable(answer.err));
         QVERIFY(answer.err.endsWith(QStringLiteral("\nСправка: torival --help\n")));
         break;
+    }
+}
+
+// The help names the window's pages by their tabs' captions, every one of them.
+void CommandLineTest::helpNamesEveryPage()
+{
+    std::map<PageId, QString> pages;
+    const auto add = [&]<class Page>() { pages.emplace(Page::Id, Page::Caption()); };
+    add.operator()<IntroductionPage>();
+    add.operator()<CardMeaningsPage>();
+    add.operator()<PairCombinationsPage>();
+    add.operator()<TriadsPage>();
+    add.operator()<SpreadPage>();
+    add.operator()<TableauPage>();
+    add.operator()<SearchPage>();
+    add.operator()<JournalPage>();
+    add.operator()<StudyPage>();
+    add.operator()<AboutPage>();
+    // Every page there is, each once.
+    QCOMPARE(pages.size(), size_t(PageId::About) + 1);
+
+    const QString help =
+        CommandLine::answer({QStringLiteral("/usr/bin/torival"), QStringLiteral("--help")}).out;
+    QVERIFY2(help.contains(QStringLiteral("десять страниц")), qPrintable(help));
+    for (const auto &[id, caption] : pages) {
+        QVERIFY2(help.simplified().contains(QStringLiteral("«%1»").arg(caption)),
+                 qPrintable(PageIds::key(id) + QStringLiteral(": ") + help));
     }
 }
 

@@ -6,11 +6,15 @@
 // each block in its place and its type.
 #include "deck/Layout.h"
 #include "deck/Spread.h"
+#include "export/PdfFile.h"
 #include "export/ReadingDocument.h"
 #include "reading/Reading.h"
 
 #include <QFont>
 #include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -100,6 +104,7 @@ private slots:
     void places_data();
     void places();
     void theWholeDeckHasThePageToItself();
+    void aHeadingStaysWithItsLines();
 };
 
 void ReadingDocumentTest::titleAndSections()
@@ -339,6 +344,101 @@ void ReadingDocumentTest::theWholeDeckHasThePageToItself()
     const std::unique_ptr<QTextDocument> square = ReadingDocument::build(
         reading, laid(Layout::square(), deck.mid(0, 9)), pictures.mid(0, 9), QFont());
     QCOMPARE(firstSection(*square).pageBreakPolicy(), QTextFormat::PageBreak_Auto);
+}
+
+// A square's reading saved as a PDF file, its first section a line longer each time, so that
+// each heading comes in turn to the foot of a page: no page of the file ends with a heading,
+// and none of the reading is lost on the way.
+void ReadingDocumentTest::aHeadingStaysWithItsLines()
+{
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty()) {
+        QSKIP("pdftotext is not installed: the PDF file's pages are not read");
+    }
+    QList<int> cards;
+    QList<QImage> pictures;
+    for (int place = 0; place < 9; ++place) {
+        cards << place + 1;
+        pictures << pictureOf(place);
+    }
+    const Spread square = laid(Layout::square(), cards);
+    const QStringList headings{QStringLiteral("Карты"), QStringLiteral("Пары соседей"),
+                               QStringLiteral("Сочетания"), QStringLiteral("Центр")};
+    QTemporaryDir out;
+    const QString path = out.filePath(QStringLiteral("квадрат.pdf"));
+    for (int lines = 1; lines <= 40; ++lines) {
+        Reading reading;
+        reading.question = QStringLiteral("Что меня ждёт?");
+        reading.made = QDateTime(QDate(2027, 1, 4), QTime(10, 15));
+        reading.title = QStringLiteral("Квадрат 3 × 3");
+        QList<QList<Reading::Line>> bodies(headings.size());
+        for (int i = 1; i <= lines; ++i) {
+            bodies[0] << Reading::Line{
+                Kind::Card, {}, {}, QStringLiteral("Строка %1 о картах расклада").arg(i)};
+        }
+        // Pairs read over two or three lines each, one of them parted by the foot of a page.
+        for (int i = 1; i <= 12; ++i) {
+            bodies[1] << Reading::Line{
+                Kind::Pair,
+                {},
+                {},
+                QStringLiteral("Пара %1: значение пары соседей, ").arg(i) +
+                    QStringLiteral("которое читается долго и подробно, слово %1 за словом, ")
+                        .arg(i)
+                        .repeated(1 + i % 3)};
+        }
+        bodies[2] << Reading::Line{Kind::Combination, {}, {}, QStringLiteral("Сочетание карт")};
+        bodies[3] << Reading::Line{Kind::Centre, {}, {}, QStringLiteral("Сердце дела")};
+        for (qsizetype h = 0; h < headings.size(); ++h) {
+            reading.sections << Reading::Section{headings.at(h), bodies.at(h)};
+        }
+        const std::unique_ptr<QTextDocument> document =
+            ReadingDocument::build(reading, square, pictures, QFont(QStringLiteral("PT Sans")));
+        PdfFile::Write(path, *document, QStringLiteral("Квадрат"));
+
+        QProcess text;
+        text.start(pdftotext, {QStringLiteral("-layout"), path, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished());
+        const QStringList pages =
+            QString::fromUtf8(text.readAllStandardOutput()).split(u'\f', Qt::SkipEmptyParts);
+        QStringList read;
+        for (qsizetype page = 0; page < pages.size(); ++page) {
+            QStringList onPage;
+            for (const QString &line : pages.at(page).split(u'\n')) {
+                if (!line.trimmed().isEmpty()) {
+                    onPage << line.trimmed();
+                }
+            }
+            // Under the text, the page's number.
+            QCOMPARE(onPage.value(onPage.size() - 1), QString::number(page + 1));
+            onPage.removeLast();
+            QVERIFY2(!onPage.isEmpty() && !headings.contains(onPage.last()),
+                     qPrintable(QStringLiteral("%1 lines: page %2 ends with «%3»")
+                                    .arg(lines)
+                                    .arg(page + 1)
+                                    .arg(onPage.value(onPage.size() - 1))));
+            read << onPage;
+        }
+        QCOMPARE(read.value(0), QStringLiteral("Вопрос: Что меня ждёт?"));
+        QCOMPARE(read.value(1), QStringLiteral("4 января 2027, 10:15"));
+        for (const QString &heading : headings) {
+            QCOMPARE(read.count(heading), 1);
+        }
+        QCOMPARE(read.filter(QStringLiteral(" о картах расклада")).size(), lines);
+        QCOMPARE(read.last(), QStringLiteral("Сердце дела"));
+        // Every line of the reading whole, once, however the pages part it.
+        const QString whole = read.join(u' ');
+        for (const QList<Reading::Line> &body : std::as_const(bodies)) {
+            for (const Reading::Line &line : body) {
+                const QString text = line.text.simplified();
+                QVERIFY2(whole.count(text) == 1,
+                         qPrintable(QStringLiteral("%1 lines: «%2» read as «%3»")
+                                        .arg(lines)
+                                        .arg(text, whole.mid(whole.indexOf(text.left(12)),
+                                                             text.size() + 40))));
+            }
+        }
+    }
 }
 
 QTEST_MAIN(ReadingDocumentTest)

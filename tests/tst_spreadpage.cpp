@@ -41,6 +41,7 @@
 
 using LaidFiles::Thing;
 
+#include <cmath>
 #include <memory>
 
 Q_DECLARE_METATYPE(SpreadPage::SaveOver)
@@ -57,6 +58,8 @@ private slots:
     void dealAndCopy();
     void layoutKeepsWhatFits();
     void pictureOpensItsCard();
+    void emptyPlacesShowEveryEdge_data();
+    void emptyPlacesShowEveryEdge();
     void brokenFilesAreToldOnce();
     void savesPdf();
     void failedSaveChangesNothing_data();
@@ -304,6 +307,72 @@ void SpreadPageTest::brokenFilesAreToldOnce()
              QStringList{m_fixture->cannotOpen(QStringLiteral("cards/img/5.gif"))});
 }
 
+void SpreadPageTest::emptyPlacesShowEveryEdge_data()
+{
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<double>("zoom");
+    QTest::newRow("90 %") << 1.0 << 0.9;
+    QTest::newRow("a screen at 125 %") << 1.25 << 0.9;
+    QTest::newRow("a screen at 150 %") << 1.5 << 0.9;
+    QTest::newRow("a screen at 150 %, the window at 80 %") << 1.5 << 0.8;
+    QTest::newRow("a screen at 175 %") << 1.75 << 0.9;
+    QTest::newRow("a screen at 200 %") << 2.0 << 0.9;
+}
+
+// An empty place's dashed frame shows on all four edges of its box at any density of the
+// screen, wherever the box lies: the outermost rows and columns of the screen's pixels the box
+// covers carry its dashes.
+void SpreadPageTest::emptyPlacesShowEveryEdge()
+{
+    QFETCH(double, ratio);
+    QFETCH(double, zoom);
+    TMainForm &form = m_fixture->form;
+    form.SetZoom(zoom);
+    QCOMPARE(form.ZoomFactor(), zoom);
+    QImage window((QSizeF(form.size()) * ratio).toSize(), QImage::Format_RGB32);
+    window.setDevicePixelRatio(ratio);
+    form.render(&window);
+    const QRgb frame = place(1)->palette().color(QPalette::Mid).rgb();
+    for (int n = 1; n <= 3; ++n) {
+        TImage *box = place(n);
+        QVERIFY(box->Picture().isNull());
+        // The pixels the box covers: those whose centres lie in it, one whose centre lies on
+        // its left or top edge counted with the box before it.
+        const QRectF covered(QPointF(box->mapTo(&form, QPoint())) * ratio,
+                             QSizeF(box->size()) * ratio);
+        const auto first = [](double edge) { return int(std::floor(edge + 0.5)); };
+        const int left = first(covered.left());
+        const int top = first(covered.top());
+        const int right = first(covered.right()) - 1;
+        const int bottom = first(covered.bottom()) - 1;
+        // The share of a row's or a column's pixels in the frame's colour.
+        const auto dashed = [&](bool row, int at) {
+            const int from = row ? left : top;
+            const int to = row ? right : bottom;
+            int inFrame = 0;
+            for (int i = from; i <= to; ++i) {
+                inFrame += (row ? window.pixel(i, at) : window.pixel(at, i)) == frame ? 1 : 0;
+            }
+            return double(inFrame) / (to - from + 1);
+        };
+        const QList<double> edges{dashed(true, top), dashed(true, bottom), dashed(false, left),
+                                  dashed(false, right)};
+        for (const double share : edges) {
+            // Dashes twice as long as the gaps between them.
+            QVERIFY2(share > 0.5 && share < 0.8,
+                     qPrintable(QStringLiteral("place %1: top, bottom, left, right: %2, %3, %4, %5")
+                                    .arg(n)
+                                    .arg(edges[0])
+                                    .arg(edges[1])
+                                    .arg(edges[2])
+                                    .arg(edges[3])));
+        }
+        // Within the frame the box is as empty as the page around it.
+        QCOMPARE(window.pixel(int(covered.center().x()), int(covered.center().y())),
+                 form.palette().color(QPalette::Window).rgb());
+    }
+}
+
 void SpreadPageTest::savesPdf()
 {
     QTemporaryDir out;
@@ -315,7 +384,9 @@ void SpreadPageTest::savesPdf()
     QVERIFY(!find<TButton>("pdfButton")->isEnabled());
     lay(QStringLiteral("11"));
     lay(QStringLiteral("12"));
+    const QString early = PlainText::dateTime(QDateTime::currentDateTime());
     QTest::mouseClick(find<TButton>("pdfButton"), Qt::LeftButton);
+    const QString late = PlainText::dateTime(QDateTime::currentDateTime());
     QVERIFY(offered.endsWith(QStringLiteral("/Расклад.pdf")));
     QFile pdf(out.filePath(QStringLiteral("моя линия.pdf")));
     QVERIFY(pdf.open(QIODevice::ReadOnly));
@@ -327,6 +398,19 @@ void SpreadPageTest::savesPdf()
     QCOMPARE(find<TLabel>("stateLabel")->Caption(),
              QStringLiteral("Файл PDF сохранён: моя линия.pdf"));
     QCOMPARE(m_fixture->errors.take(), QStringList{});
+
+    // A reading with no question, never kept, is dated on paper when it was saved.
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty()) {
+        QSKIP("pdftotext is not installed: the PDF file's text is not read");
+    }
+    QProcess text;
+    text.start(pdftotext, {pdf.fileName(), QStringLiteral("-")});
+    QVERIFY(text.waitForFinished());
+    const QStringList lines =
+        QString::fromUtf8(text.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    QVERIFY2(lines.value(0) == early || lines.value(0) == late, qPrintable(lines.join(u'|')));
+    QCOMPARE(lines.value(1), QStringLiteral("Линия из 3 карт, разложено 2"));
 }
 
 void SpreadPageTest::failedSaveChangesNothing_data()
@@ -473,7 +557,8 @@ void SpreadPageTest::onlyAFileIsWritten()
 }
 
 // The state line after a save names the file written, the name shortened in its middle when
-// the line cannot hold it, at any zoom.
+// long or when the line cannot hold it, at any zoom; the news lasts until the next change, or a
+// few seconds.
 void SpreadPageTest::theStateLineNamesTheFile()
 {
     QTemporaryDir out;
@@ -495,10 +580,25 @@ void SpreadPageTest::theStateLineNamesTheFile()
         QVERIFY(caption.contains(QChar(0x2026)));
         QVERIFY2(state->fontMetrics().horizontalAdvance(caption) <= state->width(),
                  qPrintable(QStringLiteral("%1 at %2").arg(caption).arg(zoom)));
+        // No longer than the journal page names a file, however wide the line.
+        QVERIFY2(caption.size() <= QStringLiteral("Файл PDF сохранён: ").size() + 40,
+                 qPrintable(caption));
+        // A screen reader reads the line as it shows.
+        QCOMPARE(QAccessible::queryAccessibleInterface(state)->text(QAccessible::Name), caption);
     }
     // The next card laid tells the state of the spread again.
     lay(QStringLiteral("8"));
     QCOMPARE(state->Caption(), QStringLiteral("Следующая карта ляжет на место 3 из 3"));
+
+    // Untouched, the news goes by itself after a few seconds.
+    auto *timer = m_fixture->form.findChild<QTimer *>(QStringLiteral("savedPdfTimer"));
+    QVERIFY(timer);
+    QCOMPARE(timer->interval(), 8000);
+    timer->setInterval(20);
+    QCOMPARE(saveAs(out.filePath(QStringLiteral("линия"))), QStringList{});
+    QCOMPARE(state->Caption(), QStringLiteral("Файл PDF сохранён: линия.pdf"));
+    QVERIFY(timer->isActive());
+    QTRY_COMPARE(state->Caption(), QStringLiteral("Следующая карта ляжет на место 3 из 3"));
 }
 
 void SpreadPageTest::ask(const QString &text) const

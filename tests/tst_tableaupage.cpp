@@ -402,6 +402,14 @@ void TableauPageTest::copiedAndSavedAsPdf()
     QCOMPARE(bytes.count("/Subtype /Image"), 36);
     QCOMPARE(state(), QStringLiteral("Файл PDF сохранён: весна.pdf"));
     QCOMPARE(m_fixture->errors.take(), QStringList{});
+    // The news goes by itself after a few seconds, and the line tells the table's state.
+    auto *timer = m_fixture->form.findChild<QTimer *>(QStringLiteral("tableauSavedPdfTimer"));
+    QVERIFY(timer);
+    QCOMPARE(timer->interval(), 8000);
+    QVERIFY(timer->isActive());
+    timer->setInterval(20);
+    timer->start();
+    QTRY_COMPARE(state(), QStringLiteral("Все места заняты"));
 }
 
 void TableauPageTest::keptInTheJournalAndOpenedFromIt()

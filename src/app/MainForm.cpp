@@ -20,6 +20,7 @@
 #include "toolkit/Place.h"
 #include "toolkit/TApplication.h"
 #include "toolkit/TFocusFrame.h"
+#include "toolkit/TOverlayNote.h"
 #include "toolkit/TPageControl.h"
 #include "toolkit/Zoom.h"
 
@@ -33,6 +34,17 @@ constexpr int kClientHeight = 499;
 constexpr int kBorderWidth = 5;
 constexpr int kPageWidth = 782;
 constexpr int kPageHeight = 468;
+
+// What the window says of a zoom a key or the wheel asked for: the zoom it shows, and why it
+// shows no more when the screen holds no larger window.
+QString zoomNews(double factor, bool screenStops)
+{
+    QString news = QStringLiteral("%1\u00a0%").arg(std::lround(factor * 100));
+    if (screenStops) {
+        news += QStringLiteral("\nбольше не помещается на экране");
+    }
+    return news;
+}
 } // namespace
 
 TMainForm::TMainForm(FolderSource appFolder, FilePath journal)
@@ -103,6 +115,11 @@ TMainForm::TMainForm(FolderSource appFolder, FilePath journal)
     // creation failed.
     PageControl1->FocusPage(PageControl1->Page(PageControl1->ActivePageIndex()));
     new TFocusFrame(this);
+    auto *zoomNote = new TOverlayNote(this);
+    zoomNote->setObjectName(QStringLiteral("zoomNote"));
+    OnZoomAsked = [zoomNote](double factor, bool screenStops) {
+        zoomNote->Show(zoomNews(factor, screenStops));
+    };
     new WindowKeys(this, {[this] { ShowPage(PageId::Introduction); },
                           [this] {
                               ShowPage(PageId::Search);

@@ -5,6 +5,7 @@
 
 #include "deck/CardNames.h"
 #include "deck/Spread.h"
+#include "export/PdfFile.h"
 #include "reading/PlainText.h"
 #include "reading/Reading.h"
 
@@ -109,17 +110,22 @@ std::unique_ptr<QTextDocument> ReadingDocument::build(const Reading &reading, co
     bold.setFontWeight(QFont::Bold);
     for (const Reading::Section &section : reading.sections) {
         bool first = true;
-        const auto add = [&](const QString &text, const QTextCharFormat &format) {
-            cursor.insertBlock(first ? (firstSection ? firstOpening : opening) : paragraph);
+        const auto add = [&](const QString &text, const QTextCharFormat &format, bool heading) {
+            QTextBlockFormat block = first ? (firstSection ? firstOpening : opening) : paragraph;
+            // A heading goes to the next page with its section rather than end a page.
+            if (heading && !section.lines.isEmpty()) {
+                block.setProperty(PdfFile::KeepWithNext, true);
+            }
+            cursor.insertBlock(block);
             cursor.insertText(text, format);
             first = false;
             firstSection = false;
         };
         if (!section.heading.isEmpty()) {
-            add(section.heading, bold);
+            add(section.heading, bold, true);
         }
         for (const Reading::Line &line : section.lines) {
-            add(line.text, QTextCharFormat());
+            add(line.text, QTextCharFormat(), false);
         }
     }
     return document;

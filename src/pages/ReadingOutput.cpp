@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -104,9 +105,27 @@ void ReadingOutput::writePdf(const QString &path, const Reading &reading, const 
     for (int i = 0; i < spread.places(); ++i) {
         pictures << places.at(i)->Picture();
     }
+    // A page printed is dated like a letter: a reading that tells no time of its own is
+    // dated now.
+    Reading dated = reading;
+    if (!dated.made.isValid()) {
+        dated.made = QDateTime::currentDateTime();
+    }
     const std::unique_ptr<QTextDocument> document =
-        ReadingDocument::build(reading, spread, pictures, ControlFont::font(13));
+        ReadingDocument::build(dated, spread, pictures, ControlFont::font(13));
     PdfFile::Write(path, *document, spread.name());
+}
+
+QString ReadingOutput::savedPdfNews(const QString &path, const QFontMetrics &metrics, int width)
+{
+    constexpr qsizetype kLongest = 40;
+    QString name = QFileInfo(path).fileName();
+    if (name.size() > kLongest) {
+        name = name.left(kLongest / 2 - 1) + u'…' + name.right(kLongest / 2);
+    }
+    const QString prefix = QStringLiteral("Файл PDF сохранён: ");
+    return prefix +
+           metrics.elidedText(name, Qt::ElideMiddle, width - metrics.horizontalAdvance(prefix));
 }
 
 QString ReadingOutput::askPdfPath(QWidget *parent, const QString &suggested)

@@ -14,6 +14,7 @@
 #include <optional>
 
 class QFileDialog;
+class QFontMetrics;
 class QWidget;
 class Spread;
 class TImage;
@@ -44,9 +45,16 @@ public:
     static QString pdfPath(const std::function<QString(const QString &suggested)> &askPdfPath,
                            const QString &name);
     // Writes the reading to the PDF file at `path` with the pictures the places of `spread`
-    // show; a failure is raised with its reason.
+    // show, dated now when it tells no time of its own; a failure is raised with its reason.
     static void writePdf(const QString &path, const Reading &reading, const Spread &spread,
                          const QList<TImage *> &places);
+
+    // How long the state line tells of a PDF file saved before it tells the page's state again.
+    static constexpr int kSavedPdfShownMs = 8000;
+    // The state line's news of a PDF file saved at `path`, in `width` pixels of `metrics`: its
+    // name, a long one with its middle left out as the journal page names a file, and further
+    // when the line cannot hold it even so.
+    static QString savedPdfNews(const QString &path, const QFontMetrics &metrics, int width);
 
     // The save dialog over `parent`, offering `suggested`: the path chosen, empty when the user
     // cancels.

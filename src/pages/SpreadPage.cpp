@@ -24,13 +24,13 @@
 
 #include <QBoxLayout>
 #include <QEvent>
-#include <QFileInfo>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRandomGenerator>
 #include <QShortcut>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -289,6 +289,15 @@ SpreadPage::SpreadPage(QWidget *parent, const DataPaths &paths, Journal &journal
     spreadCards->lineEdit()->installEventFilter(this);
     // The state line follows the zoom: a file's name is shortened anew for the line's width.
     stateLabel->installEventFilter(this);
+    m_savedPdfTimer = new QTimer(this);
+    m_savedPdfTimer->setObjectName(QStringLiteral("savedPdfTimer"));
+    m_savedPdfTimer->setSingleShot(true);
+    m_savedPdfTimer->setInterval(ReadingOutput::kSavedPdfShownMs);
+    QObject::connect(m_savedPdfTimer, &QTimer::timeout, this, [this] {
+        if (!m_savedPdf.isEmpty()) {
+            showState();
+        }
+    });
 
     arrange();
     // An empty spread reads no file.
@@ -587,15 +596,19 @@ void SpreadPage::showState()
 void SpreadPage::tell(const QString &news)
 {
     m_savedPdf.clear();
+    m_savedPdfTimer->stop();
     stateLabel->SetCaption(news);
 }
 
 void SpreadPage::showSavedPdf()
 {
-    const QString prefix = QStringLiteral("Файл PDF сохранён: ");
-    const QFontMetrics metrics = stateLabel->fontMetrics();
-    const int room = stateLabel->width() - metrics.horizontalAdvance(prefix);
-    stateLabel->SetCaption(prefix + metrics.elidedText(m_savedPdf, Qt::ElideMiddle, room));
+    // A screen reader hears the new text as the label's new name, once: the same text is not
+    // set again as the line changes its size.
+    const QString news =
+        ReadingOutput::savedPdfNews(m_savedPdf, stateLabel->fontMetrics(), stateLabel->width());
+    if (stateLabel->Caption() != news) {
+        stateLabel->SetCaption(news);
+    }
 }
 
 bool SpreadPage::eventFilter(QObject *watched, QEvent *event)
@@ -635,8 +648,10 @@ void SpreadPage::pdfButtonClick(QObject *)
         return;
     }
     ReadingOutput::writePdf(path, wholeReading(), spread, placeImages);
-    m_savedPdf = QFileInfo(path).fileName();
+    m_savedPdf = path;
     showSavedPdf();
+    // The news goes after a while, or at the next change, whichever comes first.
+    m_savedPdfTimer->start();
 }
 
 void SpreadPage::ConfigurePdfDialog(QFileDialog &dialog, const QString &suggested)

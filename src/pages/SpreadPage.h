@@ -24,6 +24,7 @@ class QEvent;
 class QFileDialog;
 class QGridLayout;
 class QObject;
+class QTimer;
 class QVBoxLayout;
 class TButton;
 class TComboBox;
@@ -139,8 +140,9 @@ private:
     // write out.
     Reading m_reading;
     QSet<QString> m_reported;
-    // The name of the PDF file the state line tells was saved; empty while it tells another.
+    // The PDF file the state line tells was saved; empty while it tells another.
     QString m_savedPdf;
+    QTimer *m_savedPdfTimer = nullptr;
 
     QBoxLayout *m_body;
     QGridLayout *m_places;

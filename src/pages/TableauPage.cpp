@@ -24,7 +24,6 @@
 
 #include <QBoxLayout>
 #include <QEvent>
-#include <QFileInfo>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -33,6 +32,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QShortcut>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -388,6 +388,15 @@ TableauPage::TableauPage(QWidget *parent, const DataPaths &paths, Journal &journ
     tableauCards->installEventFilter(this);
     tableauCards->lineEdit()->installEventFilter(this);
     tableauStateLabel->installEventFilter(this);
+    m_savedPdfTimer = new QTimer(this);
+    m_savedPdfTimer->setObjectName(QStringLiteral("tableauSavedPdfTimer"));
+    m_savedPdfTimer->setSingleShot(true);
+    m_savedPdfTimer->setInterval(ReadingOutput::kSavedPdfShownMs);
+    QObject::connect(m_savedPdfTimer, &QTimer::timeout, this, [this] {
+        if (!m_savedPdf.isEmpty()) {
+            showState();
+        }
+    });
 
     arrange();
     showTableau();
@@ -876,6 +885,7 @@ void TableauPage::showState()
 void TableauPage::tell(const QString &news)
 {
     m_savedPdf.clear();
+    m_savedPdfTimer->stop();
     if (tableauStateLabel->Caption() != news) {
         tableauStateLabel->SetCaption(news);
     }
@@ -883,10 +893,13 @@ void TableauPage::tell(const QString &news)
 
 void TableauPage::showSavedPdf()
 {
-    const QString prefix = QStringLiteral("Файл PDF сохранён: ");
-    const QFontMetrics metrics = tableauStateLabel->fontMetrics();
-    const int room = tableauStateLabel->width() - metrics.horizontalAdvance(prefix);
-    tableauStateLabel->SetCaption(prefix + metrics.elidedText(m_savedPdf, Qt::ElideMiddle, room));
+    // A screen reader hears the new text as the label's new name, once: the same text is not
+    // set again as the line changes its size.
+    const QString news = ReadingOutput::savedPdfNews(m_savedPdf, tableauStateLabel->fontMetrics(),
+                                                     tableauStateLabel->width());
+    if (tableauStateLabel->Caption() != news) {
+        tableauStateLabel->SetCaption(news);
+    }
 }
 
 bool TableauPage::eventFilter(QObject *watched, QEvent *event)
@@ -941,6 +954,8 @@ void TableauPage::pdfButtonClick(QObject *)
         return;
     }
     ReadingOutput::writePdf(path, wholeReading(), spread, placeImages);
-    m_savedPdf = QFileInfo(path).fileName();
+    m_savedPdf = path;
     showSavedPdf();
+    // The news goes after a while, or at the next change, whichever comes first.
+    m_savedPdfTimer->start();
 }

@@ -25,6 +25,7 @@ class QEvent;
 class QFileDialog;
 class QGridLayout;
 class QObject;
+class QTimer;
 class QVBoxLayout;
 class TButton;
 class TComboBox;
@@ -147,7 +148,9 @@ private:
     // The card whose picture each place shows; 0 for none.
     QList<int> m_pictured;
     QSet<QString> m_reported;
+    // The PDF file the state line tells was saved; empty while it tells another.
     QString m_savedPdf;
+    QTimer *m_savedPdfTimer = nullptr;
 
     QGridLayout *m_table;
     // A cell of the table for each place, holding its picture.

@@ -6,6 +6,7 @@
 #include "toolkit/TBarChart.h"
 #include "toolkit/TForm.h"
 #include "toolkit/TImage.h"
+#include "toolkit/TOverlayNote.h"
 #include "toolkit/TStaticText.h"
 #include "toolkit/TTabButtons.h"
 
@@ -450,6 +451,10 @@ QAccessibleInterface *factory(const QString &, QObject *object)
     }
     if (auto *chart = dynamic_cast<TBarChart *>(object)) {
         return new ChartAccessible(chart);
+    }
+    // A note that comes and goes by itself, which readers announce as it shows.
+    if (auto *note = dynamic_cast<TOverlayNote *>(object)) {
+        return new QAccessibleWidget(note, QAccessible::AlertMessage);
     }
     // A window of its own, as readers announce it when it comes to the front.
     if (auto *form = dynamic_cast<TForm *>(object)) {

@@ -243,15 +243,24 @@ bool TForm::zoomKey(const QKeyEvent *event)
     case Qt::Key_Equal:
     case Qt::Key_Plus:
         ZoomIn();
-        return true;
+        break;
     case Qt::Key_Minus:
         ZoomOut();
-        return true;
+        break;
     case Qt::Key_0:
         ResetZoom();
-        return true;
+        break;
     default:
         return false;
+    }
+    tellZoom();
+    return true;
+}
+
+void TForm::tellZoom()
+{
+    if (OnZoomAsked) {
+        OnZoomAsked(m_zoom, m_zoom < m_wanted - 0.001);
     }
 }
 
@@ -267,11 +276,15 @@ bool TForm::eventFilter(QObject *watched, QEvent *event)
         }
         // A touchpad sends small steps: they add up to notches.
         m_wheel += wheel->angleDelta().y();
+        const bool notch = std::abs(m_wheel) >= kWheelNotch;
         for (; m_wheel >= kWheelNotch; m_wheel -= kWheelNotch) {
             ZoomIn();
         }
         for (; m_wheel <= -kWheelNotch; m_wheel += kWheelNotch) {
             ZoomOut();
+        }
+        if (notch) {
+            tellZoom();
         }
         return true;
     }

@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 // A top-level window whose controls are laid out by the design: a client area surrounded by an
 // inner margin, shown at a zoom. The window is as large as its layout at that zoom; Ctrl+=,
 // Ctrl++, Ctrl+-, Ctrl+0 and Ctrl with the mouse wheel change the zoom and the window's size
@@ -36,6 +38,10 @@ public:
     void ZoomIn();
     void ZoomOut();
     void ResetZoom();
+    // Raised after a key or the wheel asked for another zoom, once the window shows it:
+    // `factor` is the zoom shown, `screenStops` true when the screen allowed less than was
+    // asked for.
+    std::function<void(double factor, bool screenStops)> OnZoomAsked;
 
     // The size of the window's layout at a zoom.
     QSize LayoutSize(double factor) const;
@@ -60,6 +66,7 @@ private:
     QMargins frameMargins() const;
     bool ownsEvent(QObject *watched) const;
     bool zoomKey(const QKeyEvent *event);
+    void tellZoom();
 
     QSize m_designClient;
     int m_borderWidth;

@@ -172,10 +172,7 @@ void TImage::paintPicture(QPainter &painter)
 {
     if (m_picture.isNull()) {
         if (m_emptyFrame) {
-            QPen pen(palette().color(QPalette::Mid), Zoom::scaled(this, 1), Qt::DashLine);
-            painter.setPen(pen);
-            const int inset = pen.width() / 2;
-            painter.drawRect(rect().adjusted(inset, inset, -inset - 1, -inset - 1));
+            paintEmptyFrame(painter);
         }
         return;
     }
@@ -191,6 +188,46 @@ void TImage::paintPicture(QPainter &painter)
     }
     painter.drawPixmap(target.topLeft(), drawn(asItIs ? m_picture.size() : device));
     painter.setClipping(false);
+}
+
+void TImage::paintEmptyFrame(QPainter &painter) const
+{
+    // The frame is drawn in the screen's own pixels, on the outermost rows and columns the box
+    // covers (those whose centres lie in it, one on its left or top edge going to the box
+    // before it, as Qt clips). A pen a pixel of the design wide would be a pixel and a half on
+    // a screen at 150 %, and a box at an odd place begins in the middle of a pixel there: the
+    // edges that fell between pixels were lost.
+    const QTransform toDevice = painter.deviceTransform();
+    const QRectF covered = toDevice.mapRect(QRectF(rect()));
+    const auto first = [](double edge) { return int(std::floor(edge + 0.5)); };
+    const QRect device(QPoint(first(covered.left()), first(covered.top())),
+                       QPoint(first(covered.right()) - 1, first(covered.bottom()) - 1));
+    if (device.isEmpty()) {
+        return;
+    }
+    const int line = std::max(1, int(std::lround(Zoom::factor(this) * toDevice.m11())));
+    // Qt's dashes: four widths of the line drawn, two left out, from each corner on.
+    const int dash = 4 * line;
+    const int gap = 2 * line;
+    painter.save();
+    painter.resetTransform();
+    painter.setWorldTransform(painter.deviceTransform().inverted());
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    const QColor colour = palette().color(QPalette::Mid);
+    const auto along = [&](bool row, int at) {
+        const int from = row ? device.left() : device.top();
+        const int to = row ? device.right() : device.bottom();
+        for (int start = from; start <= to; start += dash + gap) {
+            const int length = std::min(dash, to - start + 1);
+            painter.fillRect(row ? QRect(start, at, length, line) : QRect(at, start, line, length),
+                             colour);
+        }
+    };
+    along(true, device.top());
+    along(true, device.bottom() - line + 1);
+    along(false, device.left());
+    along(false, device.right() - line + 1);
+    painter.restore();
 }
 
 void TImage::drawMark(QPainter &painter, const Mark &mark) const

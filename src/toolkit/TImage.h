@@ -101,6 +101,8 @@ private:
     // as it is at its own size.
     const QPixmap &drawn(const QSize &device);
     void paintPicture(QPainter &painter);
+    // The thin dashed frame of an empty box, on whole pixels of the screen.
+    void paintEmptyFrame(QPainter &painter) const;
     void drawMark(QPainter &painter, const Mark &mark) const;
     void updateFocus();
 
