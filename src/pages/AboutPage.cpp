@@ -12,6 +12,8 @@
 #include "toolkit/TPanel.h"
 #include "toolkit/TStaticText.h"
 
+#include <QMetaObject>
+
 namespace {
 
 const QString kThanks = QStringLiteral("Благодарю за интерес проявленный к этой программе");
@@ -108,13 +110,19 @@ AboutPage::AboutPage(QWidget *parent) : TTabSheet(parent)
 
 void AboutPage::showEvent(QShowEvent *event)
 {
-    // The picture is decoded when the page is first shown.
+    // The picture is decoded when the page first comes on screen, before the page is first
+    // painted.
     if (!m_pictureShown) {
         m_pictureShown = true;
-        TApplication::Dispatch([this] {
-            Image2->SetPicture(
-                PictureLoader::loadBuiltInJpeg(QStringLiteral(":/torival/about.jpg")));
-        });
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                TApplication::Dispatch([this] {
+                    Image2->SetPicture(
+                        PictureLoader::loadBuiltInJpeg(QStringLiteral(":/torival/about.jpg")));
+                });
+            },
+            Qt::QueuedConnection);
     }
     TTabSheet::showEvent(event);
 }

@@ -12,6 +12,7 @@
 #include "toolkit/TLabel.h"
 #include "toolkit/TMemo.h"
 
+#include <QMetaObject>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -38,14 +39,19 @@ IntroductionPage::IntroductionPage(QWidget *parent, const DataPaths &paths)
 
 void IntroductionPage::showEvent(QShowEvent *event)
 {
-    // The portrait is part of the window, whatever the data folder holds; it is decoded when
-    // the page is first shown.
+    // The portrait is part of the window, whatever the data folder holds. It is decoded when
+    // the page first comes on screen, before the page is first painted.
     if (!m_portraitShown) {
         m_portraitShown = true;
-        TApplication::Dispatch([this] {
-            Image1->SetPicture(
-                PictureLoader::loadBuiltInJpeg(QStringLiteral(":/torival/portrait.jpg")));
-        });
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                TApplication::Dispatch([this] {
+                    Image1->SetPicture(
+                        PictureLoader::loadBuiltInJpeg(QStringLiteral(":/torival/portrait.jpg")));
+                });
+            },
+            Qt::QueuedConnection);
     }
     TTabSheet::showEvent(event);
 }

@@ -65,10 +65,17 @@ void TPageControl::adopt(int index, TTabSheet *page)
     page->setAccessibleName(m_tabs->tabText(index));
     m_pages[size_t(index)].page = page;
     placePages();
-    // Its controls took the window's zoom as they were placed; what a zoom does beyond that
-    // (layouts, controls told of the change) is done as the window's zoom does it.
-    if (const double factor = Zoom::factor(this); factor != 1.0) {
-        Zoom::apply(window(), factor);
+}
+
+void TPageControl::ZoomChanging()
+{
+    // A page is built at the design's size; one made at another zoom would take some of its
+    // sizes twice. Before the window first leaves the design's size every page is made, to
+    // take each zoom with the others.
+    if (Zoom::factor(this) == 1.0) {
+        for (int i = 0; i < PageCount(); ++i) {
+            Page(i);
+        }
     }
 }
 

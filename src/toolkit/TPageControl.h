@@ -21,8 +21,9 @@ class TTabSheet;
 // round the ends), Alt+1 to Alt+9 the page of that number and Alt+0 the tenth.
 //
 // A page may be given as the way to make it rather than made: its tab shows from the start,
-// and the page is made, placed and zoomed the first time it is asked for (brought to the
-// front, or Page()), so that a window shows its first page without building the others.
+// and the page is made and placed the first time it is asked for (brought to the front, or
+// Page()), so that a window shows its first page without building the others. Pages are
+// built at the design's size: the window's first zoom away from it makes every page first.
 class TPageControl : public QWidget, public Zoomable {
 public:
     // Each page gets `pageWidth` x `pageHeight` pixels below the row of buttons.
@@ -35,7 +36,7 @@ public:
     using PageMaker = std::function<TTabSheet *()>;
     // Gives a tab to a page made when it is first needed.
     void AddPage(const QString &caption, PageMaker make, bool startsGroup = false);
-    // Raised with a page's position once the page is made, placed and zoomed, before it first
+    // Raised with a page's position once the page is made and placed, before it first
     // comes to the front: what the page needs from its owner is given to it then.
     std::function<void(int index)> OnPageMade;
 
@@ -61,6 +62,7 @@ public:
     // on the tab buttons when it has none.
     void FocusPage(TTabSheet *page);
 
+    void ZoomChanging() override;
     void ZoomChanged() override;
 
 private:
