@@ -8,6 +8,7 @@
 #include "BenchSupport.h"
 
 #include "toolkit/TComboBox.h"
+#include "toolkit/TPageControl.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -21,6 +22,15 @@ namespace BenchSupport {
 
 template <class Control> Control *control(const QWidget &form, const char *name)
 {
+    // The window makes a page when it is first needed: every page is made before a control is
+    // looked for.
+    for (QWidget *widget : form.findChildren<QWidget *>(QStringLiteral("PageControl1"))) {
+        if (auto *pages = dynamic_cast<TPageControl *>(widget)) {
+            for (int i = 0; i < pages->PageCount(); ++i) {
+                pages->Page(i);
+            }
+        }
+    }
     // Most controls have no meta-object of their own: the class the compiler knows decides.
     for (QWidget *widget : form.findChildren<QWidget *>(QString::fromLatin1(name))) {
         if (auto *found = dynamic_cast<Control *>(widget)) {

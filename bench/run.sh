@@ -171,7 +171,7 @@ echo "X:      Xvfb :$DISPLAY_NUMBER, no window manager"
 echo
 printf '%-34s %14s %14s %8s  %-14s %s\n' "" "program" "floor" "ratio" "aim" "verdict"
 printf '%-34s %14s %14s %8s  %-14s %s\n' "start-up, min (ms)" "$t_min" "$m_min" "$(ratio "$t_min" "$m_min")" "" ""
-printf '%-34s %14s %14s %8s  %-14s %s\n' "start-up, median (ms)" "$t_med" "$m_med" "$start_ratio" "<= 1.25x" "$(verdict "$start_ratio" "<=" 1.25)"
+printf '%-34s %14s %14s %8s  %-14s %s\n' "start-up, median (ms)" "$t_med" "$m_med" "$start_ratio" "<= 1.15x" "$(verdict "$start_ratio" "<=" 1.15)"
 printf '%-34s %14s %14s %8s  %-14s %s\n' "start-up, p90 (ms)" "$t_p90" "$m_p90" "$(ratio "$t_p90" "$m_p90")" "" ""
 printf '%-34s %14s %14s %8s  %-14s %s\n' "card view, median (us)" "$a_med" "$b_med" "$view_ratio" "<= 1.5x" "$(verdict "$view_ratio" "<=" 1.5)"
 printf '%-34s %14s %14s %8s  %-14s %s\n' "card view, p90 (us)" "$a_p90" "$b_p90" "$(ratio "$a_p90" "$b_p90")" "" ""

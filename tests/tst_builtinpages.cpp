@@ -81,6 +81,9 @@ void BuiltInPagesTest::introductionPage()
     TMainForm form([&] { return folder.path(); });
     const Controls ui(form);
     QCOMPARE(errors.texts(), QStringList{});
+    // The portrait is decoded as the page is first shown.
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
     // The portrait at its own size, centred: 17 pixels from the box's left, 10 from its top.
     QCOMPARE(ui.Image1->Picture().size(), QSize(126, 198));
     QCOMPARE(ui.Image1->PictureRect(), QRect(17, 10, 126, 198));

@@ -85,6 +85,8 @@ private slots:
     void aSecondWindowShowsWhatTheFirstShowed();
     void picksWhoseFilesAreGoneAreNotRestored();
     void afterAFailedStartOnlyTheZoom();
+    void pagesMadeLaterTakeUpTheSettings_data();
+    void pagesMadeLaterTakeUpTheSettings();
     void aPageKeptByNumberIsWrittenBackByKey();
     void theFormerFormatBothWays();
     void whatLiesAtThePath_data();
@@ -388,6 +390,66 @@ void SettingsTest::afterAFailedStartOnlyTheZoom()
     QCOMPARE(ui.ActivePage(), PageId::About);
     QCOMPARE(ui.cards->ItemIndex(), -1);
     QCOMPARE(errors.texts().size(), 1);
+}
+
+void SettingsTest::pagesMadeLaterTakeUpTheSettings_data()
+{
+    QTest::addColumn<Settings>("restored");
+    QTest::addColumn<bool>("filesGone");
+    QTest::newRow("first start") << Settings{} << false;
+    const Settings picks{100, PageId::Introduction, 14, 4, 18, 27, 77, 28, 0b101, 3, 20, 200, true};
+    QTest::newRow("picks") << picks << false;
+    QTest::newRow("picks whose files are gone") << picks << true;
+    Settings strange = picks;
+    strange.tableauQuerent = 5;
+    strange.studyNewPerDay = 7;
+    strange.studyReviewsPerDay = 3;
+    strange.studyCard = 99;
+    QTest::newRow("values no page takes") << strange << false;
+}
+
+// A page is made when first needed: the settings restored before it was made are what it shows
+// and what the window writes back, the same as a window whose pages were all there at start.
+void SettingsTest::pagesMadeLaterTakeUpTheSettings()
+{
+    QFETCH(Settings, restored);
+    QFETCH(bool, filesGone);
+    struct Window {
+        explicit Window(bool filesGone)
+        {
+            if (filesGone) {
+                folder.remove(QStringLiteral("cards/des/14.txt"));
+                folder.remove(QStringLiteral("cards/img/18.gif"));
+            }
+        }
+        FormFixture::CompleteFolder folder{QByteArrayLiteral("app")};
+        TMainForm form{[this] { return folder.location(); },
+                       FilePath(folder.parent() + QStringLiteral("/data/journal.sqlite"))};
+    };
+    ErrorRecorder errors;
+    Window lazy(filesGone);
+    lazy.form.RestoreSettings(restored);
+    QVERIFY(!lazy.form.findChild<QWidget *>(QStringLiteral("TabSheet2")));
+    Window made(filesGone);
+    const Controls every(made.form);
+    made.form.RestoreSettings(restored);
+    const Settings expected = made.form.CurrentSettings();
+    QCOMPARE(lazy.form.CurrentSettings(), expected);
+
+    // Brought to the front, each page shows what the settings picked.
+    lazy.form.ShowPage(PageId::Cards);
+    QCOMPARE(Controls::find<TLabel>(lazy.form, "cardname")->Caption(), every.cardname->Caption());
+    QCOMPARE(Controls::find<TComboBox>(lazy.form, "Sel2")->Text(), every.Sel2->Text());
+    QCOMPARE(Controls::find<TStaticText>(lazy.form, "StaticText2")->Text(),
+             every.StaticText2->Text());
+    QCOMPARE(Controls::find<TComboBox>(lazy.form, "querentComboBox")->Text(),
+             Controls::find<TComboBox>(made.form, "querentComboBox")->Text());
+    QCOMPARE(Controls::find<TComboBox>(lazy.form, "studyCards")->Text(),
+             Controls::find<TComboBox>(made.form, "studyCards")->Text());
+    Settings shown = expected;
+    shown.page = PageId::Cards;
+    QCOMPARE(lazy.form.CurrentSettings(), shown);
+    QCOMPARE(errors.texts(), QStringList{});
 }
 
 // A settings file of an earlier version keeps the page by its number: the window opens on that

@@ -6,6 +6,7 @@
 #include "support/Controls.h"
 #include "support/DataFolder.h"
 #include "support/ErrorRecorder.h"
+#include "support/UserInput.h"
 
 #include "app/MainForm.h"
 #include "core/AppFolder.h"
@@ -34,6 +35,7 @@ private slots:
     void windowAndControls();
     void appFolderIsTheExecutablesOwn();
     void ctrlTabMovesToTheNextPage();
+    void onlyTheFirstPageIsMadeAtStart();
     void controlsAreFoundOnlyOfTheirOwnClass();
 };
 
@@ -178,6 +180,56 @@ void StartupTest::ctrlTabMovesToTheNextPage()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab,
                     Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(ui.ActivePage(), PageId::Introduction);
+}
+
+// Start-up makes the introduction alone; every tab is there, and a page is made as the user
+// first brings it to the front, by key or by its tab, ready for the keyboard.
+void StartupTest::onlyTheFirstPageIsMadeAtStart()
+{
+    DataFolder folder;
+    folder.fillComplete();
+    ErrorRecorder errors;
+    const QString journal = folder.parent() + QStringLiteral("/data/journal.sqlite");
+    TMainForm form([&] { return folder.path(); }, FilePath(journal));
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    const auto made = [&form] {
+        QStringList names;
+        for (const QWidget *widget : form.findChildren<QWidget *>()) {
+            if (dynamic_cast<const TTabSheet *>(widget)) {
+                names << widget->objectName();
+            }
+        }
+        names.sort();
+        return names;
+    };
+    QCOMPARE(made(), QStringList{"TabSheet1"});
+    auto *pages = form.findChild<TPageControl *>(QStringLiteral("PageControl1"));
+    QCOMPARE(pages->PageCount(), 10);
+    QCOMPARE(pages->TabCaption(9), QStringLiteral("О программе"));
+    QVERIFY(form.findChild<TMemo *>(QStringLiteral("InfootorivalMemo"))->hasFocus());
+
+    QTest::keyClick(&form, Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(form.ActivePage(), PageId::Cards);
+    QCOMPARE(made(), (QStringList{"TabSheet1", "TabSheet2"}));
+    QTRY_COMPARE(QApplication::focusWidget(), form.findChild<TComboBox *>(QStringLiteral("cards")));
+    QCOMPARE(pages->Page(1)->accessibleName(), QStringLiteral("Значения карт"));
+
+    // The About page by its key; its picture is decoded as it first comes on screen.
+    QTest::keyClick(&form, Qt::Key_0, Qt::AltModifier);
+    QCOMPARE(form.ActivePage(), PageId::About);
+    auto *picture = form.findChild<TImage *>(QStringLiteral("Image2"));
+    QVERIFY(picture);
+    QTRY_COMPARE(picture->Picture().size(), QSize(250, 374));
+
+    // The search page by a click on its tab.
+    const int search = form.PageIndex(PageId::Search);
+    UserInput::clickTab(pages, search);
+    QCOMPARE(form.ActivePage(), PageId::Search);
+    QCOMPARE(made(), (QStringList{"TabSheet1", "TabSheet2", "TabSheet5", "TabSheet7"}));
+    QCOMPARE(pages->IndexOf(pages->Page(search)), search);
+    QVERIFY(!QFileInfo::exists(journal));
+    QCOMPARE(errors.texts(), QStringList{});
 }
 
 // The tests find the window's controls by name and class, as a tool outside the program does; a

@@ -148,6 +148,8 @@ private slots:
     void searchResultsGrowWithTheZoom();
     void pictureRedrawnSharpAtTheNewSize();
     void pictureAtItsSizeDrawnAsItIsAndAgainAfterItsPageWasBehind();
+    void pageMadeAtAZoomIsLaidAsZoomed_data();
+    void pageMadeAtAZoomIsLaidAsZoomed();
 };
 
 void ZoomTest::initTestCase()
@@ -747,3 +749,58 @@ void ZoomTest::pictureAtItsSizeDrawnAsItIsAndAgainAfterItsPageWasBehind()
 
 QTEST_MAIN(ZoomTest)
 #include "tst_zoom.moc"
+
+void ZoomTest::pageMadeAtAZoomIsLaidAsZoomed_data()
+{
+    QTest::addColumn<PageId>("page");
+    QTest::addColumn<double>("factor");
+    for (const PageId page :
+         {PageId::Cards, PageId::Pairs, PageId::Triads, PageId::Spread, PageId::Tableau,
+          PageId::Search, PageId::Journal, PageId::Study, PageId::About}) {
+        for (const double factor : {1.5, 2.0}) {
+            QTest::addRow("%s at %d %%", qPrintable(PageIds::key(page)), int(factor * 100))
+                << page << factor;
+        }
+    }
+}
+
+// A page first brought to the front after the window was zoomed is laid out as one that was
+// there when the zoom changed: every control in the same place, with the same font.
+void ZoomTest::pageMadeAtAZoomIsLaidAsZoomed()
+{
+    QFETCH(PageId, page);
+    QFETCH(double, factor);
+    FormFixture before(PageId::Introduction);
+    before.form.SetZoom(factor);
+    before.form.ShowPage(page);
+
+    DataFolder folder;
+    folder.fillComplete();
+    TMainForm after([&] { return folder.path(); },
+                    FilePath(folder.parent() + QStringLiteral("/data/journal.sqlite")));
+    after.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(&after));
+    after.SetZoom(factor);
+    after.ShowPage(page);
+    QCOMPARE(after.size(), before.form.size());
+
+    const QWidget *made = after.Page(page);
+    const QWidget *there = before.form.Page(page);
+    QCOMPARE(made->geometry(), there->geometry());
+    const QList<QWidget *> controls = there->findChildren<QWidget *>();
+    QVERIFY(controls.size() > 3);
+    for (const QWidget *control : controls) {
+        // The program's controls by their names; the drop-down lists' pop-ups are windows of
+        // their own, placed as they open.
+        if (control->objectName().isEmpty() ||
+            there->findChildren<QWidget *>(control->objectName()).size() != 1 ||
+            control->window() != there->window()) {
+            continue;
+        }
+        const auto *twin = made->findChild<QWidget *>(control->objectName());
+        QVERIFY2(twin, qPrintable(control->objectName()));
+        QCOMPARE(twin->mapTo(made, QPoint()), control->mapTo(there, QPoint()));
+        QVERIFY2(twin->size() == control->size(), qPrintable(control->objectName()));
+        QCOMPARE(twin->font().pixelSize(), control->font().pixelSize());
+    }
+}

@@ -8,7 +8,9 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QImageReader>
 #include <QLibraryInfo>
+#include <QPixmap>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTranslator>
@@ -91,7 +93,10 @@ void Desktop::prepare(bool styleGiven)
     QApplication::setApplicationName(QStringLiteral("torival"));
     QApplication::setApplicationVersion(QStringLiteral(TORIVAL_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral(TORIVAL_APP_ID));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/torival/icon.png")));
+    // Read as the PNG it is: a reader left to find the format out asks every image plugin.
+    QImageReader icon(QStringLiteral(":/torival/icon.png"), "png");
+    icon.setAutoDetectImageFormat(false);
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon.read())));
     TApplication::SetTitle(QStringLiteral("Справочник по картам Ториваль"));
 
     // A desktop's theme does not choose the window's style, but the user may, as in any Qt

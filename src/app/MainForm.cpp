@@ -5,6 +5,7 @@
 
 #include "app/WindowKeys.h"
 #include "core/AppFolder.h"
+#include "core/TextFile.h"
 #include "deck/Layout.h"
 #include "pages/AboutPage.h"
 #include "pages/CardMeaningsPage.h"
@@ -26,6 +27,7 @@
 
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -61,55 +63,42 @@ TMainForm::TMainForm(FolderSource appFolder, FilePath journal)
 
     PageControl1 = place(new TPageControl(Client(), kPageWidth, kPageHeight), "PageControl1", 0, 0,
                          kClientWidth, kClientHeight);
+    PageControl1->OnPageMade = [this](int index) { pageMade(index); };
 
     // The registry: the pages in the order of their tabs. The reference comes first, then the
-    // reader's own work with the cards, then the page about the program.
-    TabSheet1 = addPage(new IntroductionPage(PageControl1, m_paths), "TabSheet1");
-    TabSheet2 = addPage(new CardMeaningsPage(PageControl1, m_paths), "TabSheet2");
-    TabSheet3 = addPage(new PairCombinationsPage(PageControl1, m_paths), "TabSheet3");
-    TabSheet4 = addPage(new TriadsPage(PageControl1, m_paths), "TabSheet4");
-    TabSheet6 = addPage(new SpreadPage(PageControl1, m_paths, m_journal), "TabSheet6", true);
-    TabSheet9 = addPage(new TableauPage(PageControl1, m_paths, m_journal), "TabSheet9");
-    TabSheet7 = addPage(new SearchPage(PageControl1, m_paths), "TabSheet7");
-    TabSheet8 =
-        addPage(new JournalPage(PageControl1, m_paths, m_journalDatabase, m_journal), "TabSheet8");
-    TabSheet10 = addPage(new StudyPage(PageControl1, m_paths, m_journalDatabase, m_studyStore),
-                         "TabSheet10");
-    TabSheet10->SetSeed(QRandomGenerator::global()->generate());
-    TabSheet5 = addPage(new AboutPage(PageControl1), "TabSheet5");
+    // reader's own work with the cards, then the page about the program. The first tab's page
+    // is made as its tab is added; each other one when it is first needed.
+    addPage<IntroductionPage>("TabSheet1",
+                              [this] { return new IntroductionPage(PageControl1, m_paths); });
+    addPage<CardMeaningsPage>("TabSheet2",
+                              [this] { return new CardMeaningsPage(PageControl1, m_paths); });
+    addPage<PairCombinationsPage>(
+        "TabSheet3", [this] { return new PairCombinationsPage(PageControl1, m_paths); });
+    addPage<TriadsPage>("TabSheet4", [this] { return new TriadsPage(PageControl1, m_paths); });
+    addPage<SpreadPage>(
+        "TabSheet6", [this] { return new SpreadPage(PageControl1, m_paths, m_journal); }, true);
+    addPage<TableauPage>("TabSheet9",
+                         [this] { return new TableauPage(PageControl1, m_paths, m_journal); });
+    addPage<SearchPage>("TabSheet7", [this] { return new SearchPage(PageControl1, m_paths); });
+    addPage<JournalPage>("TabSheet8", [this] {
+        return new JournalPage(PageControl1, m_paths, m_journalDatabase, m_journal);
+    });
+    addPage<StudyPage>("TabSheet10", [this] {
+        return new StudyPage(PageControl1, m_paths, m_journalDatabase, m_studyStore);
+    });
+    addPage<AboutPage>("TabSheet5", [this] { return new AboutPage(PageControl1); });
 
     // More rows of tabs make the window taller; the pages keep their size.
     const int height = PageControl1->DesignHeight();
     SetClientSize(kClientWidth, height);
     Zoom::setDesignGeometry(PageControl1, QRect(0, 0, kClientWidth, height));
 
-    TabSheet6->OnOpenCard = [this](int card) {
-        ShowPage(PageId::Cards);
-        TabSheet2->ShowCard(card);
-    };
-    TabSheet8->OnOpenEntry = [this](const JournalEntry &entry) {
-        // A tableau opens on its own page, every other reading on the spread page, which
-        // tells what it cannot lay.
-        const std::optional<Layout> layout = Layout::fromKey(entry.layout);
-        if (layout && (*layout == Layout::tableau9x4() || *layout == Layout::tableau8x4and4())) {
-            ShowPage(PageId::Tableau);
-            TabSheet9->ShowEntry(entry);
-            return;
-        }
-        ShowPage(PageId::Spread);
-        TabSheet6->ShowEntry(entry);
-    };
-    TabSheet8->OnOpenCard = [this](int card) {
-        ShowPage(PageId::Cards);
-        TabSheet2->ShowCard(card);
-    };
-    TabSheet7->OnOpenResult = [this](const SearchText &text, const SearchResult &result) {
-        openResult(text, result);
-    };
-
-    // The window is stored showing its last page; creation brings the first to the front.
-    PageControl1->SetActivePageIndex(PageControl1->PageCount() - 1);
     TApplication::Dispatch([this] { FormCreate(this); });
+    // The window is stored showing its last page, and creation brings the first to the front:
+    // when creation fails, the About page is in front.
+    if (!m_created) {
+        PageControl1->SetActivePageIndex(PageControl1->PageCount() - 1);
+    }
 
     // The keyboard starts on the page in front: the introduction, or the last page when
     // creation failed.
@@ -128,32 +117,113 @@ TMainForm::TMainForm(FolderSource appFolder, FilePath journal)
                           [this] { return currentReading(); }});
 }
 
-template <class Page> Page *TMainForm::addPage(Page *page, const char *name, bool startsGroup)
+template <class Page, class Make>
+void TMainForm::addPage(const char *name, Make make, bool startsGroup)
 {
-    page->setObjectName(QString::fromLatin1(name));
-    m_registry.emplace_back(Page::Id, page);
-    PageControl1->AddPage(page, Page::Caption(), startsGroup);
-    return page;
+    m_registry.push_back(Page::Id);
+    PageControl1->AddPage(
+        Page::Caption(),
+        [name, make] {
+            Page *page = make();
+            page->setObjectName(QString::fromLatin1(name));
+            return page;
+        },
+        startsGroup);
 }
 
 TTabSheet *TMainForm::page(PageId id) const
 {
-    for (const auto &[registered, page] : m_registry) {
-        if (registered == id) {
-            return page;
+    return PageControl1->Page(PageIndex(id));
+}
+
+bool TMainForm::isMade(PageId id) const
+{
+    return PageControl1->PageMade(PageIndex(id));
+}
+
+TTabSheet *TMainForm::Page(PageId id)
+{
+    return page(id);
+}
+
+void TMainForm::pageMade(int index)
+{
+    TTabSheet *made = PageControl1->Page(index);
+    const PageId id = m_registry.at(size_t(index));
+    switch (id) {
+    case PageId::Introduction:
+        TabSheet1 = static_cast<IntroductionPage *>(made);
+        break;
+    case PageId::Cards:
+        TabSheet2 = static_cast<CardMeaningsPage *>(made);
+        break;
+    case PageId::Pairs:
+        TabSheet3 = static_cast<PairCombinationsPage *>(made);
+        if (m_created) {
+            TabSheet3->LoadFirstCards();
         }
+        break;
+    case PageId::Triads:
+        TabSheet4 = static_cast<TriadsPage *>(made);
+        break;
+    case PageId::Spread:
+        TabSheet6 = static_cast<SpreadPage *>(made);
+        TabSheet6->OnOpenCard = [this](int card) {
+            ShowPage(PageId::Cards);
+            TabSheet2->ShowCard(card);
+        };
+        break;
+    case PageId::Tableau:
+        TabSheet9 = static_cast<TableauPage *>(made);
+        break;
+    case PageId::Search:
+        TabSheet7 = static_cast<SearchPage *>(made);
+        TabSheet7->OnOpenResult = [this](const SearchText &text, const SearchResult &result) {
+            openResult(text, result);
+        };
+        break;
+    case PageId::Journal:
+        TabSheet8 = static_cast<JournalPage *>(made);
+        TabSheet8->OnOpenEntry = [this](const JournalEntry &entry) {
+            // A tableau opens on its own page, every other reading on the spread page, which
+            // tells what it cannot lay.
+            const std::optional<Layout> layout = Layout::fromKey(entry.layout);
+            if (layout &&
+                (*layout == Layout::tableau9x4() || *layout == Layout::tableau8x4and4())) {
+                ShowPage(PageId::Tableau);
+                TabSheet9->ShowEntry(entry);
+                return;
+            }
+            ShowPage(PageId::Spread);
+            TabSheet6->ShowEntry(entry);
+        };
+        TabSheet8->OnOpenCard = [this](int card) {
+            ShowPage(PageId::Cards);
+            TabSheet2->ShowCard(card);
+        };
+        break;
+    case PageId::Study:
+        TabSheet10 = static_cast<StudyPage *>(made);
+        TabSheet10->SetSeed(QRandomGenerator::global()->generate());
+        break;
+    case PageId::About:
+        TabSheet5 = static_cast<AboutPage *>(made);
+        break;
     }
-    return nullptr;
+    if (m_restored) {
+        takeUp(id);
+    }
 }
 
 PageId TMainForm::ActivePage() const
 {
-    return m_registry.at(size_t(PageControl1->ActivePageIndex())).first;
+    return m_registry.at(size_t(PageControl1->ActivePageIndex()));
 }
 
 int TMainForm::PageIndex(PageId id) const
 {
-    return PageControl1->IndexOf(page(id));
+    const auto found = std::find(m_registry.begin(), m_registry.end(), id);
+    return found == m_registry.end() ? -1 : int(found - m_registry.begin());
 }
 
 void TMainForm::ShowPage(PageId id)
@@ -165,7 +235,9 @@ void TMainForm::FormCreate(QObject *)
 {
     m_paths.Fix(m_appFolder());
     TabSheet1->LoadIntroduction();
-    TabSheet3->LoadFirstCards();
+    // The pair page fills its first list from the card list when it is made; the list is read
+    // now all the same, so that one that cannot be read is told at start.
+    static_cast<void>(TextFile::readListEntries(m_paths.cardList()));
     PageControl1->SetActivePageIndex(PageIndex(PageId::Introduction));
     m_created = true;
 }
@@ -220,39 +292,106 @@ QString TMainForm::currentReading() const
     return {};
 }
 
+namespace {
+
+StudyPage::Choice studyChoice(const Settings &settings)
+{
+    StudyPage::Choice study;
+    study.topics.clear();
+    const QList<StudyTopic> topics = StudyTopics::all();
+    for (int i = 0; i < int(topics.size()); ++i) {
+        if (settings.studyTopics & (1 << i)) {
+            study.topics << topics.at(i);
+        }
+    }
+    study.card = settings.studyCard;
+    study.newPerDay = settings.studyNewPerDay;
+    study.reviewsPerDay = settings.studyReviewsPerDay;
+    study.recall = settings.studyRecall;
+    return study;
+}
+
+} // namespace
+
 Settings TMainForm::CurrentSettings() const
 {
+    // A page not made yet tells the first start's values unless settings restored to it would
+    // have changed them; then it is made to tell what it took up of them.
+    const auto told = [this](PageId id) { return isMade(id) || holdsRestored(id); };
     Settings settings;
     settings.zoomPercent = int(std::lround(NormalZoomFactor() * 100));
     settings.page = ActivePage();
-    settings.card = TabSheet2->ShownCard();
-    settings.pairFirst = TabSheet3->ShownFirst();
-    settings.pairSecond = TabSheet3->ShownSecond();
-    settings.triad = TabSheet4->ShownRow();
-    settings.daySeed = TabSheet8->DaySeed();
-    settings.tableauQuerent = TabSheet9->Significator();
-    const StudyPage::Choice study = TabSheet10->CurrentChoice();
-    const QList<StudyTopic> topics = StudyTopics::all();
-    settings.studyTopics = 0;
-    for (int i = 0; i < int(topics.size()); ++i) {
-        if (study.topics.contains(topics.at(i))) {
-            settings.studyTopics |= 1 << i;
-        }
+    if (told(PageId::Cards)) {
+        settings.card = made<CardMeaningsPage>()->ShownCard();
     }
-    settings.studyCard = study.card;
-    settings.studyNewPerDay = study.newPerDay;
-    settings.studyReviewsPerDay = study.reviewsPerDay;
-    settings.studyRecall = study.recall;
+    if (told(PageId::Pairs)) {
+        settings.pairFirst = made<PairCombinationsPage>()->ShownFirst();
+        settings.pairSecond = made<PairCombinationsPage>()->ShownSecond();
+    }
+    if (told(PageId::Triads)) {
+        settings.triad = made<TriadsPage>()->ShownRow();
+    }
+    if (told(PageId::Journal)) {
+        settings.daySeed = made<JournalPage>()->DaySeed();
+    }
+    if (told(PageId::Tableau)) {
+        settings.tableauQuerent = made<TableauPage>()->Significator();
+    }
+    if (told(PageId::Study)) {
+        const StudyPage::Choice study = made<StudyPage>()->CurrentChoice();
+        const QList<StudyTopic> topics = StudyTopics::all();
+        settings.studyTopics = 0;
+        for (int i = 0; i < int(topics.size()); ++i) {
+            if (study.topics.contains(topics.at(i))) {
+                settings.studyTopics |= 1 << i;
+            }
+        }
+        settings.studyCard = study.card;
+        settings.studyNewPerDay = study.newPerDay;
+        settings.studyReviewsPerDay = study.reviewsPerDay;
+        settings.studyRecall = study.recall;
+    }
     return settings;
+}
+
+bool TMainForm::holdsRestored(PageId id) const
+{
+    if (!m_restored) {
+        return false;
+    }
+    const Settings &restored = *m_restored;
+    const Settings first;
+    switch (id) {
+    case PageId::Cards:
+        return m_created && restored.card != first.card;
+    case PageId::Pairs:
+        return m_created &&
+               (restored.pairFirst != first.pairFirst || restored.pairSecond != first.pairSecond);
+    case PageId::Triads:
+        return m_created && restored.triad != first.triad;
+    case PageId::Tableau:
+        return m_created && restored.tableauQuerent != first.tableauQuerent;
+    case PageId::Journal:
+        return restored.daySeed != first.daySeed;
+    case PageId::Study:
+        return studyChoice(restored) != studyChoice(first);
+    case PageId::Introduction:
+    case PageId::Spread:
+    case PageId::Search:
+    case PageId::About:
+        break;
+    }
+    return false;
 }
 
 std::optional<JournalEntry> TMainForm::CurrentDraft() const
 {
+    // A page not made holds nothing typed.
     if (m_created) {
-        if (std::optional<JournalEntry> draft = TabSheet6->Draft()) {
+        if (std::optional<JournalEntry> draft = TabSheet6 ? TabSheet6->Draft() : std::nullopt) {
             return draft;
         }
-        if (std::optional<JournalEntry> draft = TabSheet9->Draft()) {
+        if (std::optional<JournalEntry> draft = TabSheet9 ? TabSheet9->Draft() : std::nullopt) {
             return draft;
         }
     }
@@ -267,7 +406,8 @@ void TMainForm::RestoreDraft(const std::optional<JournalEntry> &draft)
     }
     // A draft no page takes (of a layout none lays) is kept as it came, to be written again at
     // close rather than lost.
-    m_untakenDraft = draft && !TabSheet6->RestoreDraft(*draft) && !TabSheet9->RestoreDraft(*draft)
+    m_untakenDraft = draft && !made<SpreadPage>()->RestoreDraft(*draft) &&
+                             !made<TableauPage>()->RestoreDraft(*draft)
                          ? draft
                          : std::nullopt;
 }
@@ -275,29 +415,60 @@ void TMainForm::RestoreDraft(const std::optional<JournalEntry> &draft)
 void TMainForm::RestoreSettings(const Settings &settings)
 {
     SetZoom(settings.zoomPercent / 100.0);
-    // The seed draws the cards of the days whether or not the data folder could be read.
-    if (settings.daySeed != 0) {
-        TabSheet8->SetDaySeed(settings.daySeed);
-    }
-    StudyPage::Choice study;
-    study.topics.clear();
-    const QList<StudyTopic> topics = StudyTopics::all();
-    for (int i = 0; i < int(topics.size()); ++i) {
-        if (settings.studyTopics & (1 << i)) {
-            study.topics << topics.at(i);
+    // Settings restored before and not taken up yet by a page not made are taken up first:
+    // each page takes every restore in turn, as if it had been made at start.
+    if (m_restored) {
+        for (const PageId id : m_registry) {
+            if (!isMade(id) && holdsRestored(id)) {
+                page(id);
+            }
         }
     }
-    study.card = settings.studyCard;
-    study.newPerDay = settings.studyNewPerDay;
-    study.reviewsPerDay = settings.studyReviewsPerDay;
-    study.recall = settings.studyRecall;
-    TabSheet10->RestoreChoice(study);
+    m_restored = settings;
+    // The seed draws the cards of the days and the study page asks what it was told whether or
+    // not the data folder could be read; the picks need it read.
+    for (const PageId id : m_registry) {
+        if (isMade(id)) {
+            takeUp(id);
+        }
+    }
+    if (m_created) {
+        ShowPage(settings.page);
+    }
+}
+
+void TMainForm::takeUp(PageId id)
+{
+    const Settings &settings = *m_restored;
+    switch (id) {
+    case PageId::Journal:
+        if (settings.daySeed != 0) {
+            TabSheet8->SetDaySeed(settings.daySeed);
+        }
+        return;
+    case PageId::Study:
+        TabSheet10->RestoreChoice(studyChoice(settings));
+        return;
+    default:
+        break;
+    }
     if (!m_created) {
         return;
     }
-    TabSheet2->RestoreCard(settings.card);
-    TabSheet3->RestorePair(settings.pairFirst, settings.pairSecond);
-    TabSheet4->RestoreRow(settings.triad);
-    TabSheet9->RestoreSignificator(settings.tableauQuerent);
-    ShowPage(settings.page);
+    switch (id) {
+    case PageId::Cards:
+        TabSheet2->RestoreCard(settings.card);
+        break;
+    case PageId::Pairs:
+        TabSheet3->RestorePair(settings.pairFirst, settings.pairSecond);
+        break;
+    case PageId::Triads:
+        TabSheet4->RestoreRow(settings.triad);
+        break;
+    case PageId::Tableau:
+        TabSheet9->RestoreSignificator(settings.tableauQuerent);
+        break;
+    default:
+        break;
+    }
 }

@@ -16,7 +16,6 @@
 
 #include <functional>
 #include <optional>
-#include <utility>
 #include <vector>
 
 class AboutPage;
@@ -35,7 +34,9 @@ class TriadsPage;
 // The program's one window: its pages behind flat tab buttons, each page a class of its own
 // holding its controls and their handlers. The window knows its pages by their ids, in the
 // order of its registry: a new page is one more entry there, and takes the next tab and the
-// next Alt+digit key.
+// next Alt+digit key. A page is made the first time it is needed (brought to the front, or
+// opened from another page, or asked for its part of the settings), so that start-up builds
+// only the first page; every tab shows its caption from the start.
 //
 // The controls keep the names the window has always had, for whoever compares it with its
 // description: TabSheet1 to TabSheet4 are the first four pages in tab order, TabSheet6 the
@@ -70,6 +71,8 @@ public:
     int PageIndex(PageId page) const;
     // Brings a page to the front with the keyboard on its first control.
     void ShowPage(PageId page);
+    // The page, made now if it has not been needed before.
+    TTabSheet *Page(PageId page);
 
     // What the window shows, to be remembered for the next run.
     Settings CurrentSettings() const;
@@ -87,10 +90,23 @@ public:
     void RestoreDraft(const std::optional<JournalEntry> &draft);
 
 private:
-    // Registers a page under its id and gives it the next tab; one that starts a group of
-    // pages begins a row of tabs of its own when the tabs no longer fit one row.
-    template <class Page> Page *addPage(Page *page, const char *name, bool startsGroup = false);
+    // Registers a page under its id and gives it the next tab, the page to be made by `make`
+    // when first needed and named `name`; one that starts a group of pages begins a row of
+    // tabs of its own when the tabs no longer fit one row.
+    template <class Page, class Make>
+    void addPage(const char *name, Make make, bool startsGroup = false);
+    // The page, made if need be.
     TTabSheet *page(PageId id) const;
+    template <class Page> Page *made() const { return static_cast<Page *>(page(Page::Id)); }
+    bool isMade(PageId id) const;
+    // Gives a page just made what the window holds for it: its handlers, the data folder's
+    // list, the settings restored.
+    void pageMade(int index);
+    // Takes up on a page its part of the settings restored last.
+    void takeUp(PageId id);
+    // Whether a page not made yet would tell other than the first start's values of its part
+    // of the settings, once made: the settings restored last hold others for it.
+    bool holdsRestored(PageId id) const;
 
     void FormCreate(QObject *Sender);
     // Shows a search result where it lives, as if the user had picked it there.
@@ -106,17 +122,20 @@ private:
     bool m_created = false;
     // A draft no page could take up: start-up failed, or its layout is laid by none.
     std::optional<JournalEntry> m_untakenDraft;
-    // The pages in the order of their tabs.
-    std::vector<std::pair<PageId, TTabSheet *>> m_registry;
+    // The settings restored last, for the pages made after.
+    std::optional<Settings> m_restored;
+    // The pages' ids in the order of their tabs.
+    std::vector<PageId> m_registry;
     TPageControl *PageControl1;
-    IntroductionPage *TabSheet1;
-    CardMeaningsPage *TabSheet2;
-    PairCombinationsPage *TabSheet3;
-    TriadsPage *TabSheet4;
-    SpreadPage *TabSheet6;
-    TableauPage *TabSheet9;
-    SearchPage *TabSheet7;
-    JournalPage *TabSheet8;
-    StudyPage *TabSheet10;
-    AboutPage *TabSheet5;
+    // Each page once it is made; null until then.
+    IntroductionPage *TabSheet1 = nullptr;
+    CardMeaningsPage *TabSheet2 = nullptr;
+    PairCombinationsPage *TabSheet3 = nullptr;
+    TriadsPage *TabSheet4 = nullptr;
+    SpreadPage *TabSheet6 = nullptr;
+    TableauPage *TabSheet9 = nullptr;
+    SearchPage *TabSheet7 = nullptr;
+    JournalPage *TabSheet8 = nullptr;
+    StudyPage *TabSheet10 = nullptr;
+    AboutPage *TabSheet5 = nullptr;
 };

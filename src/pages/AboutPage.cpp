@@ -12,6 +12,8 @@
 #include "toolkit/TPanel.h"
 #include "toolkit/TStaticText.h"
 
+#include <QMetaObject>
+
 namespace {
 
 const QString kThanks = QStringLiteral("Благодарю за интерес проявленный к этой программе");
@@ -87,9 +89,6 @@ AboutPage::AboutPage(QWidget *parent) : TTabSheet(parent)
     Image2 = place(new TImage(this), "Image2", 0, 0, 297, 468);
     Image2->SetStretch(true);
     Image2->setAccessibleName(QStringLiteral("Пять карт колоды Ториваль веером на зелёном сукне"));
-    TApplication::Dispatch([this] {
-        Image2->SetPicture(PictureLoader::loadBuiltInJpeg(QStringLiteral(":/torival/about.jpg")));
-    });
 
     Panel1 = place(new TPanel(this, 5), "Panel1", 304, 0, 478, 468);
     Panel1->setAccessibleName(QStringLiteral("Слово автора"));
@@ -107,4 +106,23 @@ AboutPage::AboutPage(QWidget *parent) : TTabSheet(parent)
     Zoom::setDesignMargins(licenceLine, QMargins(0, 0, 8, 0));
     licenceLine->setAccessibleName(QStringLiteral("Версия и лицензии"));
     licenceLine->SetText(licenceText());
+}
+
+void AboutPage::showEvent(QShowEvent *event)
+{
+    // The picture is decoded when the page first comes on screen, before the page is first
+    // painted.
+    if (!m_pictureShown) {
+        m_pictureShown = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                TApplication::Dispatch([this] {
+                    Image2->SetPicture(
+                        PictureLoader::loadBuiltInJpeg(QStringLiteral(":/torival/about.jpg")));
+                });
+            },
+            Qt::QueuedConnection);
+    }
+    TTabSheet::showEvent(event);
 }

@@ -8,6 +8,7 @@
 
 #include <QString>
 
+class QShowEvent;
 class TImage;
 class TPanel;
 class TStaticText;
@@ -37,7 +38,11 @@ public:
     // The details this program was built with.
     static AuthorDetails BuiltDetails();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
+    bool m_pictureShown = false;
     TImage *Image2;
     TPanel *Panel1;
     TStaticText *StaticText3;

@@ -12,6 +12,7 @@
 #include "toolkit/TLabel.h"
 #include "toolkit/TMemo.h"
 
+#include <QMetaObject>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -23,11 +24,6 @@ IntroductionPage::IntroductionPage(QWidget *parent, const DataPaths &paths)
     Image1 = place(new TImage(this), "Image1", 29, 7, 161, 218);
     Image1->SetCenter(true);
     Image1->setAccessibleName(QStringLiteral("Портрет Аделаиды Марии Ториваль"));
-    // The portrait is part of the window, whatever the data folder holds.
-    TApplication::Dispatch([this] {
-        Image1->SetPicture(
-            PictureLoader::loadBuiltInJpeg(QStringLiteral(":/torival/portrait.jpg")));
-    });
 
     // The caption keeps the portrait box's centre, so that its lines stay centred under it.
     Label4 = place(new TLabel(this, 13, ControlColor::Maroon), "Label4", 0, 232, 219, 48);
@@ -39,6 +35,25 @@ IntroductionPage::IntroductionPage(QWidget *parent, const DataPaths &paths)
     InfootorivalMemo = place(new TMemo(this), "InfootorivalMemo", 232, 15, 543, 450);
     InfootorivalMemo->SetFontHeight(15);
     InfootorivalMemo->setAccessibleName(QStringLiteral("Знакомство с системой Ториваль"));
+}
+
+void IntroductionPage::showEvent(QShowEvent *event)
+{
+    // The portrait is part of the window, whatever the data folder holds. It is decoded when
+    // the page first comes on screen, before the page is first painted.
+    if (!m_portraitShown) {
+        m_portraitShown = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                TApplication::Dispatch([this] {
+                    Image1->SetPicture(
+                        PictureLoader::loadBuiltInJpeg(QStringLiteral(":/torival/portrait.jpg")));
+                });
+            },
+            Qt::QueuedConnection);
+    }
+    TTabSheet::showEvent(event);
 }
 
 void IntroductionPage::LoadIntroduction()

@@ -9,6 +9,7 @@
 #include <QString>
 
 class DataPaths;
+class QShowEvent;
 class TImage;
 class TLabel;
 class TMemo;
@@ -30,8 +31,12 @@ public:
     // selection shows.
     void ShowPassage(int start, int length);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     const DataPaths &m_paths;
+    bool m_portraitShown = false;
     TImage *Image1;
     TLabel *Label4;
     TMemo *InfootorivalMemo;

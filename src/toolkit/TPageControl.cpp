@@ -27,7 +27,7 @@ void TPageControl::AddPage(TTabSheet *page, const QString &caption, bool startsG
     page->setParent(this);
     page->hide();
     page->setAccessibleName(caption);
-    m_pages.push_back(page);
+    m_pages.push_back({page, {}});
     bindPageKey(PageCount() - 1);
     // The first tab becomes current as it is added, which shows its page.
     m_tabs->addTab(caption, startsGroup);
@@ -36,10 +36,54 @@ void TPageControl::AddPage(TTabSheet *page, const QString &caption, bool startsG
     placePages();
 }
 
+void TPageControl::AddPage(const QString &caption, PageMaker make, bool startsGroup)
+{
+    m_pages.push_back({nullptr, std::move(make)});
+    bindPageKey(PageCount() - 1);
+    // The first tab becomes current as it is added, which makes and shows its page.
+    m_tabs->addTab(caption, startsGroup);
+    placeTabs();
+    placePages();
+}
+
+TTabSheet *TPageControl::Page(int index)
+{
+    Entry &entry = m_pages.at(size_t(index));
+    if (!entry.page) {
+        adopt(index, std::exchange(entry.make, {})());
+        if (OnPageMade) {
+            OnPageMade(index);
+        }
+    }
+    return m_pages.at(size_t(index)).page;
+}
+
+void TPageControl::adopt(int index, TTabSheet *page)
+{
+    page->setParent(this);
+    page->hide();
+    page->setAccessibleName(m_tabs->tabText(index));
+    m_pages[size_t(index)].page = page;
+    placePages();
+}
+
+void TPageControl::ZoomChanging()
+{
+    // A page is built at the design's size; one made at another zoom would take some of its
+    // sizes twice. Before the window first leaves the design's size every page is made, to
+    // take each zoom with the others.
+    if (Zoom::factor(this) == 1.0) {
+        for (int i = 0; i < PageCount(); ++i) {
+            Page(i);
+        }
+    }
+}
+
 int TPageControl::IndexOf(const TTabSheet *page) const
 {
-    const auto found = std::find(m_pages.begin(), m_pages.end(), page);
-    return found == m_pages.end() ? -1 : int(found - m_pages.begin());
+    const auto found = std::find_if(m_pages.begin(), m_pages.end(),
+                                    [page](const Entry &entry) { return entry.page == page; });
+    return page == nullptr || found == m_pages.end() ? -1 : int(found - m_pages.begin());
 }
 
 int TPageControl::TabRows() const
@@ -55,8 +99,10 @@ int TPageControl::DesignHeight() const
 void TPageControl::placePages()
 {
     const int top = kPageTop + (TabRows() - 1) * TTabButtons::kRowPitch;
-    for (TTabSheet *page : m_pages) {
-        Zoom::setDesignGeometry(page, QRect(kPageLeft, top, m_pageWidth, m_pageHeight));
+    for (const Entry &entry : m_pages) {
+        if (entry.page) {
+            Zoom::setDesignGeometry(entry.page, QRect(kPageLeft, top, m_pageWidth, m_pageHeight));
+        }
     }
 }
 
@@ -95,11 +141,12 @@ void TPageControl::show(int index)
     if (index < 0 || index >= PageCount() || index == m_active) {
         return;
     }
+    TTabSheet *page = Page(index);
     if (m_active >= 0) {
-        m_pages[size_t(m_active)]->hide();
+        m_pages[size_t(m_active)].page->hide();
     }
     m_active = index;
-    m_pages[size_t(index)]->show();
+    page->show();
 }
 
 // Keys are window shortcuts: they work wherever the focus is in the window, and not while a
@@ -152,7 +199,7 @@ void TPageControl::focusPage(int index)
     }
     SetActivePageIndex(index);
     // The keyboard follows the page: focus goes to its first control in tab order.
-    QWidget *page = m_pages[size_t(m_active)];
+    QWidget *page = m_pages[size_t(m_active)].page;
     for (QWidget *w = page->nextInFocusChain(); w && w != page; w = w->nextInFocusChain()) {
         if (page->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() &&
             w->isVisibleTo(page)) {

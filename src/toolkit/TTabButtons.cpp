@@ -51,8 +51,13 @@ QString TTabButtons::tabText(int index) const
 
 int TTabButtons::tabWidth(int index) const
 {
-    return fontMetrics().horizontalAdvance(m_tabs.at(index).caption) +
-           Zoom::scaled(this, kTextMargin + kGap);
+    if (m_captionWidths.size() != count()) {
+        m_captionWidths.clear();
+        for (const Tab &tab : m_tabs) {
+            m_captionWidths << fontMetrics().horizontalAdvance(tab.caption);
+        }
+    }
+    return m_captionWidths.at(index) + Zoom::scaled(this, kTextMargin + kGap);
 }
 
 void TTabButtons::arrange()
@@ -247,6 +252,7 @@ void TTabButtons::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
         // The rows stay; the buttons take the new font's widths.
+        m_captionWidths.clear();
         updateGeometry();
         update();
     }

@@ -74,6 +74,9 @@ private:
     void arrange();
 
     QList<Tab> m_tabs;
+    // Each caption's width in the present font, measured once: the buttons' places are asked
+    // for often, and every tab's place sums the widths before it.
+    mutable QList<int> m_captionWidths;
     int m_current = -1;
     int m_hovered = -1;
     int m_rowWidth = 0;

@@ -24,6 +24,17 @@ template <class Control> Control *Controls::require(const QWidget &form, const c
     return control;
 }
 
+void Controls::makeEveryPage(const QWidget &form)
+{
+    for (QWidget *widget : form.findChildren<QWidget *>(QStringLiteral("PageControl1"))) {
+        if (auto *pages = dynamic_cast<TPageControl *>(widget)) {
+            for (int i = 0; i < pages->PageCount(); ++i) {
+                pages->Page(i);
+            }
+        }
+    }
+}
+
 #define FIND(name) name(require<std::remove_pointer_t<decltype(name)>>(form, #name))
 
 Controls::Controls(const QWidget &form)

@@ -25,7 +25,9 @@ class TPanel;
 class TStaticText;
 
 // The window's controls, found under their names as a tool outside the program finds them.
-// A control missing, or of another class than the test expects, stops the test.
+// A control missing, or of another class than the test expects, stops the test. The window
+// makes a page when it is first needed; finding controls makes every page, as a user who has
+// looked at each page has.
 struct Controls {
     explicit Controls(const QWidget &form);
 
@@ -101,12 +103,15 @@ struct Controls {
 
 private:
     template <class Control> static Control *require(const QWidget &form, const char *name);
+    // Makes every page of the window that has not been made yet.
+    static void makeEveryPage(const QWidget &form);
 
     const QWidget *m_form;
 };
 
 template <class Control> Control *Controls::find(const QWidget &form, const char *name)
 {
+    makeEveryPage(form);
     // Most controls have no meta-object of their own, so Qt's own cast matches any control
     // built on the same Qt class (any page, say); the class the compiler knows decides.
     for (QWidget *widget : form.findChildren<QWidget *>(QString::fromLatin1(name))) {
