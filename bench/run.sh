@@ -178,7 +178,8 @@ printf '%-34s %14s %14s %8s  %-14s %s\n' "card view, p90 (us)" "$a_p90" "$b_p90"
 printf '%-34s %14s %14s %8s  %-14s %s\n' "card view, median, absolute (us)" "$a_med" "" "" "< 2000 us" "$(verdict "$a_med" "<" 2000)"
 z_med=$(field cardsview_median_us "$WORK/cardsview200.txt")
 zb_med=$(field bare_median_us "$WORK/cardsview200.txt")
-printf '%-34s %14s %14s %8s  %-14s %s\n' "card view at 200 %, median (us)" "$z_med" "$zb_med" "$(ratio "$z_med" "$zb_med")" "(reported)" ""
+z_ratio=$(ratio "$z_med" "$zb_med")
+printf '%-34s %14s %14s %8s  %-14s %s\n' "card view at 200 %, median (us)" "$z_med" "$zb_med" "$z_ratio" "<= 2x" "$(verdict "$z_ratio" "<=" 2)"
 zoom_max=$(field zoom_max_ms "$WORK/zoom.txt")
 printf '%-34s %14s %14s %8s  %-14s %s\n' "change of zoom, max (ms)" "$zoom_max" "" "" "< 50 ms" "$(verdict "$zoom_max" "<" 50)"
 w_max=$(field worst_picture_max_ms "$WORK/worst.txt")

@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPolygonF>
 #include <QRegion>
+#include <QResizeEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -24,12 +25,14 @@ TImage::TImage(QWidget *parent) : QWidget(parent)
 void TImage::SetStretch(bool on)
 {
     m_stretch = on;
+    updateOpaque();
     update();
 }
 
 void TImage::SetCenter(bool on)
 {
     m_center = on;
+    updateOpaque();
     update();
 }
 
@@ -140,6 +143,7 @@ void TImage::SetPicture(const QImage &picture)
     }
     m_drawn = QPixmap();
     updateFocus();
+    updateOpaque();
     update();
 }
 
@@ -181,8 +185,7 @@ void TImage::paintPicture(QPainter &painter)
     // picture is drawn as it is, its last row or column cut by the box.
     const qreal ratio = devicePixelRatioF();
     const QSize device = (QSizeF(target.size()) * ratio).toSize();
-    const bool asItIs = qAbs(device.width() - m_picture.width()) <= 1 &&
-                        qAbs(device.height() - m_picture.height()) <= 1;
+    const bool asItIs = drawnAsItIs(device);
     if (asItIs) {
         painter.setClipRect(target);
     }
@@ -228,6 +231,35 @@ void TImage::paintEmptyFrame(QPainter &painter) const
     along(false, device.left());
     along(false, device.right() - line + 1);
     painter.restore();
+}
+
+bool TImage::drawnAsItIs(const QSize &device) const
+{
+    return qAbs(device.width() - m_picture.width()) <= 1 &&
+           qAbs(device.height() - m_picture.height()) <= 1;
+}
+
+void TImage::updateOpaque()
+{
+    bool covers = !m_picture.isNull() && !m_picture.hasAlphaChannel();
+    // On a screen of whole device pixels only, where the box's edges fall on the picture's.
+    const qreal ratio = devicePixelRatioF();
+    covers = covers && ratio == std::floor(ratio);
+    if (covers) {
+        const QRect target = PictureRect();
+        const QSize device = (QSizeF(target.size()) * ratio).toSize();
+        // Drawn as it is, the picture may be a pixel short of the box.
+        covers = target.contains(rect()) &&
+                 (!drawnAsItIs(device) ||
+                  (m_picture.width() >= device.width() && m_picture.height() >= device.height()));
+    }
+    setAttribute(Qt::WA_OpaquePaintEvent, covers);
+}
+
+void TImage::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    updateOpaque();
 }
 
 void TImage::drawMark(QPainter &painter, const Mark &mark) const
@@ -312,7 +344,11 @@ QImage TImage::Picture() const
 const QPixmap &TImage::drawn(const QSize &device)
 {
     if (m_drawn.isNull() || m_drawn.size() != device) {
-        QImage shown = Picture();
+        // A picture without transparency is made plain RGB: as a pixmap it is then neither
+        // searched for transparent pixels nor blended into the window, but copied.
+        QImage shown = m_picture.hasAlphaChannel()
+                           ? Picture()
+                           : m_picture.convertToFormat(QImage::Format_RGB32);
         if (shown.size() != device) {
             shown = shown.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         }

@@ -92,6 +92,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -100,6 +101,11 @@ private:
     // The picture at `device` pixels, made at the first paint at that size: resampled, or
     // as it is at its own size.
     const QPixmap &drawn(const QSize &device);
+    // Whether the picture is drawn as it is for a box of `device` pixels, not resampled.
+    bool drawnAsItIs(const QSize &device) const;
+    // A picture without transparency that covers the whole box hides what lies beneath it,
+    // which the window then does not paint.
+    void updateOpaque();
     void paintPicture(QPainter &painter);
     // The thin dashed frame of an empty box, on whole pixels of the screen.
     void paintEmptyFrame(QPainter &painter) const;

@@ -8,11 +8,38 @@
 #include "toolkit/Zoom.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QGuiApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QScrollBar>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTextBlock>
 #include <QTextLayout>
+
+#include <cmath>
+
+namespace {
+
+// Qt's raster engine hands a fill of more than 95 rows to its pool of threads. A scroll bar's
+// gradients and lines are narrow, and waking the threads for each of them costs several times
+// the fill itself: a bar as tall as the card page's took 0.35 ms to paint on two cores, and
+// 0.06 ms drawn as strips of 95 rows, each an image of its own, the same pixels.
+constexpr int kStripRows = 95;
+
+// The style option a scroll bar paints itself with (QScrollBar::initStyleOption is protected).
+struct ScrollBarOption : QScrollBar {
+    static void init(const QScrollBar *bar, QStyleOptionSlider *option)
+    {
+        (bar->*(&ScrollBarOption::initStyleOption))(option);
+    }
+};
+
+} // namespace
 
 TMemo::TMemo(QWidget *parent) : QPlainTextEdit(parent)
 {
@@ -27,6 +54,7 @@ TMemo::TMemo(QWidget *parent) : QPlainTextEdit(parent)
     plain.setStyleStrategy(QFont::PreferNoShaping);
     plain.setKerning(false);
     setFont(plain);
+    verticalScrollBar()->installEventFilter(this);
 }
 
 void TMemo::SetFontHeight(int pixelHeight)
@@ -99,6 +127,47 @@ void TMemo::insertFromMimeData(const QMimeData *source)
     }
 }
 
+bool TMemo::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == verticalScrollBar() && event->type() == QEvent::Paint &&
+        paintScrollBarInStrips(static_cast<QPaintEvent *>(event)->rect())) {
+        return true;
+    }
+    return QPlainTextEdit::eventFilter(watched, event);
+}
+
+bool TMemo::paintScrollBarInStrips(const QRect &area)
+{
+    QScrollBar *bar = verticalScrollBar();
+    // A bar under the mouse, or with a button held, shows what the mouse does on it: only the
+    // bar itself knows that.
+    if (bar->underMouse() || bar->isSliderDown() ||
+        QGuiApplication::mouseButtons() != Qt::NoButton) {
+        return false;
+    }
+    const qreal ratio = bar->devicePixelRatioF();
+    const int rows = int(kStripRows / ratio);
+    if (rows < 1 || std::abs(rows * ratio - std::round(rows * ratio)) > 1e-9) {
+        return false;
+    }
+    QStyleOptionSlider option;
+    ScrollBarOption::init(bar, &option);
+    option.subControls = QStyle::SC_All;
+    option.activeSubControls = QStyle::SC_None;
+    QImage strip(QSize(bar->width(), rows) * ratio, QImage::Format_ARGB32_Premultiplied);
+    strip.setDevicePixelRatio(ratio);
+    QPainter painter(bar);
+    for (int top = area.top() - area.top() % rows; top <= area.bottom(); top += rows) {
+        strip.fill(Qt::transparent);
+        QPainter stripPainter(&strip);
+        stripPainter.translate(0, -top);
+        bar->style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &stripPainter, bar);
+        stripPainter.end();
+        painter.drawImage(0, top, strip);
+    }
+    return true;
+}
+
 void TMemo::LoadFromFile(const FilePath &path)
 {
     SetText(TextFile::readMemoText(path));
@@ -106,11 +175,22 @@ void TMemo::LoadFromFile(const FilePath &path)
 
 void TMemo::SetText(const QString &text)
 {
-    setPlainText(TextFile::unifyLineEnds(text));
-    // Lines keep what they measured when laid out, so painting them does not measure again.
-    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
-        block.layout()->setCacheEnabled(true);
+    // Left to itself, Qt lays out the last page of a new text to size the scroll bar, before
+    // its lines can be told to keep their glyphs, then the first page as it paints, and sizes
+    // and paints the bar again for the lines it found there. Here every line is laid out once,
+    // keeping what it measured so that painting it does not measure again, and the bar is
+    // sized once, for the whole text.
+    QAbstractTextDocumentLayout *layout = document()->documentLayout();
+    {
+        const QSignalBlocker quiet(layout);
+        setPlainText(TextFile::unifyLineEnds(text));
+        for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+            block.layout()->setCacheEnabled(true);
+            layout->blockBoundingRect(block);
+        }
     }
+    Q_EMIT layout->documentSizeChanged(layout->documentSize());
+    viewport()->update();
     verticalScrollBar()->setValue(0);
 }
 

@@ -47,8 +47,12 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void insertFromMimeData(const QMimeData *source) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Paints the scroll bar in strips, as it looks at rest; false when the mouse is on it or
+    // the screen's pixels do not divide into whole strips, for Qt's own paint.
+    bool paintScrollBarInStrips(const QRect &area);
     // How many more characters the text may take in place of the selection; -1 for no bound.
     int room() const;
 
