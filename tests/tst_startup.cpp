@@ -230,6 +230,15 @@ void StartupTest::onlyTheFirstPageIsMadeAtStart()
     QCOMPARE(pages->IndexOf(pages->Page(search)), search);
     QVERIFY(!QFileInfo::exists(journal));
     QCOMPARE(errors.texts(), QStringList{});
+
+    // A page made after a file it reads has turned into something else tells so in the error
+    // box, as a pick would, and the program goes on: the pair page reads the card list.
+    folder.writeText(QStringLiteral("cards/list.txt"), QString(40000, u'x'));
+    UserInput::clickTab(pages, form.PageIndex(PageId::Pairs));
+    QCOMPARE(form.ActivePage(), PageId::Pairs);
+    QCOMPARE(errors.take(), QStringList{QStringLiteral("Text exceeds list capacity.")});
+    UserInput::clickTab(pages, form.PageIndex(PageId::Triads));
+    QCOMPARE(form.ActivePage(), PageId::Triads);
 }
 
 // The tests find the window's controls by name and class, as a tool outside the program does; a

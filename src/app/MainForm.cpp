@@ -160,7 +160,9 @@ void TMainForm::pageMade(int index)
     case PageId::Pairs:
         TabSheet3 = static_cast<PairCombinationsPage *>(made);
         if (m_created) {
-            TabSheet3->LoadFirstCards();
+            // Made on the way to the front, out of any handler: a card list that can no longer
+            // be read is told in the error box, as a pick on the page tells it.
+            TApplication::Dispatch([this] { TabSheet3->LoadFirstCards(); });
         }
         break;
     case PageId::Triads:
@@ -211,7 +213,7 @@ void TMainForm::pageMade(int index)
         break;
     }
     if (m_restored) {
-        takeUp(id);
+        TApplication::Dispatch([this, id] { takeUp(id); });
     }
 }
 
