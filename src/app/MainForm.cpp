@@ -25,6 +25,7 @@
 #include "toolkit/TPageControl.h"
 #include "toolkit/Zoom.h"
 
+#include <QApplication>
 #include <QRandomGenerator>
 
 #include <algorithm>
@@ -114,7 +115,8 @@ TMainForm::TMainForm(FolderSource appFolder, FilePath journal)
                               ShowPage(PageId::Search);
                               TabSheet7->FocusQuery();
                           },
-                          [this] { return currentReading(); }});
+                          [this] { return currentReading(); }, [this] { GoBack(); },
+                          [this] { GoForward(); }});
 }
 
 template <class Page, class Make>
@@ -171,8 +173,10 @@ void TMainForm::pageMade(int index)
     case PageId::Spread:
         TabSheet6 = static_cast<SpreadPage *>(made);
         TabSheet6->OnOpenCard = [this](int card) {
-            ShowPage(PageId::Cards);
-            TabSheet2->ShowCard(card);
+            jump([this, card] {
+                ShowPage(PageId::Cards);
+                TabSheet2->ShowCard(card);
+            });
         };
         break;
     case PageId::Tableau:
@@ -181,27 +185,34 @@ void TMainForm::pageMade(int index)
     case PageId::Search:
         TabSheet7 = static_cast<SearchPage *>(made);
         TabSheet7->OnOpenResult = [this](const SearchText &text, const SearchResult &result) {
-            openResult(text, result);
+            // A journal's entry is searched on the journal's own page, and opens nothing here.
+            if (text.kind != SearchText::Kind::JournalEntry) {
+                jump([this, &text, &result] { openResult(text, result); });
+            }
         };
         break;
     case PageId::Journal:
         TabSheet8 = static_cast<JournalPage *>(made);
         TabSheet8->OnOpenEntry = [this](const JournalEntry &entry) {
-            // A tableau opens on its own page, every other reading on the spread page, which
-            // tells what it cannot lay.
-            const std::optional<Layout> layout = Layout::fromKey(entry.layout);
-            if (layout &&
-                (*layout == Layout::tableau9x4() || *layout == Layout::tableau8x4and4())) {
-                ShowPage(PageId::Tableau);
-                TabSheet9->ShowEntry(entry);
-                return;
-            }
-            ShowPage(PageId::Spread);
-            TabSheet6->ShowEntry(entry);
+            jump([this, &entry] {
+                // A tableau opens on its own page, every other reading on the spread page,
+                // which tells what it cannot lay.
+                const std::optional<Layout> layout = Layout::fromKey(entry.layout);
+                if (layout &&
+                    (*layout == Layout::tableau9x4() || *layout == Layout::tableau8x4and4())) {
+                    ShowPage(PageId::Tableau);
+                    TabSheet9->ShowEntry(entry);
+                    return;
+                }
+                ShowPage(PageId::Spread);
+                TabSheet6->ShowEntry(entry);
+            });
         };
         TabSheet8->OnOpenCard = [this](int card) {
-            ShowPage(PageId::Cards);
-            TabSheet2->ShowCard(card);
+            jump([this, card] {
+                ShowPage(PageId::Cards);
+                TabSheet2->ShowCard(card);
+            });
         };
         break;
     case PageId::Study:
@@ -231,6 +242,87 @@ int TMainForm::PageIndex(PageId id) const
 void TMainForm::ShowPage(PageId id)
 {
     PageControl1->FocusPage(page(id));
+}
+
+void TMainForm::GoBack()
+{
+    if (std::optional<Place> there = m_history.Back(here())) {
+        go(*there);
+    }
+}
+
+void TMainForm::GoForward()
+{
+    if (std::optional<Place> there = m_history.Forward(here())) {
+        go(*there);
+    }
+}
+
+void TMainForm::jump(const std::function<void()> &open)
+{
+    m_history.Leave(here());
+    open();
+}
+
+TMainForm::Place TMainForm::here() const
+{
+    Place place;
+    place.page = ActivePage();
+    switch (place.page) {
+    case PageId::Cards:
+        place.card = TabSheet2->ShownCard();
+        break;
+    case PageId::Pairs:
+        place.first = TabSheet3->ShownFirst();
+        place.second = TabSheet3->ShownSecond();
+        break;
+    case PageId::Triads:
+        place.row = TabSheet4->ShownRow();
+        break;
+    case PageId::Search:
+        place.query = TabSheet7->Query();
+        place.row = TabSheet7->CurrentRow();
+        break;
+    default:
+        break;
+    }
+    QWidget *focus = QApplication::focusWidget();
+    if (focus && page(place.page)->isAncestorOf(focus)) {
+        place.focus = focus;
+    }
+    return place;
+}
+
+void TMainForm::go(const Place &place)
+{
+    ShowPage(place.page);
+    // A pick that can no longer be shown leaves the page as it is, without an error.
+    switch (place.page) {
+    case PageId::Cards:
+        if (place.card != TabSheet2->ShownCard()) {
+            TabSheet2->RestoreCard(place.card);
+        }
+        break;
+    case PageId::Pairs:
+        if (place.first != TabSheet3->ShownFirst() || place.second != TabSheet3->ShownSecond()) {
+            TabSheet3->RestorePair(place.first, place.second);
+        }
+        break;
+    case PageId::Triads:
+        if (place.row != TabSheet4->ShownRow()) {
+            TabSheet4->RestoreRow(place.row);
+        }
+        break;
+    case PageId::Search:
+        TabSheet7->ShowQuery(place.query, place.row);
+        break;
+    default:
+        break;
+    }
+    // The keyboard goes back where it was, if that control can still take it.
+    if (place.focus && place.focus->isVisible() && place.focus->isEnabled()) {
+        place.focus->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void TMainForm::FormCreate(QObject *)

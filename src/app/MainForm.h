@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "app/NavigationHistory.h"
 #include "app/Settings.h"
 #include "deck/DataPaths.h"
 #include "journal/Journal.h"
@@ -12,6 +13,7 @@
 #include "study/StudyStore.h"
 #include "toolkit/TForm.h"
 
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -49,6 +51,12 @@ class TriadsPage;
 // pictures and meaning; Image2, Panel1 and StaticText3 the About page's picture, frame and
 // note. The handlers are named after control and event (Sel1Change); cardsview shows a card,
 // parznach a pair's meaning.
+//
+// A card, pair or combination opened from another page (a picture of the spread, a search
+// result, the journal's card of the day or entry) is a jump the window keeps, with where the
+// user was: Back and Forward (Alt+Left, Alt+Right and the mouse's side buttons) return
+// through those jumps, as a browser does. Only such jumps are steps: bringing a page to the
+// front by its tab or key is none (see NavigationHistory).
 class TMainForm : public TForm {
 public:
     // Where the data folder's parent lies, as the file system's bytes; the executable's
@@ -73,6 +81,11 @@ public:
     void ShowPage(PageId page);
     // The page, made now if it has not been needed before.
     TTabSheet *Page(PageId page);
+
+    // Returns to where the user was before the last jump, or goes on to where the jump led
+    // after going back; nothing when there is no such step.
+    void GoBack();
+    void GoForward();
 
     // What the window shows, to be remembered for the next run.
     Settings CurrentSettings() const;
@@ -114,7 +127,25 @@ private:
     // The reading the page in front shows, as text to copy.
     QString currentReading() const;
 
+    // Where the user is: the page in front, what the card, pair, combination or search page
+    // shows, and the control with the keyboard on it. Another page's contents stay as they are
+    // while the user is away, since nothing else changes them.
+    struct Place {
+        PageId page = PageId::Introduction;
+        int card = 0;
+        int first = 0;
+        int second = 0;
+        int row = -1;
+        QString query;
+        QPointer<QWidget> focus;
+    };
+    Place here() const;
+    void go(const Place &place);
+    // Opens something from the page in front, as a jump to go back from.
+    void jump(const std::function<void()> &open);
+
     FolderSource m_appFolder;
+    NavigationHistory<Place> m_history;
     DataPaths m_paths;
     JournalDatabase m_journalDatabase;
     Journal m_journal{m_journalDatabase};

@@ -8,13 +8,16 @@
 
 #include <functional>
 
+class QEvent;
 class QWidget;
 
 // The window's own keys, wherever the focus is in it (not while a list's drop-down or the
 // error box has the keyboard): Ctrl+Q closes the window as its close button does, F1 brings
 // the introduction to the front, Ctrl+F the search with its field ready for a new query, and
-// Ctrl+Shift+C copies the reading of the page in front with its card names. Qt finds the Latin
-// letters under another layout (Й for Q, А for F, С for C).
+// Ctrl+Shift+C copies the reading of the page in front with its card names. Alt+Left and the
+// mouse's back button go back to where the user was before something was opened from there,
+// Alt+Right and the forward button forward again. Qt finds the Latin letters under another
+// layout (Й for Q, А for F, С for C).
 class WindowKeys : public QObject {
 public:
     struct Actions {
@@ -22,12 +25,18 @@ public:
         std::function<void()> search;
         // The reading the page in front shows, as text to copy; empty when it shows none.
         std::function<QString()> reading;
+        std::function<void()> back;
+        std::function<void()> forward;
     };
 
     WindowKeys(QWidget *window, Actions actions);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void copyReading() const;
 
+    QWidget *m_window;
     Actions m_actions;
 };

@@ -126,6 +126,27 @@ void SearchPage::FocusQuery()
     searchEdit->SelectAll();
 }
 
+QString SearchPage::Query() const
+{
+    return searchEdit->Text();
+}
+
+int SearchPage::CurrentRow() const
+{
+    return resultsList->ItemIndex();
+}
+
+void SearchPage::ShowQuery(const QString &query, int row)
+{
+    if (query != searchEdit->Text()) {
+        searchEdit->SetText(query);
+        showResults();
+    }
+    if (textAt(row)) {
+        resultsList->SetItemIndex(row);
+    }
+}
+
 void SearchPage::showEvent(QShowEvent *event)
 {
     TTabSheet::showEvent(event);

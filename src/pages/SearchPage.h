@@ -40,6 +40,12 @@ public:
     // Puts the keyboard in the field with its whole text selected, ready for a new query.
     void FocusQuery();
 
+    // The query in the field, and the row of the result that is current (-1 for none).
+    QString Query() const;
+    int CurrentRow() const;
+    // Searches a query as if typed, with the result at `row` current where the list has one.
+    void ShowQuery(const QString &query, int row);
+
 protected:
     void showEvent(QShowEvent *event) override;
 
