@@ -12,6 +12,7 @@
 #include "pages/IntroductionPage.h"
 #include "pages/JournalPage.h"
 #include "pages/PairCombinationsPage.h"
+#include "pages/ReadingOutput.h"
 #include "pages/SearchPage.h"
 #include "pages/SpreadPage.h"
 #include "pages/StudyPage.h"
@@ -26,6 +27,7 @@
 #include "toolkit/Zoom.h"
 
 #include <QRandomGenerator>
+#include <QTextDocument>
 
 #include <algorithm>
 #include <cmath>
@@ -114,7 +116,8 @@ TMainForm::TMainForm(FolderSource appFolder, FilePath journal)
                               ShowPage(PageId::Search);
                               TabSheet7->FocusQuery();
                           },
-                          [this] { return currentReading(); }});
+                          [this] { return currentReading(); }, [this] { printReading(); }});
+    AskPrinter = [this](QPrinter &printer) { return ReadingOutput::askPrinter(this, printer); };
 }
 
 template <class Page, class Make>
@@ -290,6 +293,26 @@ QString TMainForm::currentReading() const
         break;
     }
     return {};
+}
+
+std::unique_ptr<QTextDocument> TMainForm::currentDocument() const
+{
+    switch (ActivePage()) {
+    case PageId::Spread:
+        return TabSheet6->PrintedDocument();
+    case PageId::Tableau:
+        return TabSheet9->PrintedDocument();
+    default:
+        // A card, a pair, a combination: the text they copy; none on the other pages.
+        return ReadingOutput::document(currentReading());
+    }
+}
+
+void TMainForm::printReading()
+{
+    if (const std::unique_ptr<QTextDocument> document = currentDocument()) {
+        ReadingOutput::print(*document, AskPrinter);
+    }
 }
 
 namespace {

@@ -24,6 +24,7 @@ WindowKeys::WindowKeys(QWidget *window, Actions actions)
     bind(QKeySequence(Qt::Key_F1), m_actions.help);
     bind(QKeySequence(Qt::CTRL | Qt::Key_F), m_actions.search);
     bind(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), [this] { copyReading(); });
+    bind(QKeySequence(Qt::CTRL | Qt::Key_P), m_actions.print);
 }
 
 void WindowKeys::copyReading() const
