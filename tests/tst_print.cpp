@@ -68,6 +68,7 @@ private slots:
     void printsTheReadingShown();
     void printsTheSpreadAsItsPdfFile();
     void aCancelledDialogPrintsNothing();
+    void aJournalEntryIsPrintedAsItsPageLaysItOut();
 };
 
 void PrintTest::initTestCase()
@@ -209,6 +210,39 @@ void PrintTest::aCancelledDialogPrintsNothing()
     UserInput::press(Qt::CTRL | Qt::Key_P, &fixture.form);
     QCOMPARE(asked, 1);
     QVERIFY(!QFile::exists(path));
+}
+
+void PrintTest::aJournalEntryIsPrintedAsItsPageLaysItOut()
+{
+    FormFixture fixture(PageId::Spread);
+    QVERIFY(QTest::qWaitForWindowActive(&fixture.form));
+    QTemporaryDir out;
+    const QString path = out.filePath(QStringLiteral("запись.pdf"));
+    fixture.form.AskPrinter = [&](QPrinter &printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        return true;
+    };
+    // Nothing kept yet: the journal has nothing to print.
+    fixture.form.ShowPage(PageId::Journal);
+    UserInput::press(Qt::CTRL | Qt::Key_P, &fixture.form);
+    QVERIFY(!QFile::exists(path));
+
+    fixture.form.ShowPage(PageId::Spread);
+    UserInput::type(fixture.form.findChild<QWidget *>("questionEdit"),
+                    QStringLiteral("Что ждёт в дороге?"));
+    pick(fixture, {"spreadCards=2", "addButton", "spreadCards=17", "addButton"});
+    UserInput::press(Qt::CTRL | Qt::Key_S, &fixture.form);
+    pick(fixture, {"clearButton"});
+    fixture.form.ShowPage(PageId::Journal);
+    UserInput::press(Qt::CTRL | Qt::Key_P, &fixture.form);
+    QCOMPARE(fixture.errors.take(), QStringList{});
+
+    // The entry is opened where it is read, and printed from there.
+    QCOMPARE(fixture.form.ActivePage(), PageId::Spread);
+    const QStringList lines = textOf(path);
+    QCOMPARE(lines.value(0), QStringLiteral("Вопрос: Что ждёт в дороге?"));
+    QVERIFY2(lines.contains(QStringLiteral("Место 2. Собака")), qPrintable(lines.join(u'|')));
 }
 
 QTEST_MAIN(PrintTest)

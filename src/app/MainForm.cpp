@@ -310,6 +310,12 @@ std::unique_ptr<QTextDocument> TMainForm::currentDocument() const
 
 void TMainForm::printReading()
 {
+    // A reading kept in the journal is printed as its page lays it out: opened there first.
+    if (ActivePage() == PageId::Journal && TabSheet8->OnOpenEntry) {
+        if (const std::optional<JournalEntry> entry = TabSheet8->CurrentReadingEntry()) {
+            TabSheet8->OnOpenEntry(*entry);
+        }
+    }
     if (const std::unique_ptr<QTextDocument> document = currentDocument()) {
         ReadingOutput::print(*document, AskPrinter);
     }
