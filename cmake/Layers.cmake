@@ -3,8 +3,8 @@
 
 # The libraries stand in layers, each built only on those below it. The table names, for each
 # library, the libraries of the program it may link; a link to any other is an error, and so is
-# a library of the domain that brings in Qt Gui or Qt Widgets, directly or through what it
-# links:
+# a library of the domain that brings in Qt Gui, Qt Widgets or Qt Print Support, directly or
+# through what it links:
 #
 #   domain:   core <- deck <- meanings <- reading, search <- journal <- study
 #   pictures: imaging (core, Qt Gui) <- export (reading)
