@@ -3,12 +3,12 @@
 
 # The libraries stand in layers, each built only on those below it. The table names, for each
 # library, the libraries of the program it may link; a link to any other is an error, and so is
-# a library of the domain that brings in Qt Gui or Qt Widgets, directly or through what it
-# links:
+# a library of the domain that brings in Qt Gui, Qt Widgets or Qt Print Support, directly or
+# through what it links:
 #
 #   domain:   core <- deck <- meanings <- reading, search <- journal <- study
 #   pictures: imaging (core, Qt Gui) <- export (reading)
-#   window:   toolkit (core, imaging, Qt Widgets) <- pages <- app
+#   window:   toolkit (core, imaging, Qt Widgets) <- pages (Qt Print Support) <- app
 #
 # A library's include folder holds a link to its own source folder and nothing else, so it
 # sees its own headers and those of the libraries it links; a header from a layer above it,
@@ -30,7 +30,7 @@ set(TORIVAL_LAYERS
 # The libraries that hold the program's knowledge of cards, texts and readings: tested
 # without a window, they never link the libraries of one.
 set(TORIVAL_DOMAIN core deck meanings reading search journal study)
-set(TORIVAL_WINDOW_LIBRARIES Qt6::Gui Qt6::Widgets)
+set(TORIVAL_WINDOW_LIBRARIES Qt6::Gui Qt6::Widgets Qt6::PrintSupport)
 
 function(torival_headers target)
     set(root ${PROJECT_BINARY_DIR}/include/${target})

@@ -12,6 +12,7 @@
 #include "pages/IntroductionPage.h"
 #include "pages/JournalPage.h"
 #include "pages/PairCombinationsPage.h"
+#include "pages/ReadingOutput.h"
 #include "pages/SearchPage.h"
 #include "pages/SpreadPage.h"
 #include "pages/StudyPage.h"
@@ -27,6 +28,7 @@
 
 #include <QApplication>
 #include <QRandomGenerator>
+#include <QTextDocument>
 
 #include <algorithm>
 #include <cmath>
@@ -116,7 +118,8 @@ TMainForm::TMainForm(FolderSource appFolder, FilePath journal)
                               TabSheet7->FocusQuery();
                           },
                           [this] { return currentReading(); }, [this] { GoBack(); },
-                          [this] { GoForward(); }});
+                          [this] { GoForward(); }, [this] { printReading(); }});
+    AskPrinter = [this](QPrinter &printer) { return ReadingOutput::askPrinter(this, printer); };
 }
 
 template <class Page, class Make>
@@ -384,6 +387,32 @@ QString TMainForm::currentReading() const
         break;
     }
     return {};
+}
+
+std::unique_ptr<QTextDocument> TMainForm::currentDocument() const
+{
+    switch (ActivePage()) {
+    case PageId::Spread:
+        return TabSheet6->PrintedDocument();
+    case PageId::Tableau:
+        return TabSheet9->PrintedDocument();
+    default:
+        // A card, a pair, a combination: the text they copy; none on the other pages.
+        return ReadingOutput::document(currentReading());
+    }
+}
+
+void TMainForm::printReading()
+{
+    // A reading kept in the journal is printed as its page lays it out: opened there first.
+    if (ActivePage() == PageId::Journal && TabSheet8->OnOpenEntry) {
+        if (const std::optional<JournalEntry> entry = TabSheet8->CurrentReadingEntry()) {
+            TabSheet8->OnOpenEntry(*entry);
+        }
+    }
+    if (const std::unique_ptr<QTextDocument> document = currentDocument()) {
+        ReadingOutput::print(*document, AskPrinter);
+    }
 }
 
 namespace {

@@ -17,10 +17,13 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
 class AboutPage;
+class QPrinter;
+class QTextDocument;
 class CardMeaningsPage;
 class IntroductionPage;
 class JournalPage;
@@ -94,6 +97,10 @@ public:
     // files can still be read, without an error.
     void RestoreSettings(const Settings &settings);
 
+    // Sets up the printer a reading is printed on (Ctrl+P): false when the user cancels. The
+    // system's print dialog unless a test puts its own.
+    std::function<bool(QPrinter &printer)> AskPrinter;
+
     // What the spread page, or else the big tableau's, holds that is not saved in the journal,
     // to be kept for the next run (see ReadingDraft); none when all is saved.
     std::optional<JournalEntry> CurrentDraft() const;
@@ -126,6 +133,9 @@ private:
     void openResult(const SearchText &text, const SearchResult &result);
     // The reading the page in front shows, as text to copy.
     QString currentReading() const;
+    // The same reading laid out to be printed; null when the page shows none.
+    std::unique_ptr<QTextDocument> currentDocument() const;
+    void printReading();
 
     // Where the user is: the page in front, what the card, pair, combination or search page
     // shows, and the control with the keyboard on it. Another page's contents stay as they are

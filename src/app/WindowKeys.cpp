@@ -27,6 +27,7 @@ WindowKeys::WindowKeys(QWidget *window, Actions actions)
     bind(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), [this] { copyReading(); });
     bind(QKeySequence(Qt::ALT | Qt::Key_Left), m_actions.back);
     bind(QKeySequence(Qt::ALT | Qt::Key_Right), m_actions.forward);
+    bind(QKeySequence(Qt::CTRL | Qt::Key_P), m_actions.print);
     // The mouse's side buttons reach whichever control is under the pointer, and many a
     // control takes a press of any button: they are caught before any control of the window.
     qApp->installEventFilter(this);

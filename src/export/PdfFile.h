@@ -3,8 +3,9 @@
 
 #pragma once
 
+#include "export/PagedDocument.h"
+
 #include <QString>
-#include <QTextFormat>
 
 class QTextDocument;
 
@@ -14,13 +15,10 @@ class QTextDocument;
 // earlier file of that name as it was. Only a regular file, a link to one or a new file is
 // written: a device, a FIFO, a folder or a link to one is refused and left as it is.
 //
-// Its pages are A4, the text 2 cm inside the printable area, each page's number at the right
-// under it. A paragraph shorter than a page is never parted by a page's foot, and a block
-// whose format holds KeepWithNext true (a heading) is kept on the page of the next block's
-// first line: it never stands alone at the foot of a page.
+// Its pages are A4, laid out as the printer's are (PagedDocument).
 class PdfFile {
 public:
-    static constexpr int KeepWithNext = QTextFormat::UserProperty + 1;
+    static constexpr int KeepWithNext = PagedDocument::KeepWithNext;
 
     // Raises an error that says, in the user's words, what kept the file from being written.
     static void Write(const QString &path, const QTextDocument &document, const QString &title);

@@ -5,7 +5,7 @@
 
 #include "deck/CardNames.h"
 #include "deck/Spread.h"
-#include "export/PdfFile.h"
+#include "export/PagedDocument.h"
 #include "reading/PlainText.h"
 #include "reading/Reading.h"
 
@@ -66,31 +66,34 @@ std::unique_ptr<QTextDocument> ReadingDocument::build(const Reading &reading, co
     format.setBorder(0);
     format.setCellPadding(4);
     format.setAlignment(Qt::AlignHCenter);
-    QTextTable *table = cursor.insertTable(layout.rows(), layout.columns(), format);
-    QTextCharFormat caption;
-    caption.setFontPointSize(8);
-    for (int place = 0; place < layout.places(); ++place) {
-        const Layout::Cell at = layout.cell(place);
-        QTextCursor cell = table->cellAt(at.row, at.column).firstCursorPosition();
-        QTextBlockFormat middle;
-        middle.setAlignment(Qt::AlignHCenter);
-        cell.setBlockFormat(middle);
-        const QImage picture = pictures.value(place);
-        if (!picture.isNull()) {
-            const QUrl url(QStringLiteral("place%1").arg(place + 1));
-            document->addResource(QTextDocument::ImageResource, url, picture);
-            QTextImageFormat image;
-            image.setName(url.toString());
-            image.setWidth(size.width());
-            image.setHeight(size.height());
-            cell.insertImage(image);
-            cell.insertBlock(middle);
+    // A reading of no places (a card, a pair, a combination) has no table.
+    if (layout.places() > 0) {
+        QTextTable *table = cursor.insertTable(layout.rows(), layout.columns(), format);
+        QTextCharFormat caption;
+        caption.setFontPointSize(8);
+        for (int place = 0; place < layout.places(); ++place) {
+            const Layout::Cell at = layout.cell(place);
+            QTextCursor cell = table->cellAt(at.row, at.column).firstCursorPosition();
+            QTextBlockFormat middle;
+            middle.setAlignment(Qt::AlignHCenter);
+            cell.setBlockFormat(middle);
+            const QImage picture = pictures.value(place);
+            if (!picture.isNull()) {
+                const QUrl url(QStringLiteral("place%1").arg(place + 1));
+                document->addResource(QTextDocument::ImageResource, url, picture);
+                QTextImageFormat image;
+                image.setName(url.toString());
+                image.setWidth(size.width());
+                image.setHeight(size.height());
+                cell.insertImage(image);
+                cell.insertBlock(middle);
+            }
+            QString text = QStringLiteral("Место %1").arg(place + 1);
+            if (place < spread.cards().size()) {
+                text += QChar::LineSeparator + cardName(spread.cards().at(place));
+            }
+            cell.insertText(text, caption);
         }
-        QString text = QStringLiteral("Место %1").arg(place + 1);
-        if (place < spread.cards().size()) {
-            text += QChar::LineSeparator + cardName(spread.cards().at(place));
-        }
-        cell.insertText(text, caption);
     }
 
     cursor.movePosition(QTextCursor::End);
@@ -114,7 +117,7 @@ std::unique_ptr<QTextDocument> ReadingDocument::build(const Reading &reading, co
             QTextBlockFormat block = first ? (firstSection ? firstOpening : opening) : paragraph;
             // A heading goes to the next page with its section rather than end a page.
             if (heading && !section.lines.isEmpty()) {
-                block.setProperty(PdfFile::KeepWithNext, true);
+                block.setProperty(PagedDocument::KeepWithNext, true);
             }
             cursor.insertBlock(block);
             cursor.insertText(text, format);

@@ -15,10 +15,11 @@ struct Reading;
 
 // A spread's reading as a document to print or save: the lines that head it (its question, when
 // it was made; see PlainText::heading) centred above the reading's title when it has any, the
-// places as a table laid out as the layout's grid, each with its picture and its caption, then
-// the sections, each heading in bold above its lines and kept on their page
-// (PdfFile::KeepWithNext). The big tableau's table of four or five
-// rows has the first page to itself, and its reading begins on the second.
+// places as a table laid out as the layout's grid, each with its picture and its caption (no
+// table for a layout of no places: a card's, a pair's or a combination's reading), then the
+// sections, each heading in bold above its lines and kept on their page
+// (PagedDocument::KeepWithNext). The big tableau's table of four or five rows has the first page
+// to itself, and its reading begins on the second.
 class ReadingDocument {
 public:
     // `pictures` holds the picture of each place, place 1 first; a place whose picture is null

@@ -714,6 +714,15 @@ std::optional<JournalEntry> JournalPage::currentEntry() const
     return m_entries.at(m_found.position(row));
 }
 
+std::optional<JournalEntry> JournalPage::CurrentReadingEntry() const
+{
+    std::optional<JournalEntry> entry = currentEntry();
+    if (entry && entry->kind == JournalEntry::Kind::DayCard) {
+        entry.reset();
+    }
+    return entry;
+}
+
 void JournalPage::journalFilterChange(QObject *)
 {
     showEntries();

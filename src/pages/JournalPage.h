@@ -50,6 +50,9 @@ public:
 
     // Raised with an entry the reader opens, to be shown on the spread page as it was laid.
     std::function<void(const JournalEntry &entry)> OnOpenEntry;
+    // The entry current in the list, when it is a reading (not a card of the day): what Ctrl+P
+    // opens on its page to print it.
+    std::optional<JournalEntry> CurrentReadingEntry() const;
     // Raised with the card of the day when the reader opens its picture.
     std::function<void(int card)> OnOpenCard;
 

@@ -5,6 +5,7 @@
 
 #include "core/Exception.h"
 #include "deck/Spread.h"
+#include "export/PagedDocument.h"
 #include "export/PdfFile.h"
 #include "export/ReadingDocument.h"
 #include "toolkit/ControlFont.h"
@@ -18,6 +19,8 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTextDocument>
@@ -98,8 +101,8 @@ QString ReadingOutput::pdfPath(const std::function<QString(const QString &sugges
     return path;
 }
 
-void ReadingOutput::writePdf(const QString &path, const Reading &reading, const Spread &spread,
-                             const QList<TImage *> &places)
+std::unique_ptr<QTextDocument> ReadingOutput::document(const Reading &reading, const Spread &spread,
+                                                       const QList<TImage *> &places)
 {
     QList<QImage> pictures;
     for (int i = 0; i < spread.places(); ++i) {
@@ -111,9 +114,68 @@ void ReadingOutput::writePdf(const QString &path, const Reading &reading, const 
     if (!dated.made.isValid()) {
         dated.made = QDateTime::currentDateTime();
     }
-    const std::unique_ptr<QTextDocument> document =
+    std::unique_ptr<QTextDocument> document =
         ReadingDocument::build(dated, spread, pictures, ControlFont::font(13));
-    PdfFile::Write(path, *document, spread.name());
+    document->setMetaInformation(QTextDocument::DocumentTitle, spread.name());
+    return document;
+}
+
+std::unique_ptr<QTextDocument> ReadingOutput::document(const QString &text)
+{
+    if (text.trimmed().isEmpty()) {
+        return nullptr;
+    }
+    Reading reading;
+    QStringList paragraphs = text.split(u'\n');
+    reading.title = paragraphs.takeFirst();
+    // A pair's reading is one line: its names, a dash, its meaning.
+    const QString dash = QStringLiteral(" — ");
+    if (paragraphs.isEmpty() && reading.title.contains(dash)) {
+        const qsizetype at = reading.title.indexOf(dash);
+        paragraphs << reading.title.mid(at + dash.size());
+        reading.title.truncate(at);
+    }
+    Reading::Section section;
+    for (const QString &paragraph : std::as_const(paragraphs)) {
+        if (!paragraph.trimmed().isEmpty()) {
+            section.lines << Reading::Line{Reading::Kind::Note, {}, {}, paragraph};
+        }
+    }
+    if (!section.lines.isEmpty()) {
+        reading.sections << section;
+    }
+    Spread none{Layout()};
+    std::unique_ptr<QTextDocument> document =
+        ReadingDocument::build(reading, none, {}, ControlFont::font(13));
+    document->setMetaInformation(QTextDocument::DocumentTitle, reading.title);
+    return document;
+}
+
+void ReadingOutput::print(const QTextDocument &document,
+                          const std::function<bool(QPrinter &printer)> &askPrinter)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(PagedDocument::pageLayout());
+    printer.setDocName(document.metaInformation(QTextDocument::DocumentTitle));
+    printer.setCreator(QStringLiteral("Ториваль"));
+    if (!askPrinter || !askPrinter(printer)) {
+        return;
+    }
+    PagedDocument::paint(printer, document);
+}
+
+bool ReadingOutput::askPrinter(QWidget *parent, QPrinter &printer)
+{
+    QPrintDialog dialog(&printer, parent);
+    dialog.setObjectName(QStringLiteral("printDialog"));
+    dialog.setWindowTitle(QStringLiteral("Печать"));
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void ReadingOutput::writePdf(const QString &path, const Reading &reading, const Spread &spread,
+                             const QList<TImage *> &places)
+{
+    PdfFile::Write(path, *document(reading, spread, places), spread.name());
 }
 
 QString ReadingOutput::savedPdfNews(const QString &path, const QFontMetrics &metrics, int width)

@@ -11,18 +11,21 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QFileDialog;
 class QFontMetrics;
+class QPrinter;
+class QTextDocument;
 class QWidget;
 class Spread;
 class TImage;
 
 // What the pages that lay a reading out do with it beyond showing it: write it out whole with
-// its question, its time and the notes, copy it, save it as a PDF file with the cards' pictures,
-// and the questions they ask the reader on the way. The spread page and the big tableau do all
-// of it alike, in the same words.
+// its question, its time and the notes, copy it, save it as a PDF file with the cards' pictures
+// or print it, and the questions they ask the reader on the way. The spread page and the big
+// tableau do all of it alike, in the same words.
 class ReadingOutput {
 public:
     // The reading as it is copied and saved as PDF: `shown` with the question above it, dated
@@ -44,6 +47,23 @@ public:
     // gets ".pdf", as the dialog would add it.
     static QString pdfPath(const std::function<QString(const QString &suggested)> &askPdfPath,
                            const QString &name);
+    // The reading as it is printed and saved as PDF, with the pictures the places of `spread`
+    // show, dated now when it tells no time of its own; its title (the document's
+    // DocumentTitle) the spread's name.
+    static std::unique_ptr<QTextDocument> document(const Reading &reading, const Spread &spread,
+                                                   const QList<TImage *> &places);
+    // The reading a card's, a pair's or a combination's page copies as `text`, laid out to be
+    // printed as a spread's is, without places: its first line the title, each paragraph after
+    // it a line, a text of one line parted after its names at the first dash. Null for an empty
+    // text.
+    static std::unique_ptr<QTextDocument> document(const QString &text);
+    // Prints `document` on the printer `askPrinter` sets up, on A4 unless it chooses another
+    // page; nothing when it returns false (the user cancelled).
+    static void print(const QTextDocument &document,
+                      const std::function<bool(QPrinter &printer)> &askPrinter);
+    // The system's print dialog over `parent`: false when the user cancels.
+    static bool askPrinter(QWidget *parent, QPrinter &printer);
+
     // Writes the reading to the PDF file at `path` with the pictures the places of `spread`
     // show, dated now when it tells no time of its own; a failure is raised with its reason.
     static void writePdf(const QString &path, const Reading &reading, const Spread &spread,

@@ -30,6 +30,7 @@
 #include <QLineEdit>
 #include <QRandomGenerator>
 #include <QShortcut>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <algorithm>
@@ -635,6 +636,15 @@ Reading SpreadPage::wholeReading() const
 QString SpreadPage::CurrentReading() const
 {
     return PlainText::of(wholeReading());
+}
+
+std::unique_ptr<QTextDocument> SpreadPage::PrintedDocument() const
+{
+    const Spread &spread = m_kept.spread();
+    if (spread.isEmpty()) {
+        return nullptr;
+    }
+    return ReadingOutput::document(wholeReading(), spread, placeImages);
 }
 
 void SpreadPage::pdfButtonClick(QObject *)

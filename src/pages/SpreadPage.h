@@ -15,6 +15,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class DataPaths;
@@ -24,6 +25,7 @@ class QEvent;
 class QFileDialog;
 class QGridLayout;
 class QObject;
+class QTextDocument;
 class QTimer;
 class QVBoxLayout;
 class TButton;
@@ -85,6 +87,9 @@ public:
     // The reading as it is copied and saved as PDF: the question and the time it was made
     // above the reading the page shows, the notes below it; empty while no card is laid.
     QString CurrentReading() const;
+    // The same reading laid out to be printed, with the cards' pictures, as the PDF file holds
+    // it; null while no card is laid.
+    std::unique_ptr<QTextDocument> PrintedDocument() const;
 
     // The question and the notes when they are not kept in the journal as they stand, with the
     // cards they go with and the entry they belong to (its id, uid and time; id 0 for none):

@@ -32,6 +32,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QShortcut>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <algorithm>
@@ -941,6 +942,15 @@ Reading TableauPage::wholeReading() const
 QString TableauPage::CurrentReading() const
 {
     return PlainText::of(wholeReading());
+}
+
+std::unique_ptr<QTextDocument> TableauPage::PrintedDocument() const
+{
+    const Spread &spread = m_kept.spread();
+    if (spread.isEmpty()) {
+        return nullptr;
+    }
+    return ReadingOutput::document(wholeReading(), spread, placeImages);
 }
 
 void TableauPage::pdfButtonClick(QObject *)

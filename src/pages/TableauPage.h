@@ -17,6 +17,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class DataPaths;
@@ -25,6 +26,7 @@ class QEvent;
 class QFileDialog;
 class QGridLayout;
 class QObject;
+class QTextDocument;
 class QTimer;
 class QVBoxLayout;
 class TButton;
@@ -80,6 +82,9 @@ public:
     // The reading as it is copied and saved as PDF: the question and the time above the
     // reading the page shows, the notes below it; empty while no card is laid.
     QString CurrentReading() const;
+    // The same reading laid out to be printed, with the cards' pictures, as the PDF file holds
+    // it; null while no card is laid.
+    std::unique_ptr<QTextDocument> PrintedDocument() const;
 
     // The question and the notes when they are not kept in the journal as they stand, with the
     // cards they go with; none while both are empty or all is saved (see SpreadPage::Draft).
