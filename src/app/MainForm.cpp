@@ -3,6 +3,7 @@
 
 #include "app/MainForm.h"
 
+#include "app/KeysOverview.h"
 #include "app/WindowKeys.h"
 #include "core/AppFolder.h"
 #include "core/TextFile.h"
@@ -114,7 +115,8 @@ TMainForm::TMainForm(FolderSource appFolder, FilePath journal)
                               ShowPage(PageId::Search);
                               TabSheet7->FocusQuery();
                           },
-                          [this] { return currentReading(); }});
+                          [this] { return currentReading(); },
+                          [this] { (new KeysOverview(this))->open(); }});
 }
 
 template <class Page, class Make>

@@ -24,6 +24,14 @@ WindowKeys::WindowKeys(QWidget *window, Actions actions)
     bind(QKeySequence(Qt::Key_F1), m_actions.help);
     bind(QKeySequence(Qt::CTRL | Qt::Key_F), m_actions.search);
     bind(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), [this] { copyReading(); });
+    // The question mark is Shift with a key of its own on most layouts: Qt tells it with Shift
+    // or without, and some platforms tell the key under it.
+    for (const QKeySequence &keys : {QKeySequence(Qt::CTRL | Qt::Key_Question),
+                                     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Question),
+                                     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Slash),
+                                     QKeySequence(Qt::SHIFT | Qt::Key_F1)}) {
+        bind(keys, m_actions.keys);
+    }
 }
 
 void WindowKeys::copyReading() const

@@ -12,9 +12,10 @@ class QWidget;
 
 // The window's own keys, wherever the focus is in it (not while a list's drop-down or the
 // error box has the keyboard): Ctrl+Q closes the window as its close button does, F1 brings
-// the introduction to the front, Ctrl+F the search with its field ready for a new query, and
-// Ctrl+Shift+C copies the reading of the page in front with its card names. Qt finds the Latin
-// letters under another layout (Й for Q, А for F, С for C).
+// the introduction to the front, Ctrl+? and Shift+F1 show the overview of the keys, Ctrl+F the
+// search with its field ready for a new query, and Ctrl+Shift+C copies the reading of the page in
+// front with its card names. Qt finds the Latin letters under another layout (Й for Q, А for F, С
+// for C).
 class WindowKeys : public QObject {
 public:
     struct Actions {
@@ -22,6 +23,7 @@ public:
         std::function<void()> search;
         // The reading the page in front shows, as text to copy; empty when it shows none.
         std::function<QString()> reading;
+        std::function<void()> keys;
     };
 
     WindowKeys(QWidget *window, Actions actions);
