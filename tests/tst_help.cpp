@@ -9,12 +9,30 @@
 #include "support/UserInput.h"
 
 #include "app/KeysOverview.h"
+#include "toolkit/TButton.h"
 #include "toolkit/TPageControl.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QHelpEvent>
 #include <QPointer>
 #include <QTextBrowser>
+#include <QToolTip>
 #include <QtTest>
+
+namespace {
+
+// What a button shows when the mouse rests on it.
+QString tipOf(const QAbstractButton *button)
+{
+    if (const auto *own = dynamic_cast<const TButton *>(button);
+        own && button->toolTip().isEmpty()) {
+        return own->MouseTip();
+    }
+    return button->toolTip();
+}
+
+} // namespace
 
 class HelpTest : public QObject {
     Q_OBJECT
@@ -23,6 +41,7 @@ private slots:
     void everyButtonHasATooltip();
     void buttonTooltipsNameTheirKeys_data();
     void buttonTooltipsNameTheirKeys();
+    void anAnswersTipLeavesItsDescriptionToItsMark();
     void keysOpenTheOverviewAndEscGivesTheKeyboardBack_data();
     void keysOpenTheOverviewAndEscGivesTheKeyboardBack();
 };
@@ -40,7 +59,7 @@ void HelpTest::everyButtonHasATooltip()
     QVERIFY(buttons.size() >= 25);
     QStringList silent;
     for (const QAbstractButton *button : buttons) {
-        if (button->toolTip().trimmed().isEmpty()) {
+        if (tipOf(button).trimmed().isEmpty()) {
             silent << button->objectName() + QStringLiteral(" «") + button->text() +
                           QStringLiteral("»");
         }
@@ -83,7 +102,23 @@ void HelpTest::buttonTooltipsNameTheirKeys()
     FormFixture fixture(page);
     auto *found = fixture.form.findChild<QAbstractButton *>(button);
     QVERIFY2(found, qPrintable(button));
-    QVERIFY2(found->toolTip().endsWith(key), qPrintable(found->toolTip()));
+    QVERIFY2(tipOf(found).endsWith(key), qPrintable(tipOf(found)));
+}
+
+void HelpTest::anAnswersTipLeavesItsDescriptionToItsMark()
+{
+    FormFixture fixture(PageId::Study);
+    QVERIFY(QTest::qWaitForWindowActive(&fixture.form));
+    auto *answer = fixture.form.findChild<QAbstractButton *>(QStringLiteral("choiceButton2"));
+    QVERIFY(answer);
+    answer->show();
+    QHelpEvent hover(QEvent::ToolTip, QPoint(4, 4), answer->mapToGlobal(QPoint(4, 4)));
+    QApplication::sendEvent(answer, &hover);
+    QTRY_COMPARE(QToolTip::text(), QStringLiteral("Выбрать этот ответ (2)"));
+    // A screen reader hears of an answer's mark in its description, and of nothing else.
+    QCOMPARE(QAccessible::queryAccessibleInterface(answer)->text(QAccessible::Description),
+             QString());
+    QToolTip::hideText();
 }
 
 void HelpTest::keysOpenTheOverviewAndEscGivesTheKeyboardBack_data()

@@ -284,7 +284,7 @@ StudyPage::StudyPage(QWidget *parent, const DataPaths &paths, JournalDatabase &d
     for (size_t i = 0; i < choiceButtons.size(); ++i) {
         auto *button = new TChoiceButton(sessionPane);
         button->setObjectName(QStringLiteral("choiceButton%1").arg(i + 1));
-        button->setToolTip(QStringLiteral("Выбрать этот ответ (%1)").arg(i + 1));
+        button->SetMouseTip(QStringLiteral("Выбрать этот ответ (%1)").arg(i + 1));
         const int index = int(i);
         button->OnClick = [this, index](QObject *) { choiceClick(index); };
         session->addWidget(button);
@@ -645,7 +645,7 @@ void StudyPage::ask()
         TChoiceButton *button = choiceButtons[i];
         button->SetMark(TChoiceButton::Mark::None);
         button->SetChoice(int(i) + 1, m_question->choices.value(qsizetype(i)));
-        button->setToolTip(QStringLiteral("Выбрать этот ответ (%1)").arg(i + 1));
+        button->SetMouseTip(QStringLiteral("Выбрать этот ответ (%1)").arg(i + 1));
         button->setVisible(!recall);
         button->setEnabled(true);
     }
@@ -683,7 +683,7 @@ void StudyPage::showAnswerButtonClick(QObject *)
     for (size_t i = 0; i < choiceButtons.size(); ++i) {
         TChoiceButton *button = choiceButtons[i];
         button->SetChoice(int(i) + 1, gradeNames().at(qsizetype(i)));
-        button->setToolTip(QStringLiteral("Оценить, как вспомнился ответ (%1)").arg(i + 1));
+        button->SetMouseTip(QStringLiteral("Оценить, как вспомнился ответ (%1)").arg(i + 1));
         button->show();
     }
     choiceButtons[2]->setFocus(Qt::OtherFocusReason);
