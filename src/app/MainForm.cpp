@@ -3,6 +3,7 @@
 
 #include "app/MainForm.h"
 
+#include "app/KeysOverview.h"
 #include "app/WindowKeys.h"
 #include "core/AppFolder.h"
 #include "core/TextFile.h"
@@ -118,7 +119,8 @@ TMainForm::TMainForm(FolderSource appFolder, FilePath journal)
                               TabSheet7->FocusQuery();
                           },
                           [this] { return currentReading(); }, [this] { GoBack(); },
-                          [this] { GoForward(); }, [this] { printReading(); }});
+                          [this] { GoForward(); }, [this] { printReading(); },
+                          [this] { (new KeysOverview(this))->open(); }});
     AskPrinter = [this](QPrinter &printer) { return ReadingOutput::askPrinter(this, printer); };
 }
 

@@ -28,6 +28,14 @@ WindowKeys::WindowKeys(QWidget *window, Actions actions)
     bind(QKeySequence(Qt::ALT | Qt::Key_Left), m_actions.back);
     bind(QKeySequence(Qt::ALT | Qt::Key_Right), m_actions.forward);
     bind(QKeySequence(Qt::CTRL | Qt::Key_P), m_actions.print);
+    // The question mark is Shift with a key of its own on most layouts: Qt tells it with Shift
+    // or without, and some platforms tell the key under it.
+    for (const QKeySequence &keys : {QKeySequence(Qt::CTRL | Qt::Key_Question),
+                                     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Question),
+                                     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Slash),
+                                     QKeySequence(Qt::SHIFT | Qt::Key_F1)}) {
+        bind(keys, m_actions.keys);
+    }
     // The mouse's side buttons reach whichever control is under the pointer, and many a
     // control takes a press of any button: they are caught before any control of the window.
     qApp->installEventFilter(this);

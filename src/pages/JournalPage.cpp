@@ -229,6 +229,8 @@ JournalPage::JournalPage(QWidget *parent, const DataPaths &paths, JournalDatabas
     moveAsideButton = new TButton(this, QStringLiteral("Отложить файл и начать новый дневник"));
     moveAsideButton->setObjectName(QStringLiteral("moveAsideButton"));
     moveAsideButton->OnClick = [this](QObject *sender) { moveAsideButtonClick(sender); };
+    moveAsideButton->setToolTip(
+        QStringLiteral("Оставить этот файл под другим именем и начать новый дневник"));
     left->addWidget(moveAsideButton, 0, Qt::AlignLeft);
     moveAsideButton->hide();
 
@@ -257,8 +259,11 @@ JournalPage::JournalPage(QWidget *parent, const DataPaths &paths, JournalDatabas
                                &JournalPage::deleteEntryButtonClick);
     undoDeleteButton =
         button(QStringLiteral("Вернуть"), "undoDeleteButton", &JournalPage::undoDeleteButtonClick);
+    openEntryButton->setToolTip(QStringLiteral("Открыть расклад записи на его странице (Enter)"));
     entryButtons->addWidget(openEntryButton);
+    deleteEntryButton->setToolTip(QStringLiteral("Удалить запись (Delete)"));
     entryButtons->addWidget(deleteEntryButton);
+    undoDeleteButton->setToolTip(QStringLiteral("Вернуть удалённую запись (Ctrl+Z)"));
     entryButtons->addWidget(undoDeleteButton);
     entryButtons->addStretch(1);
     auto *fileButtons = new QHBoxLayout;
@@ -271,7 +276,9 @@ JournalPage::JournalPage(QWidget *parent, const DataPaths &paths, JournalDatabas
     // Their captions with the room around them that the spread page's buttons have.
     Zoom::setDesignMinimumSize(journalExportButton, QSize(136, 23));
     Zoom::setDesignMinimumSize(journalImportButton, QSize(146, 23));
+    journalExportButton->setToolTip(QStringLiteral("Сохранить копию всего дневника в файл JSON"));
     fileButtons->addWidget(journalExportButton);
+    journalImportButton->setToolTip(QStringLiteral("Добавить в дневник записи из файла JSON"));
     fileButtons->addWidget(journalImportButton);
     fileButtons->addStretch(1);
 
@@ -329,6 +336,7 @@ JournalPage::JournalPage(QWidget *parent, const DataPaths &paths, JournalDatabas
     dayCardButton->setAccessibleDescription(QStringLiteral("Сохранить карту дня в дневнике"));
     dayCardButton->OnClick = [this](QObject *sender) { dayCardButtonClick(sender); };
     Zoom::setDesignMinimumSize(dayCardButton, QSize(90, 23));
+    dayCardButton->setToolTip(QStringLiteral("Сохранить карту дня с заметкой в дневник"));
     noteRow->addWidget(dayCardButton);
     Zoom::addDesignSpacing(right, 10);
 

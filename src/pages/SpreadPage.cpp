@@ -144,9 +144,11 @@ SpreadPage::SpreadPage(QWidget *parent, const DataPaths &paths, Journal &journal
     Zoom::addDesignSpacing(top, 2);
     dealButton = button(this, "dealButton", QStringLiteral("Разложить"), 100);
     dealButton->OnClick = [this](QObject *sender) { dealButtonClick(sender); };
+    dealButton->setToolTip(QStringLiteral("Разложить карты из заново перетасованной колоды"));
     top->addWidget(dealButton);
     clearButton = button(this, "clearButton", QStringLiteral("Очистить"), 100);
     clearButton->OnClick = [this](QObject *sender) { clearButtonClick(sender); };
+    clearButton->setToolTip(QStringLiteral("Убрать все карты и начать заново"));
     top->addWidget(clearButton);
     Zoom::addDesignSpacing(top, 4);
     questionLabel = caption(this, "questionLabel", QStringLiteral("Вопрос:"), 70);
@@ -177,9 +179,11 @@ SpreadPage::SpreadPage(QWidget *parent, const DataPaths &paths, Journal &journal
     Zoom::addDesignSpacing(second, 2);
     addButton = button(this, "addButton", QStringLiteral("Добавить"), 100);
     addButton->OnClick = [this](QObject *sender) { addButtonClick(sender); };
+    addButton->setToolTip(QStringLiteral("Положить карту из поля «Карта» (Enter)"));
     second->addWidget(addButton);
     removeButton = button(this, "removeButton", QStringLiteral("Убрать"), 100);
     removeButton->OnClick = [this](QObject *sender) { removeButtonClick(sender); };
+    removeButton->setToolTip(QStringLiteral("Убрать последнюю карту (Backspace в пустом поле)"));
     second->addWidget(removeButton);
     Zoom::addDesignSpacing(second, 4);
     stateLabel = new TLabel(this, 14, ControlColor::Maroon);
@@ -247,12 +251,15 @@ SpreadPage::SpreadPage(QWidget *parent, const DataPaths &paths, Journal &journal
     actions->addStretch(1);
     copyButton = button(this, "copyButton", QStringLiteral("Копировать"), 112);
     copyButton->OnClick = [this](QObject *sender) { copyButtonClick(sender); };
+    copyButton->setToolTip(QStringLiteral("Скопировать толкование расклада (Ctrl+Shift+C)"));
     actions->addWidget(copyButton);
     pdfButton = button(this, "pdfButton", QStringLiteral("Сохранить в PDF…"), 134);
     pdfButton->OnClick = [this](QObject *sender) { pdfButtonClick(sender); };
+    pdfButton->setToolTip(QStringLiteral("Сохранить расклад с рисунками в файл PDF"));
     actions->addWidget(pdfButton);
     journalButton = button(this, "journalButton", QStringLiteral("В дневник"), 100);
     journalButton->OnClick = [this](QObject *sender) { journalButtonClick(sender); };
+    journalButton->setToolTip(QStringLiteral("Сохранить расклад в дневник (Ctrl+S)"));
     actions->addWidget(journalButton);
 
     QWidget *order[] = {layoutComboBox, spreadCards, addButton,   removeButton,

@@ -134,6 +134,7 @@ StudyPage::StudyPage(QWidget *parent, const DataPaths &paths, JournalDatabase &d
     for (int i = 0; i < int(topics.size()); ++i) {
         auto *box = new TCheckBox(this, StudyTopics::title(topics.at(i)));
         box->setObjectName(QStringLiteral("studyTopic_") + StudyTopics::key(topics.at(i)));
+        box->setToolTip(QStringLiteral("Включить эти вопросы в занятия"));
         box->OnClick = [this](QObject *sender) { choiceChange(sender); };
         left->addWidget(box);
         topicBoxes[size_t(i)] = box;
@@ -176,6 +177,7 @@ StudyPage::StudyPage(QWidget *parent, const DataPaths &paths, JournalDatabase &d
     startButton->setAccessibleDescription(QStringLiteral("Начать занятие"));
     startButton->OnClick = [this](QObject *sender) { startButtonClick(sender); };
     Zoom::setDesignMinimumSize(startButton, QSize(96, 23));
+    startButton->setToolTip(QStringLiteral("Начать занятие с выбранными вопросами"));
     left->addWidget(startButton, 0, Qt::AlignLeft);
     Zoom::addDesignSpacing(left, 6);
 
@@ -257,6 +259,7 @@ StudyPage::StudyPage(QWidget *parent, const DataPaths &paths, JournalDatabase &d
     stopButton->setAccessibleDescription(QStringLiteral("Закончить занятие сейчас"));
     stopButton->OnClick = [this](QObject *sender) { stopButtonClick(sender); };
     Zoom::setDesignMinimumSize(stopButton, QSize(96, 23));
+    stopButton->setToolTip(QStringLiteral("Закончить занятие сейчас"));
     top->addWidget(stopButton);
 
     auto *prompt = new QHBoxLayout;
@@ -281,6 +284,7 @@ StudyPage::StudyPage(QWidget *parent, const DataPaths &paths, JournalDatabase &d
     for (size_t i = 0; i < choiceButtons.size(); ++i) {
         auto *button = new TChoiceButton(sessionPane);
         button->setObjectName(QStringLiteral("choiceButton%1").arg(i + 1));
+        button->SetMouseTip(QStringLiteral("Выбрать этот ответ (%1)").arg(i + 1));
         const int index = int(i);
         button->OnClick = [this, index](QObject *) { choiceClick(index); };
         session->addWidget(button);
@@ -290,6 +294,7 @@ StudyPage::StudyPage(QWidget *parent, const DataPaths &paths, JournalDatabase &d
     showAnswerButton->setObjectName(QStringLiteral("showAnswerButton"));
     showAnswerButton->OnClick = [this](QObject *sender) { showAnswerButtonClick(sender); };
     Zoom::setDesignMinimumSize(showAnswerButton, QSize(130, 23));
+    showAnswerButton->setToolTip(QStringLiteral("Показать ответ (пробел)"));
     session->addWidget(showAnswerButton, 0, Qt::AlignLeft);
 
     auto *outcome = new QHBoxLayout;
@@ -320,6 +325,7 @@ StudyPage::StudyPage(QWidget *parent, const DataPaths &paths, JournalDatabase &d
     nextButton->setAccessibleDescription(QStringLiteral("Следующий вопрос (Enter или пробел)"));
     nextButton->OnClick = [this](QObject *sender) { nextButtonClick(sender); };
     Zoom::setDesignMinimumSize(nextButton, QSize(96, 23));
+    nextButton->setToolTip(QStringLiteral("Следующий вопрос (Enter или пробел)"));
     session->addWidget(nextButton, 0, Qt::AlignRight);
 
     QWidget *order[] = {topicBoxes[0],    topicBoxes[1],    topicBoxes[2],    topicBoxes[3],
@@ -639,6 +645,7 @@ void StudyPage::ask()
         TChoiceButton *button = choiceButtons[i];
         button->SetMark(TChoiceButton::Mark::None);
         button->SetChoice(int(i) + 1, m_question->choices.value(qsizetype(i)));
+        button->SetMouseTip(QStringLiteral("Выбрать этот ответ (%1)").arg(i + 1));
         button->setVisible(!recall);
         button->setEnabled(true);
     }
@@ -676,6 +683,7 @@ void StudyPage::showAnswerButtonClick(QObject *)
     for (size_t i = 0; i < choiceButtons.size(); ++i) {
         TChoiceButton *button = choiceButtons[i];
         button->SetChoice(int(i) + 1, gradeNames().at(qsizetype(i)));
+        button->SetMouseTip(QStringLiteral("Оценить, как вспомнился ответ (%1)").arg(i + 1));
         button->show();
     }
     choiceButtons[2]->setFocus(Qt::OtherFocusReason);

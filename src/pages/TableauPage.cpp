@@ -197,9 +197,11 @@ TableauPage::TableauPage(QWidget *parent, const DataPaths &paths, Journal &journ
     top->addWidget(querentComboBox);
     tableauDealButton = button(this, "tableauDealButton", QStringLiteral("Разложить"), 100);
     tableauDealButton->OnClick = [this](QObject *sender) { dealButtonClick(sender); };
+    tableauDealButton->setToolTip(QStringLiteral("Разложить всю колоду, заново перетасовав её"));
     top->addWidget(tableauDealButton);
     tableauClearButton = button(this, "tableauClearButton", QStringLiteral("Очистить"), 100);
     tableauClearButton->OnClick = [this](QObject *sender) { clearButtonClick(sender); };
+    tableauClearButton->setToolTip(QStringLiteral("Убрать все карты со стола"));
     top->addWidget(tableauClearButton);
     tableauQuestionLabel = caption(this, "tableauQuestionLabel", QStringLiteral("Вопрос:"), 0);
     top->addWidget(tableauQuestionLabel);
@@ -231,9 +233,13 @@ TableauPage::TableauPage(QWidget *parent, const DataPaths &paths, Journal &journ
     Zoom::addDesignSpacing(second, 2);
     tableauAddButton = button(this, "tableauAddButton", QStringLiteral("Добавить"), 100);
     tableauAddButton->OnClick = [this](QObject *sender) { addButtonClick(sender); };
+    tableauAddButton->setToolTip(
+        QStringLiteral("Положить карту из поля «Карта» на следующее место (Enter)"));
     second->addWidget(tableauAddButton);
     tableauRemoveButton = button(this, "tableauRemoveButton", QStringLiteral("Убрать"), 100);
     tableauRemoveButton->OnClick = [this](QObject *sender) { removeButtonClick(sender); };
+    tableauRemoveButton->setToolTip(
+        QStringLiteral("Убрать последнюю карту (Backspace в пустом поле)"));
     second->addWidget(tableauRemoveButton);
     Zoom::addDesignSpacing(second, 4);
     tableauStateLabel = new TLabel(this, 14, ControlColor::Maroon);
@@ -347,12 +353,15 @@ TableauPage::TableauPage(QWidget *parent, const DataPaths &paths, Journal &journ
     actions->addStretch(1);
     tableauCopyButton = button(this, "tableauCopyButton", QStringLiteral("Копировать"), 112);
     tableauCopyButton->OnClick = [this](QObject *sender) { copyButtonClick(sender); };
+    tableauCopyButton->setToolTip(QStringLiteral("Скопировать толкование расклада (Ctrl+Shift+C)"));
     actions->addWidget(tableauCopyButton);
     tableauPdfButton = button(this, "tableauPdfButton", QStringLiteral("Сохранить в PDF…"), 134);
     tableauPdfButton->OnClick = [this](QObject *sender) { pdfButtonClick(sender); };
+    tableauPdfButton->setToolTip(QStringLiteral("Сохранить расклад с рисунками в файл PDF"));
     actions->addWidget(tableauPdfButton);
     tableauJournalButton = button(this, "tableauJournalButton", QStringLiteral("В дневник"), 100);
     tableauJournalButton->OnClick = [this](QObject *) { SaveToJournal(); };
+    tableauJournalButton->setToolTip(QStringLiteral("Сохранить расклад в дневник (Ctrl+S)"));
     actions->addWidget(tableauJournalButton);
 
     QWidget *last = tableauLayout;

@@ -6,7 +6,9 @@
 #include "toolkit/ControlFont.h"
 #include "toolkit/Zoom.h"
 
+#include <QHelpEvent>
 #include <QKeyEvent>
+#include <QToolTip>
 
 TButton::TButton(QWidget *parent, const QString &caption) : QPushButton(caption, parent)
 {
@@ -15,6 +17,15 @@ TButton::TButton(QWidget *parent, const QString &caption) : QPushButton(caption,
     // Enter in a list would press.
     setAutoDefault(false);
     connect(this, &QPushButton::clicked, this, [this] { TApplication::Raise(OnClick, this); });
+}
+
+bool TButton::event(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip && toolTip().isEmpty() && !m_mouseTip.isEmpty()) {
+        QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), m_mouseTip, this);
+        return true;
+    }
+    return QPushButton::event(event);
 }
 
 void TButton::keyPressEvent(QKeyEvent *event)
