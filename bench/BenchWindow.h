@@ -3,22 +3,48 @@
 
 #pragma once
 
-// What the timing programs of the window share: a control found by its name, picked as the
-// keyboard would, and clicked as the mouse does.
+// What the timing programs of the window share: the error box replaced by a record of what it
+// would show, a control found by its name, picked as the keyboard would, and clicked as the mouse
+// does.
 #include "BenchSupport.h"
 
+#include "toolkit/TApplication.h"
 #include "toolkit/TComboBox.h"
 #include "toolkit/TPageControl.h"
 
 #include <QApplication>
 #include <QMouseEvent>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <stdexcept>
 #include <string>
 
 namespace BenchSupport {
+
+// What the window would have shown in its error box, from the moment this is made: a window
+// that shows an error is not doing what the bench times, so the bench stops there.
+class ShownErrors {
+public:
+    ShownErrors()
+    {
+        TApplication::SetErrorDisplay([this](const QString &text) { m_texts.append(text); });
+    }
+    ShownErrors(const ShownErrors &) = delete;
+    ShownErrors &operator=(const ShownErrors &) = delete;
+
+    void failIfAny(const char *when) const
+    {
+        if (!m_texts.isEmpty()) {
+            throw std::runtime_error(std::string("error shown while ") + when + ": " +
+                                     m_texts.join(u" | ").toStdString());
+        }
+    }
+
+private:
+    QStringList m_texts;
+};
 
 template <class Control> Control *control(const QWidget &form, const char *name)
 {

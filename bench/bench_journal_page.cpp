@@ -83,14 +83,7 @@ int run(int argc, char *argv[])
 {
     BenchSupport::offscreenUnlessChosen();
     QApplication application(argc, argv);
-    QStringList errors;
-    TApplication::SetErrorDisplay([&errors](const QString &text) { errors.append(text); });
-    const auto failOnErrors = [&errors](const char *when) {
-        if (!errors.isEmpty()) {
-            throw std::runtime_error(std::string("error shown while ") + when + ": " +
-                                     errors.join(u" | ").toStdString());
-        }
-    };
+    const BenchSupport::ShownErrors errorsShown;
 
     // bench_journal_page [rounds]
     const int rounds = argc > 1 ? std::max(10, std::atoi(argv[1])) : kDefaultRounds;
@@ -115,7 +108,7 @@ int run(int argc, char *argv[])
     }
 
     TMainForm form([] { return QStringLiteral(TORIVAL_CARDS_DIR "/../"); }, file);
-    failOnErrors("creating the window");
+    errorsShown.failIfAny("creating the window");
     auto *pages = control<TPageControl>(form, "PageControl1");
     auto *journalPage = control<JournalPage>(form, "TabSheet8");
     auto *filter = control<TEdit>(form, "journalFilter");
@@ -131,7 +124,7 @@ int run(int argc, char *argv[])
     journalPage->CurrentTime = [now] { return now; };
     form.Show();
     settle();
-    failOnErrors("showing the window");
+    errorsShown.failIfAny("showing the window");
     // Start-up costs what it cost before there was a journal: the file is not even opened.
     if (form.JournalFile().state() != JournalDatabase::State::Closed) {
         throw std::runtime_error("the journal was opened at start-up");
@@ -159,7 +152,7 @@ int run(int argc, char *argv[])
             opening.samples.push_back(ms);
         }
     }
-    failOnErrors("opening the journal page");
+    errorsShown.failIfAny("opening the journal page");
     if (list->Count() != kEntries || chart->Bars().isEmpty()) {
         throw std::runtime_error("the opened page lists " + std::to_string(list->Count()) +
                                  " entries and a chart of " + std::to_string(chart->Bars().size()) +
@@ -267,7 +260,7 @@ int run(int argc, char *argv[])
     printRow(
         QStringLiteral("key: Backspace to an empty field, %1 listed + paint").arg(list->Count()),
         cleared, 0);
-    failOnErrors("typing in the filter");
+    errorsShown.failIfAny("typing in the filter");
 
     // «Этот год» chosen for the chart, the whole journal counted before it.
     Series year;
@@ -282,7 +275,7 @@ int run(int argc, char *argv[])
             year.samples.push_back(ms);
         }
     }
-    failOnErrors("choosing the chart's period");
+    errorsShown.failIfAny("choosing the chart's period");
     int inYear = 0;
     for (const TBarChart::Bar &bar : chart->Bars()) {
         inYear += bar.value;
@@ -332,7 +325,7 @@ int run(int argc, char *argv[])
             updated.samples.push_back(again);
         }
     }
-    failOnErrors("saving from the spread page");
+    errorsShown.failIfAny("saving from the spread page");
     const int saves = kWarmUp + rounds;
     {
         JournalDatabase database(file);

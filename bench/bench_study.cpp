@@ -152,25 +152,11 @@ void makeLog(const FilePath &file, const QStringList &keys, const QDateTime &now
     });
 }
 
-bool sameState(const FsrsCard &a, const FsrsCard &b)
-{
-    return a.stability == b.stability && a.difficulty == b.difficulty && a.due == b.due &&
-           a.lastReview == b.lastReview && a.state == b.state && a.reps == b.reps &&
-           a.lapses == b.lapses && a.scheduledDays == b.scheduledDays;
-}
-
 int run(int argc, char *argv[])
 {
     BenchSupport::offscreenUnlessChosen();
     QApplication application(argc, argv);
-    QStringList errors;
-    TApplication::SetErrorDisplay([&errors](const QString &text) { errors.append(text); });
-    const auto failOnErrors = [&errors](const char *when) {
-        if (!errors.isEmpty()) {
-            throw std::runtime_error(std::string("error shown while ") + when + ": " +
-                                     errors.join(u" | ").toStdString());
-        }
-    };
+    const BenchSupport::ShownErrors errorsShown;
 
     // bench_study [rounds]
     const int rounds = argc > 1 ? std::max(10, std::atoi(argv[1])) : kDefaultRounds;
@@ -230,14 +216,14 @@ int run(int argc, char *argv[])
         // The states are the log's: a few of them worked out again by the store.
         for (int i = 0; i < int(answered.size()); i += 97) {
             const QString &key = answered.at(i);
-            if (!kept.contains(key) || !sameState(store.recompute(key), kept.value(key))) {
+            if (!kept.contains(key) || store.recompute(key) != kept.value(key)) {
                 throw std::runtime_error("the state of " + key.toStdString() + " is not its log's");
             }
         }
     }
 
     TMainForm form([] { return QStringLiteral(TORIVAL_CARDS_DIR "/../"); }, file);
-    failOnErrors("creating the window");
+    errorsShown.failIfAny("creating the window");
     auto *pages = control<TPageControl>(form, "PageControl1");
     auto *page = control<StudyPage>(form, "TabSheet10");
     auto *panes = control<QStackedWidget>(form, "studyPanes");
@@ -258,7 +244,7 @@ int run(int argc, char *argv[])
     page->RestoreChoice(everything);
     form.Show();
     settle();
-    failOnErrors("showing the window");
+    errorsShown.failIfAny("showing the window");
     // Start-up costs what it cost before there was study: the file is not even opened.
     if (form.JournalFile().state() != JournalDatabase::State::Closed) {
         throw std::runtime_error("the journal was opened at start-up");
@@ -303,7 +289,7 @@ int run(int argc, char *argv[])
             opening.samples.push_back(ms);
         }
     }
-    failOnErrors("opening the study page");
+    errorsShown.failIfAny("opening the study page");
     if (panes->currentWidget()->objectName() != u"progressPane" || dueChart->Bars().isEmpty() ||
         monthChart->Bars().size() != StudyProgress::kDaysBack) {
         throw std::runtime_error("the opened page shows no progress: " +
@@ -324,7 +310,7 @@ int run(int argc, char *argv[])
             unchanged.samples.push_back(ms);
         }
     }
-    failOnErrors("opening the study page unchanged");
+    errorsShown.failIfAny("opening the study page unchanged");
 
     // A topic ticked and unticked with Space: the figures counted again over the questions ticked,
     // both charts drawn.
@@ -343,7 +329,7 @@ int run(int argc, char *argv[])
             ticked.samples.push_back(ms);
         }
     }
-    failOnErrors("ticking a topic");
+    errorsShown.failIfAny("ticking a topic");
     if (!pairs->Checked()) {
         type(pairs, Qt::Key_Space, QStringLiteral(" "));
         settle();
@@ -462,7 +448,7 @@ int run(int argc, char *argv[])
                 }
             }));
         }
-        failOnErrors("answering in a sitting");
+        errorsShown.failIfAny("answering in a sitting");
         if (page->InSession()) {
             control<TButton>(form, "stopButton")->click();
             settle();

@@ -125,14 +125,7 @@ int run(int argc, char *argv[])
 {
     BenchSupport::offscreenUnlessChosen();
     QApplication application(argc, argv);
-    QStringList errors;
-    TApplication::SetErrorDisplay([&errors](const QString &text) { errors.append(text); });
-    const auto failOnErrors = [&errors](const char *when) {
-        if (!errors.isEmpty()) {
-            throw std::runtime_error(std::string("error shown while ") + when + ": " +
-                                     errors.join(u" | ").toStdString());
-        }
-    };
+    const BenchSupport::ShownErrors errorsShown;
 
     // bench_tableau [rounds]
     const int rounds = argc > 1 ? std::max(10, std::atoi(argv[1])) : kDefaultRounds;
@@ -143,7 +136,7 @@ int run(int argc, char *argv[])
     }
     TMainForm form([] { return QStringLiteral(TORIVAL_CARDS_DIR "/../"); },
                    FilePath(journal.filePath(QStringLiteral("journal.sqlite"))));
-    failOnErrors("creating the window");
+    errorsShown.failIfAny("creating the window");
     const DataPaths &paths = form.Paths();
     auto *page = control<TableauPage>(form, "TabSheet9");
     auto *layouts = control<TComboBox>(form, "tableauLayout");
@@ -157,7 +150,7 @@ int run(int argc, char *argv[])
     form.activateWindow();
     form.ShowPage(PageId::Tableau);
     settle();
-    failOnErrors("showing the page");
+    errorsShown.failIfAny("showing the page");
     if (!page->isVisible()) {
         throw std::runtime_error("the big tableau is not in front");
     }
@@ -265,7 +258,7 @@ int run(int argc, char *argv[])
                 row.arrow.samples.push_back(arrow);
             }
         }
-        failOnErrors("timing the page");
+        errorsShown.failIfAny("timing the page");
 
         // A deal taken apart, on the deal the page shows, to show where its time goes.
         for (int i = 0; i < rounds; ++i) {
@@ -295,7 +288,7 @@ int run(int argc, char *argv[])
             }));
             row.paint.samples.push_back(timedMs([&] { page->repaint(); }));
         }
-        failOnErrors("timing the steps");
+        errorsShown.failIfAny("timing the steps");
         results.push_back(row);
     }
 

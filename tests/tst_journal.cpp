@@ -4,6 +4,8 @@
 // The journal's store as a reader uses it — saved, updated, deleted and put back, counted,
 // moved to another machine and back — and what it does with every bad file or condition it
 // may meet: nothing saved is ever lost, nothing that is not its own is ever written.
+#include "support/JournalFile.h"
+
 #include "core/Exception.h"
 #include "journal/DayCard.h"
 #include "journal/Journal.h"
@@ -32,6 +34,9 @@
 
 namespace {
 
+using JournalFile::answer;
+const auto text = JournalFile::stateText;
+
 const QDateTime kMonday(QDate(2027, 1, 4), QTime(10, 15), QTimeZone(3 * 3600));
 
 JournalEntry reading(QList<int> cards, const QString &question = {}, const QString &notes = {})
@@ -42,39 +47,6 @@ JournalEntry reading(QList<int> cards, const QString &question = {}, const QStri
     entry.question = question;
     entry.notes = notes;
     return entry;
-}
-
-// A statement run on the file directly, as another program would.
-QString answer(const QString &path, const char *sql)
-{
-    sqlite3 *db = nullptr;
-    sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    sqlite3_stmt *statement = nullptr;
-    QString result;
-    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK &&
-        sqlite3_step(statement) == SQLITE_ROW) {
-        result =
-            QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, 0)));
-    } else {
-        result = QString::fromUtf8(sqlite3_errmsg(db));
-    }
-    sqlite3_finalize(statement);
-    sqlite3_close_v2(db);
-    return result;
-}
-
-// A question's state written out whole, to the last bit of each number.
-QString text(const FsrsCard &card)
-{
-    return QStringLiteral("S %1 D %2 due %3 last %4 state %5 reps %6 lapses %7 days %8")
-        .arg(card.stability, 0, 'g', 17)
-        .arg(card.difficulty, 0, 'g', 17)
-        .arg(card.due.toMSecsSinceEpoch())
-        .arg(card.lastReview.toMSecsSinceEpoch())
-        .arg(int(card.state))
-        .arg(card.reps)
-        .arg(card.lapses)
-        .arg(card.scheduledDays);
 }
 
 // Every state of a store, by question, as text.

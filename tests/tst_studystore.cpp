@@ -5,6 +5,8 @@
 // the same as its log gives, the days counted in local time across a change of clocks and
 // midnight, and the journal's guarantees kept: nothing made by reading, nothing changed by a
 // write that is refused. The test runs in Berlin's time zone, which changes its clocks.
+#include "support/JournalFile.h"
+
 #include "core/Exception.h"
 #include "journal/Journal.h"
 #include "journal/JournalDatabase.h"
@@ -23,42 +25,12 @@
 #include <numeric>
 #include <sys/stat.h>
 
+using JournalFile::answer;
 using Grade = FsrsScheduler::Grade;
 
 namespace {
 
-// A state written out whole, to the last bit of each number, so that two compare as text.
-QString text(const FsrsCard &card)
-{
-    return QStringLiteral("S %1 D %2 due %3 last %4 state %5 reps %6 lapses %7 days %8")
-        .arg(card.stability, 0, 'g', 17)
-        .arg(card.difficulty, 0, 'g', 17)
-        .arg(card.due.toMSecsSinceEpoch())
-        .arg(card.lastReview.toMSecsSinceEpoch())
-        .arg(int(card.state))
-        .arg(card.reps)
-        .arg(card.lapses)
-        .arg(card.scheduledDays);
-}
-
-// A statement run on the file directly, as another program would; its first column.
-QString answer(const QString &path, const char *sql)
-{
-    sqlite3 *db = nullptr;
-    sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    sqlite3_stmt *statement = nullptr;
-    QString result;
-    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK &&
-        sqlite3_step(statement) == SQLITE_ROW) {
-        result =
-            QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, 0)));
-    } else {
-        result = QString::fromUtf8(sqlite3_errmsg(db));
-    }
-    sqlite3_finalize(statement);
-    sqlite3_close_v2(db);
-    return result;
-}
+const auto text = JournalFile::stateText;
 
 QByteArray contents(const QString &path)
 {

@@ -22,8 +22,10 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStandardPaths>
 #include <QTextDocument>
+#include <QTimer>
 
 #include <memory>
 
@@ -233,4 +235,26 @@ KeptReading::SaveOver ReadingOutput::askSaveOver(QWidget *parent)
     return box.clickedButton() == asNew     ? SaveOver::AsNew
            : box.clickedButton() == replace ? SaveOver::Replace
                                             : SaveOver::Cancel;
+}
+
+QTimer *ReadingOutput::savedPdfTimer(QWidget *page, const QString &name,
+                                     const std::function<void()> &expired)
+{
+    auto *timer = new QTimer(page);
+    timer->setObjectName(name);
+    timer->setSingleShot(true);
+    timer->setInterval(kSavedPdfShownMs);
+    QObject::connect(timer, &QTimer::timeout, page, expired);
+    return timer;
+}
+
+void ReadingOutput::addReadingKeys(QWidget *page, const std::function<void()> &save,
+                                   const std::function<void()> &undo)
+{
+    for (const auto &[keys, action] : {std::pair{QKeySequence(Qt::CTRL | Qt::Key_S), save},
+                                       std::pair{QKeySequence(Qt::CTRL | Qt::Key_Z), undo}}) {
+        auto *shortcut = new QShortcut(keys, page);
+        QObject::connect(shortcut, &QShortcut::activated, page,
+                         [action] { TApplication::Dispatch(action); });
+    }
 }

@@ -10,6 +10,8 @@
 #include <QList>
 #include <QString>
 
+class QTimer;
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -71,6 +73,15 @@ public:
 
     // How long the state line tells of a PDF file saved before it tells the page's state again.
     static constexpr int kSavedPdfShownMs = 8000;
+    // The timer that ends the line naming a saved PDF: once, kSavedPdfShownMs after it starts,
+    // it calls `expired`. The page owns it.
+    static QTimer *savedPdfTimer(QWidget *page, const QString &name,
+                                 const std::function<void()> &expired);
+    // The keys of a page that keeps a reading, while it is in front, wherever the keyboard is on
+    // it or on the tabs: Ctrl+S saves it to the journal, Ctrl+Z takes back its last change (in a
+    // field that takes Ctrl+Z itself, the typing there).
+    static void addReadingKeys(QWidget *page, const std::function<void()> &save,
+                               const std::function<void()> &undo);
     // The state line's news of a PDF file saved at `path`, in `width` pixels of `metrics`: its
     // name, a long one with its middle left out as the journal page names a file, and further
     // when the line cannot hold it even so.

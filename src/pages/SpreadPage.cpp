@@ -29,7 +29,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRandomGenerator>
-#include <QShortcut>
 #include <QTextDocument>
 #include <QTimer>
 
@@ -283,25 +282,15 @@ SpreadPage::SpreadPage(QWidget *parent, const DataPaths &paths, Journal &journal
         return ReadingOutput::askPdfPath(window(), suggested);
     };
     AskSaveOver = [this] { return ReadingOutput::askSaveOver(window()); };
-    // The page's own keys while it is in front, wherever the keyboard is on it or on the tabs:
-    // in a field that takes Ctrl+Z itself, it undoes the typing there.
-    auto *save = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this);
-    QObject::connect(save, &QShortcut::activated, this,
-                     [this] { TApplication::Dispatch([this] { SaveToJournal(); }); });
-    auto *undo = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), this);
-    QObject::connect(undo, &QShortcut::activated, this,
-                     [this] { TApplication::Dispatch([this] { Undo(); }); });
+    ReadingOutput::addReadingKeys(
+        this, [this] { SaveToJournal(); }, [this] { Undo(); });
     // The card field takes Ctrl+Z for what is typed in it; empty, as Backspace there, for the
     // cards.
     spreadCards->installEventFilter(this);
     spreadCards->lineEdit()->installEventFilter(this);
     // The state line follows the zoom: a file's name is shortened anew for the line's width.
     stateLabel->installEventFilter(this);
-    m_savedPdfTimer = new QTimer(this);
-    m_savedPdfTimer->setObjectName(QStringLiteral("savedPdfTimer"));
-    m_savedPdfTimer->setSingleShot(true);
-    m_savedPdfTimer->setInterval(ReadingOutput::kSavedPdfShownMs);
-    QObject::connect(m_savedPdfTimer, &QTimer::timeout, this, [this] {
+    m_savedPdfTimer = ReadingOutput::savedPdfTimer(this, QStringLiteral("savedPdfTimer"), [this] {
         if (!m_savedPdf.isEmpty()) {
             showState();
         }

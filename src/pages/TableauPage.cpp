@@ -31,7 +31,6 @@
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QShortcut>
 #include <QTextDocument>
 #include <QTimer>
 
@@ -389,24 +388,17 @@ TableauPage::TableauPage(QWidget *parent, const DataPaths &paths, Journal &journ
         return ReadingOutput::askPdfPath(window(), suggested);
     };
     AskSaveOver = [this] { return ReadingOutput::askSaveOver(window()); };
-    auto *save = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this);
-    QObject::connect(save, &QShortcut::activated, this,
-                     [this] { TApplication::Dispatch([this] { SaveToJournal(); }); });
-    auto *undo = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), this);
-    QObject::connect(undo, &QShortcut::activated, this,
-                     [this] { TApplication::Dispatch([this] { Undo(); }); });
+    ReadingOutput::addReadingKeys(
+        this, [this] { SaveToJournal(); }, [this] { Undo(); });
     tableauCards->installEventFilter(this);
     tableauCards->lineEdit()->installEventFilter(this);
     tableauStateLabel->installEventFilter(this);
-    m_savedPdfTimer = new QTimer(this);
-    m_savedPdfTimer->setObjectName(QStringLiteral("tableauSavedPdfTimer"));
-    m_savedPdfTimer->setSingleShot(true);
-    m_savedPdfTimer->setInterval(ReadingOutput::kSavedPdfShownMs);
-    QObject::connect(m_savedPdfTimer, &QTimer::timeout, this, [this] {
-        if (!m_savedPdf.isEmpty()) {
-            showState();
-        }
-    });
+    m_savedPdfTimer =
+        ReadingOutput::savedPdfTimer(this, QStringLiteral("tableauSavedPdfTimer"), [this] {
+            if (!m_savedPdf.isEmpty()) {
+                showState();
+            }
+        });
 
     arrange();
     showTableau();
