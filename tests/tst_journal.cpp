@@ -693,6 +693,31 @@ void JournalTest::fullOrReadOnlyDisk()
     // What was saved before is there, whole.
     JournalDatabase after{FilePath(file())};
     QCOMPARE(Journal(after).find(kept.id), kept);
+
+    // Answers of study, kept one after another until the disk refuses one: each kept is whole,
+    // its state what its log gives, and the one refused left nothing behind.
+    StudyStore store(after);
+    int answered = 0;
+    QString refused;
+    for (; answered < 9999 && refused.isEmpty(); ++answered) {
+        try {
+            store.record(QStringLiteral("name/%1").arg(answered + 1), FsrsScheduler::Grade::Good,
+                         kMonday, 1000);
+        } catch (const Exception &e) {
+            refused = e.message();
+            --answered;
+        }
+    }
+    QVERIFY2(refused.startsWith(QStringLiteral("Не удалось сохранить дневник")),
+             qPrintable(refused));
+    JournalDatabase read{FilePath(file())};
+    StudyStore reread(read);
+    const QHash<QString, FsrsCard> states = reread.states();
+    QCOMPARE(states.size(), answered);
+    for (auto it = states.cbegin(); it != states.cend(); ++it) {
+        QCOMPARE(reread.log(it.key()).size(), 1);
+        QCOMPARE(reread.recompute(it.key()), it.value());
+    }
 }
 
 // One card a day, the same all day; over a year every card comes, none far more often than
